@@ -1,0 +1,38 @@
+#include "registry.h"
+
+#include "circle/frmcerchio.h"
+#include "shell/frminfo.h"
+#include "shell/frminizio.h"
+#include "shell/frmscelta.h"
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace {
+template <typename T> void add(const char *name)
+{
+    screens::registerScreen(QString::fromLatin1(name), [] { return new T; });
+}
+} // namespace
+
+void registerAllScreens()
+{
+    add<FrmInizio>("frminizio");
+    add<FrmScelta>("frmscelta");
+    add<FrmInfo>("frminfo");
+    add<FrmCerchio>("frmcerchio");
+}
+
+void setUpApplication()
+{
+    // The design names Windows faces; Debian's metric-compatible fonts stand in for them.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
+    // One style everywhere, so the coloured button faces look the same on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerAllScreens();
+}

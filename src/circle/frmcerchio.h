@@ -1,0 +1,30 @@
+#pragma once
+
+#include "circle_model.h"
+#include "exercise/exercisescreen.h"
+
+class QLabel;
+class SurfaceLine;
+class SurfaceShape;
+
+// The circle exercise: radius, diameter, area and circumference.
+class FrmCerchio : public ExerciseScreen {
+    Q_OBJECT
+public:
+    FrmCerchio();
+
+    void crea();
+    void mostra();
+    void immagine();
+
+protected:
+    void buildFirst() override;
+    void buildNext() override { crea(); }
+
+private:
+    SurfaceShape *cerchio_;
+    SurfaceLine *lind_;
+    SurfaceLine *linr_;
+    QLabel *lbld_;
+    QLabel *lblr_;
+};

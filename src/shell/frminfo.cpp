@@ -1,0 +1,46 @@
+#include "frminfo.h"
+
+#include "controls.h"
+#include "exercise/twips.h"
+#include "pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true)
+{
+    using controls::Place;
+    setWindowTitle(QStringLiteral("Informazioni"));
+    const QFont text = twips::sans(9.75);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+
+    controls::label(this, QStringLiteral("Label1"), QString(), Place{720, 360, 735, 735}, text,
+                    Qt::AlignCenter, QColor(), QColor(), true);
+    auto *image = controls::label(this, QStringLiteral("Image1"), QString(),
+                                  Place{840, 480, 480, 480}, text, Qt::AlignCenter);
+    image->setPixmap(pictures::pixmap(QStringLiteral("icon"), image->size(), devicePixelRatioF()));
+    controls::label(this, QStringLiteral("Label10"), QStringLiteral("Formivia!"),
+                    Place{1680, 360, 3375, 615}, twips::comic(21.75), Qt::AlignCenter);
+    controls::line(this, QStringLiteral("Line1"), 1680, 1080, 5040, 1080, QColor(0, 0, 255), 3);
+    controls::label(this, QStringLiteral("Label4"), QStringLiteral("versione: "),
+                    Place{600, 1320, 975, 255}, text, right);
+    controls::label(this, QStringLiteral("Label5"), QStringLiteral("1.0"),
+                    Place{1680, 1320, 375, 255}, text);
+    controls::label(this, QStringLiteral("Label8"), QStringLiteral("data: "),
+                    Place{960, 1680, 615, 255}, text, right);
+    controls::label(this, QStringLiteral("Label9"), QStringLiteral("agosto 2005"),
+                    Place{1680, 1680, 1695, 255}, text);
+    controls::label(this, QStringLiteral("Label2"), QStringLiteral("autori: "),
+                    Place{840, 2040, 735, 255}, text, right);
+    controls::label(this, QStringLiteral("Label6"), QStringLiteral("gli sviluppatori\r\ndi Formivia"),
+                    Place{1680, 2040, 1455, 495}, text);
+    controls::label(this, QStringLiteral("Label3"), QStringLiteral("e-mail: "),
+                    Place{600, 2640, 975, 255}, text, right);
+    controls::label(this, QStringLiteral("Label7"), QStringLiteral("vedi il file README"),
+                    Place{1680, 2640, 2055, 255}, text);
+
+    auto *ok = controls::button(this, QStringLiteral("cmdok"), QStringLiteral("&OK"),
+                                Place{5040, 2760, 855, 375}, controls::yellow, text);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    setCancelButton(ok);
+}

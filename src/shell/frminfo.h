@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screen.h"
+
+// The info box: name, version, date, authors and contact; OK or Esc closes it.
+class FrmInfo : public Screen {
+    Q_OBJECT
+public:
+    FrmInfo();
+};

@@ -1,0 +1,100 @@
+#include "frmscelta.h"
+
+#include "controls.h"
+#include "exercise/twips.h"
+#include "screens.h"
+#include "strutture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
+{
+    using controls::Place;
+    controls::label(this, QStringLiteral("Label1"), QStringLiteral("Scegli!"),
+                    Place{240, 240, 8175, 615}, twips::comic(18), Qt::AlignCenter, QColor(),
+                    controls::yellow, true);
+    controls::label(this, QStringLiteral("Label2"), QStringLiteral("Risposte esatte"),
+                    Place{2640, 960, 975, 495}, twips::sans(9.75, true), Qt::AlignCenter);
+    lbles_ = controls::label(this, QStringLiteral("lbles"), QStringLiteral("0"),
+                             Place{2760, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
+                             QColor(0, 0, 255), Qt::white, true);
+    controls::label(this, QStringLiteral("Label3"), QStringLiteral("Risposte errate"),
+                    Place{5040, 960, 975, 495}, twips::sans(9.75, true), Qt::AlignCenter);
+    lbler_ = controls::label(this, QStringLiteral("lbler"), QStringLiteral("0"),
+                             Place{5160, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
+                             QColor(255, 0, 0), Qt::white, true);
+
+    struct Nav {
+        const char *name, *picture, *tip;
+        Place place;
+        QColor face;
+        const char *target;
+    };
+    // Exercises on the left, services on the right; the order is the tab order.
+    const Nav navs[] = {
+        {"cmdtriangoli", "triangoli", "Triangoli", {240, 1320, 855, 855}, QColor(0, 255, 0),
+         "frmtriangoli"},
+        {"cmdquadrilateri", "quadrilateri", "Quadrilateri", {240, 2640, 855, 855},
+         QColor(0, 0, 255), "frmquadrilateri"},
+        {"cmdpoligoni", "poligoni", "Poligoni regolari", {240, 3960, 855, 855},
+         QColor(255, 0, 0), "frmpoligoni"},
+        {"cmdcerchio", "cerchio", "Cerchio", {240, 5280, 855, 855}, QColor(0, 255, 255),
+         "frmcerchio"},
+    };
+    for (const Nav &n : navs) {
+        auto *b = controls::pictureButton(this, QString::fromLatin1(n.name),
+                                          QString::fromLatin1(n.picture),
+                                          QString::fromLatin1(n.tip), n.place, n.face);
+        const QString target = QString::fromLatin1(n.target);
+        connect(b, &QPushButton::clicked, this, [this, target] { screens::goTo(this, target); });
+    }
+
+    auto *zero = controls::pictureButton(this, QStringLiteral("cmdzero"), QStringLiteral("zero"),
+                                         QStringLiteral("Azzera le risposte"),
+                                         Place{7560, 1320, 855, 855}, controls::yellow);
+    connect(zero, &QPushButton::clicked, this, [this] {
+        strutture::reset();
+        activate();
+    });
+    auto *regole = controls::pictureButton(this, QStringLiteral("cmdregole"),
+                                           QStringLiteral("regole"), QStringLiteral("Regole"),
+                                           Place{7560, 2640, 855, 855}, controls::yellow);
+    connect(regole, &QPushButton::clicked, this,
+            [this] { screens::goTo(this, QStringLiteral("frmregole")); });
+    auto *info = controls::pictureButton(this, QStringLiteral("cmdinfo"), QStringLiteral("info"),
+                                         QStringLiteral("Info"), Place{7560, 3960, 855, 855},
+                                         controls::yellow);
+    connect(info, &QPushButton::clicked, this, [] { screens::open(QStringLiteral("frminfo")); });
+    auto *esci = controls::pictureButton(this, QStringLiteral("cmdesci"), QStringLiteral("esci"),
+                                         QStringLiteral("Esci"), Place{7560, 5280, 855, 855},
+                                         controls::yellow);
+    connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });
+    setCancelButton(esci);
+
+    // The bevelled double frame: the outer rectangle raised, the inner one sunken.
+    const QColor white(255, 255, 255), grey(128, 128, 128);
+    struct Side {
+        int x1, y1, x2, y2;
+        QColor color;
+    };
+    const Side sides[] = {
+        {1440, 2040, 7200, 2040, white}, {1440, 2040, 1440, 6120, white},
+        {1440, 6120, 7200, 6120, grey},  {7200, 2040, 7200, 6120, grey},
+        {1680, 2280, 6960, 2280, grey},  {1680, 2280, 1680, 5880, grey},
+        {1680, 5880, 6960, 5880, white}, {6960, 2280, 6960, 5880, white},
+    };
+    int i = 1;
+    for (const Side &s : sides)
+        controls::line(this, QStringLiteral("Line%1").arg(i++), s.x1, s.y1, s.x2, s.y2, s.color, 2);
+
+    auto *picture = controls::label(this, QStringLiteral("Picture1"), QString(),
+                                    Place{1920, 2520, 4815, 3135}, QFont(), Qt::AlignCenter);
+    picture->setScaledContents(true);
+}
+
+void FrmScelta::activate()
+{
+    lbles_->setText(QString::number(strutture::esatte));
+    lbler_->setText(QString::number(strutture::errate));
+}

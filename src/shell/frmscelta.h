@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screen.h"
+
+class QLabel;
+
+// The main menu: the score board, the four exercises and the four service buttons.
+class FrmScelta : public Screen {
+    Q_OBJECT
+public:
+    FrmScelta();
+    // Shows the counters; runs when the menu opens and whenever it becomes active again.
+    void activate() override;
+
+private:
+    QLabel *lbles_;
+    QLabel *lbler_;
+};

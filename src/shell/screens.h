@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class Screen;
+class QWidget;
+
+// The screen operations every screen uses: open, close, go to another screen, end.
+namespace screens {
+
+using Factory = std::function<Screen *()>;
+
+// Makes a screen openable by its name (its objectName, e.g. "frmscelta").
+void registerScreen(const QString &name, Factory factory);
+
+// Operation 1: an open screen is only raised and activated; a closed one is built
+// from its design, runs its load step, is shown and activated, then runs its activate step.
+Screen *open(const QString &name);
+
+// Operation 4: open the target first, then close `from`, so the target shows before `from` goes.
+Screen *goTo(QWidget *from, const QString &name);
+
+// Operation 5: every window closes at once, without any step of any screen, and the run ends.
+void endProgram();
+
+// The open instance of a screen, or nullptr.
+Screen *find(const QString &name);
+QList<Screen *> openScreens();
+
+// Deletes whatever screens still exist; main calls it once the event loop has ended.
+void destroyAll();
+
+// What ending the program does after the windows are gone (quit the event loop by
+// default); tests replace it to stay alive.
+void setEndAction(std::function<void()> action);
+
+// Called by every Screen when it is built.
+void track(Screen *screen);
+
+// The common window icon, made once.
+QIcon windowIcon();
+
+} // namespace screens

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/registry.h"
+#include "exercise/random.h"
+#include "shell/screen.h"
+#include "shell/screens.h"
+#include "shell/strutture.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+
+// Shared set-up for tests that drive the real screens: Italian number display,
+// the program's fonts and screens, and an end action that keeps the test alive.
+namespace guitest {
+
+inline bool &ended()
+{
+    static bool flag = false;
+    return flag;
+}
+
+inline void setUp()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    setUpApplication();
+    screens::setEndAction([] { ended() = true; });
+}
+
+// Closes every screen and lets pending deletions run, so each test starts clean.
+inline void closeAll()
+{
+    for (Screen *s : screens::openScreens())
+        s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    strutture::reset();
+    ended() = false;
+    setProgramRandom(nullptr);
+}
+
+template <typename T> T *child(QWidget *w, const QString &name)
+{
+    T *c = w->findChild<T *>(name);
+    if (!c)
+        qFatal("no child %s", qPrintable(name));
+    return c;
+}
+
+} // namespace guitest
