@@ -39,9 +39,16 @@ void Screen::load()
         return;
     const QRect whole = display->geometry();
     const QSize outer = frameGeometry().size();
+    centredOuter_ = outer;
     // Top first, then left, from the whole display and the window's outer size.
     move(pos().x(), whole.top() + (whole.height() - outer.height()) / 2);
     move(whole.left() + (whole.width() - outer.width()) / 2, pos().y());
+}
+
+void Screen::recentreForFrame()
+{
+    if (frameGeometry().size() != centredOuter_)
+        load();
 }
 
 void Screen::keyPressEvent(QKeyEvent *event)

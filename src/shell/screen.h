@@ -15,6 +15,9 @@ public:
 
     // Load step: centre on the display, with the window's outer size.
     virtual void load();
+    // The border's size is known only once the window exists on the display; if it
+    // differs from what the load step assumed, centre again with the real outer size.
+    void recentreForFrame();
     // Activate step: run whenever the screen becomes the active window.
     virtual void activate() {}
 
@@ -28,4 +31,5 @@ protected:
 private:
     QAbstractButton *defaultButton_ = nullptr;
     QAbstractButton *cancelButton_ = nullptr;
+    QSize centredOuter_;
 };

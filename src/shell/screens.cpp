@@ -70,7 +70,7 @@ Screen *open(const QString &name)
     Screen *screen = factory();
     screen->load();
     screen->show();
-    screen->raise();
+    screen->recentreForFrame();
     screen->activateWindow();
     screen->activate();
     return screen;

@@ -1,0 +1,3 @@
+#include "exercise_shots.h"
+
+void gallery::circleShots() { exerciseStates("cerchio", "frmcerchio"); }

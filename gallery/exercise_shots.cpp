@@ -1,0 +1,35 @@
+#include "exercise_shots.h"
+
+#include "exercise/exercisescreen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+ExerciseScreen *exercise(Screen *s) { return static_cast<ExerciseScreen *>(s); }
+
+// Types a wrong answer into every blank box, then checks.
+void wrongCheck(ExerciseScreen *e)
+{
+    e->clickMain();
+    for (const QString &name : e->boxNames()) {
+        QLineEdit *b = e->box(name);
+        if (b->text().isEmpty() && !b->isHidden()) {
+            b->setText(QStringLiteral("1"));
+            break; // one typed, the rest left blank
+        }
+    }
+    e->clickMain();
+}
+} // namespace
+
+void gallery::exerciseStates(const QString &prefix, const QString &screen)
+{
+    shot(prefix + "-1-vuoto", screen);
+    shot(prefix + "-2-dati", screen, [](Screen *s) { exercise(s)->clickMain(); });
+    shot(prefix + "-3-errore", screen, [](Screen *s) { wrongCheck(exercise(s)); });
+    shot(prefix + "-4-soluzione", screen, [](Screen *s) {
+        wrongCheck(exercise(s));
+        exercise(s)->reveal();
+    });
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "gallery.h"
+
+#include <QStringList>
+
+// The four states every exercise screen is shown in: empty, with given values,
+// after a wrong check, after a reveal. `prefix` names the files.
+namespace gallery {
+void exerciseStates(const QString &prefix, const QString &screen);
+}

@@ -1,0 +1,18 @@
+#include "gallery.h"
+
+#include "shell/screen.h"
+#include "shell/strutture.h"
+
+#include <QPushButton>
+
+void gallery::shellShots()
+{
+    shot("inizio", "frminizio");
+    shot("scelta", "frmscelta");
+    shot("scelta-punteggio", "frmscelta", [](Screen *s) {
+        strutture::esatte = 12;
+        strutture::errate = 3;
+        s->activate();
+    });
+    shot("info", "frminfo");
+}

@@ -1,0 +1,232 @@
+// The exercise cycle, driven through the real circle screen with scripted draws.
+#include "circle/frmcerchio.h"
+#include "exercise/surface.h"
+#include "guitest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using guitest::child;
+
+namespace {
+
+// Radius 23 (0.38), pattern 3: only the circumference given (0.4), unit "cm" (0.2).
+const QList<float> radius23Pattern3{0.38f, 0.4f, 0.2f};
+
+QColor textColor(QLineEdit *box) { return box->palette().color(QPalette::Text); }
+
+} // namespace
+
+class TestCycle : public QObject {
+    Q_OBJECT
+    ExerciseScreen *screen = nullptr;
+    ScriptedRandom *random = nullptr;
+
+    QLineEdit *box(const char *name) { return child<QLineEdit>(screen, QString::fromLatin1(name)); }
+    QPushButton *mainButton() { return child<QPushButton>(screen, "cmdcontrolla"); }
+    QString message() { return child<QLabel>(screen, "lblmess")->text(); }
+    void start(const QList<float> &draws)
+    {
+        delete random;
+        random = new ScriptedRandom(draws);
+        setProgramRandom(random);
+        screen = static_cast<ExerciseScreen *>(screens::open("frmcerchio"));
+        QVERIFY(screen);
+    }
+
+private slots:
+    void initTestCase() { guitest::setUp(); }
+    void cleanup()
+    {
+        guitest::closeAll();
+        screen = nullptr;
+    }
+
+    void designState()
+    {
+        start(radius23Pattern3);
+        QCOMPARE(mainButton()->text(), QString("&Inizia!"));
+        for (const char *n : {"txtr", "txtd", "txta", "txtc"}) {
+            QVERIFY(!box(n)->isEnabled());
+            QVERIFY(box(n)->text().isEmpty());
+        }
+        QVERIFY(message().isEmpty());
+        QVERIFY(!child<QTimer>(screen, "time")->isActive());
+    }
+
+    void startBuildsAnExercise()
+    {
+        start(radius23Pattern3);
+        QTest::keyClick(screen, Qt::Key_Return);
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QCOMPARE(box("txtc")->text(), QString("144,44"));
+        QVERIFY(box("txtr")->text().isEmpty());
+        QVERIFY(box("txtd")->isEnabled());
+        QCOMPARE(screen->focusWidget(), box("txtr"));
+        QCOMPARE(child<QLabel>(screen, "lblum(3)")->text(), QString("cmq"));
+        QCOMPARE(child<QLabel>(screen, "lblum(1)")->text(), QString("cm"));
+    }
+
+    void wrongCheckEmptiesWrongBoxes()
+    {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("23");   // right
+        box("txtd")->setText("45");   // wrong
+        box("txta")->setText("1661"); // wrong
+        mainButton()->click();
+        QCOMPARE(box("txtr")->text(), QString("23"));
+        QCOMPARE(box("txtc")->text(), QString("144,44"));
+        QVERIFY(box("txtd")->text().isEmpty());
+        QVERIFY(box("txta")->text().isEmpty());
+        // The focus ends on the last wrong box of the check order c, a, d, r.
+        QCOMPARE(screen->focusWidget(), box("txtd"));
+        QCOMPARE(message(), QString("Attenzione..."));
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QCOMPARE(strutture::errate, qint16(1));
+        QCOMPARE(strutture::esatte, qint16(0));
+    }
+
+    void threeWrongThenRight()
+    {
+        start(radius23Pattern3);
+        mainButton()->click();
+        for (int i = 0; i < 3; ++i)
+            mainButton()->click();
+        box("txtr")->setText("23");
+        box("txtd")->setText(" 46 ");
+        box("txta")->setText("1661.06");
+        mainButton()->click();
+        QCOMPARE(strutture::errate, qint16(3));
+        QCOMPARE(strutture::esatte, qint16(1));
+        QCOMPARE(message(), QString("Esatto!"));
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        // Enter again builds the next exercise and scores nothing.
+        QTest::keyClick(screen, Qt::Key_Return);
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QCOMPARE(strutture::errate, qint16(3));
+        QCOMPARE(strutture::esatte, qint16(1));
+    }
+
+    void revealAfterWrongCheck()
+    {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("23");
+        mainButton()->click();
+        child<QPushButton>(screen, "cmd")->click();
+        QCOMPARE(box("txtr")->text(), QString("23"));
+        QCOMPARE(textColor(box("txtr")), QColor(0, 0, 192));
+        QCOMPARE(box("txtd")->text(), QString("46"));
+        QCOMPARE(box("txta")->text(), QString("1661,06"));
+        QCOMPARE(textColor(box("txtd")), QColor(255, 0, 0));
+        QCOMPARE(textColor(box("txtc")), QColor(0, 0, 192));
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        QCOMPARE(screen->focusWidget(), mainButton());
+        QCOMPARE(strutture::errate, qint16(1));
+        QCOMPARE(strutture::esatte, qint16(0));
+        // The next exercise puts the colours back.
+        mainButton()->click();
+        QCOMPARE(textColor(box("txtd")), QColor(0, 0, 192));
+    }
+
+    void revealOnRightBoxesTurnsNothingRed()
+    {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("23");
+        box("txtd")->setText("46");
+        box("txta")->setText("1661,06");
+        child<QPushButton>(screen, "cmd")->click();
+        for (const char *n : {"txtr", "txtd", "txta", "txtc"})
+            QCOMPARE(textColor(box(n)), QColor(0, 0, 192));
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        QCOMPARE(strutture::esatte + strutture::errate, 0);
+    }
+
+    void revealBeforeFirstExercise()
+    {
+        start(radius23Pattern3);
+        child<QPushButton>(screen, "cmd")->click();
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        QVERIFY(box("txtr")->text().isEmpty());
+        // The next click starts the exercise as "&Inizia!" does: boxes on, focus in a blank box.
+        mainButton()->click();
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QVERIFY(box("txtr")->isEnabled());
+        QCOMPARE(screen->focusWidget(), box("txtr"));
+        QCOMPARE(box("txtc")->text(), QString("144,44"));
+        QVERIFY(child<SurfaceShape>(screen, "cerchio")->isVisible()); // the picture came too
+    }
+
+    void messageTimer()
+    {
+        start(radius23Pattern3);
+        auto *timer = child<QTimer>(screen, "time");
+        QCOMPARE(timer->interval(), 3000);
+        mainButton()->click();
+        mainButton()->click();
+        QVERIFY(timer->isActive());
+        QTest::qWait(600);
+        mainButton()->click();
+        // Every check restarts the period, so each message gets its full three seconds.
+        QVERIFY(timer->remainingTime() > 2800);
+        QCOMPARE(message(), QString("Attenzione..."));
+        QTRY_VERIFY_WITH_TIMEOUT(message().isEmpty(), 3500);
+        QVERIFY(timer->isActive()); // it keeps ticking until the screen closes
+    }
+
+    void counterStopsAtTop()
+    {
+        start(radius23Pattern3);
+        strutture::errate = 32766;
+        mainButton()->click();
+        mainButton()->click();
+        mainButton()->click();
+        QCOMPARE(strutture::errate, qint16(32767));
+        strutture::esatte = 32767;
+        box("txtr")->setText("23");
+        box("txtd")->setText("46");
+        box("txta")->setText("1661,06");
+        mainButton()->click();
+        QCOMPARE(strutture::esatte, qint16(32767));
+    }
+
+    void typedNonsenseIsJustWrong()
+    {
+        start(radius23Pattern3);
+        mainButton()->click();
+        const QString inputs[] = {"1e999", QString(400, u'9'), "&H" + QString(30, u'F'),
+                                  QString(100000, u'x'), "\x01\x02", "∞", "-"};
+        for (const QString &s : inputs) {
+            box("txtr")->setText(s);
+            mainButton()->click();
+            QCOMPARE(message(), QString("Attenzione..."));
+        }
+        QCOMPARE(strutture::errate, qint16(std::size(inputs)));
+    }
+
+    void reopeningShowsDesignState()
+    {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("5");
+        mainButton()->click();
+        child<QPushButton>(screen, "cmdesci")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screens::find("frmscelta"));
+        QVERIFY(!screens::find("frmcerchio"));
+        screen = static_cast<ExerciseScreen *>(screens::open("frmcerchio"));
+        QCOMPARE(mainButton()->text(), QString("&Inizia!"));
+        QVERIFY(!box("txtr")->isEnabled());
+        QVERIFY(box("txtc")->text().isEmpty());
+        QVERIFY(message().isEmpty());
+        QVERIFY(child<QLabel>(screen, "lblum(1)")->text().isEmpty());
+        QVERIFY(!child<QTimer>(screen, "time")->isActive());
+    }
+};
+
+QTEST_MAIN(TestCycle)
+#include "test_cycle.moc"
