@@ -1,7 +1,10 @@
 #include "exercise/numbers.h"
 #include "exercise/random.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <cmath>
 
 class TestNumbers : public QObject {
@@ -18,6 +21,7 @@ private slots:
     void units();
     void roundHalfEvenTies();
     void randomRange();
+    void desktopLocale();
 };
 
 void TestNumbers::reading_data()
@@ -201,6 +205,40 @@ void TestNumbers::randomRange()
     for (int i = 0; i < 4; ++i)
         second.append(a.rnd());
     QVERIFY(first != second);
+}
+
+namespace {
+
+// Makes the C library's locale an Italian one, as Qt does at start-up on an Italian
+// desktop. Where none is installed, one is built from the locale sources in a scratch folder.
+bool useItalianCLocale(QTemporaryDir &scratch)
+{
+    for (const char *name : {"it_IT.UTF-8", "it_IT.utf8"})
+        if (std::setlocale(LC_ALL, name))
+            return true;
+    if (QProcess::execute(QStringLiteral("localedef"),
+                          {"-i", "it_IT", "-f", "UTF-8", scratch.filePath("it_IT.UTF-8")}) != 0)
+        return false;
+    qputenv("LOCPATH", scratch.path().toLocal8Bit());
+    return std::setlocale(LC_ALL, "it_IT.UTF-8") != nullptr;
+}
+
+} // namespace
+
+void TestNumbers::desktopLocale()
+{
+    QTemporaryDir scratch;
+    QVERIFY2(useItalianCLocale(scratch), "no Italian locale (Debian package: locales)");
+    QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QString(","));
+    const double read = readAnswer(u"12,5");
+    const QString text = comparisonText(3.14 * 529, Precision::Double);
+    const bool right = isRight(u"1661,06", Measure::twice(3.14 * 529));
+    std::setlocale(LC_ALL, "C");
+    qunsetenv("LOCPATH");
+    // Answers are read and written the same whatever the desktop's language.
+    QCOMPARE(read, 12.5);
+    QCOMPARE(text, QString("1661.06"));
+    QVERIFY(right);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

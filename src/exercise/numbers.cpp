@@ -2,10 +2,21 @@
 
 #include "random.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// The C library's number functions follow the desktop's locale, which Qt adopts at
+// start-up: on an Italian desktop plain strtod would stop at the point. Numbers
+// here are always read with the C locale's point.
+double readC(const std::string &number)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(number.c_str(), nullptr, c);
+}
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
@@ -90,7 +101,7 @@ double readAnswer(QStringView text)
             number += exponent;
     }
     // strtod saturates to +-HUGE_VAL past the range and to 0 below it.
-    return std::strtod(number.c_str(), nullptr);
+    return readC(number);
 }
 
 namespace {
@@ -104,8 +115,11 @@ QString plainText(double value, int significant, QChar point)
     if (value == 0)
         return QStringLiteral("0");
 
+    // to_chars ignores the locale, unlike printf.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, value,
+                                       std::chars_format::scientific, significant - 1);
+    *written.ptr = '\0';
     // buf looks like "-1.234560e+03": split into sign, digits and exponent.
     const char *p = buf;
     const bool negative = *p == '-';
