@@ -9,17 +9,17 @@
 
 namespace {
 
-const QLocale &italian()
-{
+const QLocale &italian() {
     static const QLocale locale(QLocale::Italian, QLocale::Italy);
     return locale;
 }
 
-QString describe(double v) { return QString::number(v, 'g', 17); }
+QString describe(double v) {
+    return QString::number(v, 'g', 17);
+}
 
 // Properties of the texts of one value at one precision.
-QString checkValue(double v, Precision p)
-{
+QString checkValue(double v, Precision p) {
     const int digitsAllowed = p == Precision::Single ? 7 : 15;
     const double held = p == Precision::Single ? double(float(v)) : v;
     const QString c = comparisonText(v, p);
@@ -30,10 +30,8 @@ QString checkValue(double v, Precision p)
         const QString want = std::isnan(held) ? QStringLiteral("nan")
                              : held > 0       ? QStringLiteral("+inf")
                                               : QStringLiteral("-inf");
-        if (c != want)
-            return "comparison text of a non-finite value: " + c + where;
-        if (isRight(c, Measure{v, p}))
-            return "a non-finite value judged right" + where;
+        if (c != want) return "comparison text of a non-finite value: " + c + where;
+        if (isRight(c, Measure{v, p})) return "a non-finite value judged right" + where;
         return {};
     }
 
@@ -47,8 +45,7 @@ QString checkValue(double v, Precision p)
         significant.remove(0, 1);
     while (significant.endsWith(u'0'))
         significant.chop(1);
-    if (significant.size() > digitsAllowed)
-        return "too many significant digits: " + c + where;
+    if (significant.size() > digitsAllowed) return "too many significant digits: " + c + where;
 
     QString shown = c;
     shown.replace(u'.', u',');
@@ -63,37 +60,31 @@ QString checkValue(double v, Precision p)
     return {};
 }
 
-QString checkText(const QString &typed)
-{
+QString checkText(const QString &typed) {
     const double v = readAnswer(typed);
-    if (std::isnan(v))
-        return QStringLiteral("reading gave NaN");
+    if (std::isnan(v)) return QStringLiteral("reading gave NaN");
     if (std::isfinite(v) && !isRight(typed, Measure::twice(v)))
         return "a typed text is wrong against its own reading: " + describe(v);
     for (const Precision p : {Precision::Single, Precision::Double})
-        if (QString broke = checkValue(v, p); !broke.isEmpty())
-            return broke;
+        if (QString broke = checkValue(v, p); !broke.isEmpty()) return broke;
     return {};
 }
 
 } // namespace
 
-QString fuzzNumbers(const std::uint8_t *data, std::size_t size)
-{
+QString fuzzNumbers(const std::uint8_t *data, std::size_t size) {
     // The bytes are read three ways: as UTF-8 text, as UTF-16 text and as a raw double.
     const char *chars = reinterpret_cast<const char *>(data);
     if (QString broke = checkText(QString::fromUtf8(chars, qsizetype(size))); !broke.isEmpty())
         return broke;
     QString utf16(qsizetype(size / 2), Qt::Uninitialized);
     std::memcpy(utf16.data(), data, size / 2 * 2);
-    if (QString broke = checkText(utf16); !broke.isEmpty())
-        return broke;
+    if (QString broke = checkText(utf16); !broke.isEmpty()) return broke;
     if (size >= sizeof(double)) {
         double v;
         std::memcpy(&v, data, sizeof v);
         for (const Precision p : {Precision::Single, Precision::Double})
-            if (QString broke = checkValue(v, p); !broke.isEmpty())
-                return broke;
+            if (QString broke = checkValue(v, p); !broke.isEmpty()) return broke;
     }
     return {};
 }

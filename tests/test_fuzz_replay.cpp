@@ -8,8 +8,7 @@
 class TestFuzzReplay : public QObject {
     Q_OBJECT
 private slots:
-    void corpus_data()
-    {
+    void corpus_data() {
         QTest::addColumn<QString>("path");
         const QDir dir(QStringLiteral(FORMIVIA_FUZZ_CORPUS));
         const QStringList files = dir.entryList(QDir::Files, QDir::Name);
@@ -17,8 +16,7 @@ private slots:
         for (const QString &f : files)
             QTest::newRow(qPrintable(f)) << dir.filePath(f);
     }
-    void corpus()
-    {
+    void corpus() {
         QFETCH(QString, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
