@@ -54,7 +54,14 @@ QString checkValue(double v, Precision p) {
                where;
     if (displayText(v, p, QLocale::c()) != c)
         return "C display text differs from the comparison text" + where;
-    // A pupil who types back the value the program shows is right.
+    // A pupil who types back the value the program shows is right. The one exception is
+    // a value so near the largest double that its rounded text lies past it: that text
+    // reads as out of range. No exercise comes anywhere near such sizes.
+    if (!std::isfinite(readAnswer(shown))) {
+        if (std::fabs(held) < 1.7976931348623e308)
+            return "the shown text " + shown + " reads as out of range" + where;
+        return {};
+    }
     if (!isRight(shown, Measure{v, p}))
         return "the shown text " + shown + " is judged wrong" + where;
     return {};

@@ -32,6 +32,12 @@ void registerScreen(const QString &name, Factory factory) {
     factories().insert(name, std::move(factory));
 }
 
+QStringList registeredNames() {
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 void track(Screen *screen) {
     auto &list = tracked();
     list.removeAll(nullptr);

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Screen;
@@ -15,6 +16,9 @@ using Factory = std::function<Screen *()>;
 
 // Makes a screen openable by its name (its objectName, e.g. "frmscelta").
 void registerScreen(const QString &name, Factory factory);
+
+// Every name registered so far, sorted.
+QStringList registeredNames();
 
 // Operation 1: an open screen is only raised and activated; a closed one is built
 // from its design, runs its load step, is shown and activated, then runs its activate step.
