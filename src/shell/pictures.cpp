@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -22,9 +23,16 @@ QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio) {
 }
 
 QIcon icon(const QString &name, QSize logicalSize) {
+    // Made once per picture and size: screens are built again at every visit, and a
+    // fresh rendering each time costs time and fills Qt's pixmap cache with copies.
+    static QHash<QString, QIcon> made;
+    const QString key =
+        QStringLiteral("%1@%2x%3").arg(name).arg(logicalSize.width()).arg(logicalSize.height());
+    if (const auto found = made.constFind(key); found != made.cend()) return *found;
     QIcon result;
     result.addPixmap(pixmap(name, logicalSize, 1.0));
     result.addPixmap(pixmap(name, logicalSize, 2.0));
+    made.insert(key, result);
     return result;
 }
 
