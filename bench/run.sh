@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Benchmarks, every figure a median and every target a ratio measured side by side in
+# this one run: start-up against a bare Qt window (hyperfine, /usr/bin/time), moving
+# between screens and a new exercise (in-process). Runs on its own X server (Xvfb)
+# unless BENCH_DISPLAY names one. Usage: bench/run.sh [runs]   (default 15)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-15}
+"$here/scripts/ensure-deps.sh"
+"$here/scripts/ensure-deps.sh" "$here/deps/bench-packages.txt"
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null
+cmake --build "$here/build" --target bench-startup bench-minimal bench-screens >/dev/null
+bin="$here/build/bench"
+
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+  export DISPLAY=$BENCH_DISPLAY
+else
+  number=77
+  while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+  export DISPLAY=":$number"
+fi
+unset QT_QPA_PLATFORM
+out=$(mktemp -d)
+
+# Start-up: process start to the first painted start screen, whole process.
+hyperfine -N --warmup 3 --runs "$runs" --style none --export-csv "$out/startup.csv" \
+  -n minimal "$bin/bench-minimal" -n formivia "$bin/bench-startup" >/dev/null
+median_of() { awk -F, -v n="$1" '$1 == n { print $4 * 1000 }' "$out/startup.csv"; }
+peak_of() { # median peak resident memory in MB over the runs
+  for _ in $(seq "$runs"); do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1; done |
+    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] / 1024 }'
+}
+min_ms=$(median_of minimal) fv_ms=$(median_of formivia)
+min_mb=$(peak_of "$bin/bench-minimal") fv_mb=$(peak_of "$bin/bench-startup")
+
+echo "Start-up (whole process, first paint, median of $runs after 3 warm-ups)"
+awk -v a="$min_ms" -v b="$fv_ms" -v c="$min_mb" -v d="$fv_mb" 'BEGIN {
+  printf "  %-44s %8.2f ms  %6.1f MB peak\n", "bare Qt window, same size", a, c
+  printf "  %-44s %8.2f ms  %6.1f MB peak\n", "Formivia start screen", b, d
+  r = b / a; m = d - c
+  printf "  time %.2fx (target <= 1.2x): %s; memory %+.1f MB (target <= +10 MB): %s\n",
+         r, r <= 1.2 ? "ok" : "MISSED", m, m <= 10 ? "ok" : "MISSED"
+  exit !(r <= 1.2 && m <= 10)
+}' && startup_ok=1 || startup_ok=0
+
+"$bin/bench-screens" "$runs" && screens_ok=1 || screens_ok=0
+rm -rf "$out"
+[ "$startup_ok$screens_ok" = 11 ]

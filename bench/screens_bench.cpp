@@ -1,0 +1,263 @@
+// In-process timings, side by side in one run: a navigation click to the new screen
+// painted, for every screen, against a bare Qt window opening a second one and closing
+// itself; and a new exercise ("&Prossimo" to the new figure painted) on every exercise
+// screen. Which click leads to which screen is found by pressing every button.
+#include "app/registry.h"
+#include "exercise/exercisescreen.h"
+#include "exercise/random.h"
+#include "shell/screen.h"
+#include "shell/screens.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocale>
+#include <QMap>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const int warmUps = 3;
+int runs = 21;
+
+double median(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty()    ? 0
+           : v.size() % 2 ? v[v.size() / 2]
+                          : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void closeAll() {
+    for (Screen *s : screens::openScreens())
+        s->close();
+    settle();
+}
+
+// Waits for the first paint of the widget `match` picks, then for the event loop to come
+// round once more (the rest of that window is painted and flushed in the same pass).
+class PaintWatch : public QObject {
+public:
+    std::function<bool(QObject *)> match;
+    bool painted = false;
+    QEventLoop loop;
+
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (!painted && e->type() == QEvent::Paint && match && match(o)) {
+            painted = true;
+            QTimer::singleShot(0, &loop, [this] { loop.quit(); });
+        }
+        return false;
+    }
+    // Runs `act` and returns the milliseconds until the watched paint is done.
+    double time(const std::function<void()> &act) {
+        painted = false;
+        qApp->installEventFilter(this);
+        QElapsedTimer t;
+        t.start();
+        act();
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+        if (!painted) giveUp.start(5000);
+        loop.exec();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        qApp->removeEventFilter(this);
+        if (!painted) std::fprintf(stderr, "warning: no paint seen within 5 s\n");
+        return ms;
+    }
+};
+
+// The floor: a bare window of the screens' size that opens a second one and closes itself.
+struct Bare : QWidget {
+    explicit Bare(const QString &name) {
+        setObjectName(name);
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(578, 425);
+        auto *next = new QPushButton(QStringLiteral("Avanti"), this);
+        next->setObjectName(QStringLiteral("next"));
+        connect(next, &QPushButton::clicked, this, [this] {
+            auto *other =
+                new Bare(objectName() == QLatin1String("bare1") ? QStringLiteral("bare2")
+                                                                : QStringLiteral("bare1"));
+            other->show();
+            close();
+        });
+    }
+};
+
+double bareSwitch(PaintWatch &watch) {
+    auto *first = new Bare(QStringLiteral("bare1"));
+    watch.match = [first](QObject *o) { return o == first; };
+    watch.time([first] { first->show(); });
+    watch.match = [](QObject *o) { return o->objectName() == QLatin1String("bare2"); };
+    const double ms = watch.time([first] { first->findChild<QPushButton *>()->click(); });
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QLatin1String("bare"))) w->close();
+    settle();
+    return ms;
+}
+
+struct Route {
+    QString from, button; // empty: opened directly
+};
+
+// Presses every enabled button of every screen reached so far, from the start screen on.
+QMap<QString, Route> findRoutes() {
+    QMap<QString, Route> routes{{QStringLiteral("frminizio"), Route{}}};
+    QStringList queue{QStringLiteral("frminizio")};
+    while (!queue.isEmpty()) {
+        const QString from = queue.takeFirst();
+        closeAll();
+        QStringList buttons;
+        for (auto *b : screens::open(from)->findChildren<QAbstractButton *>())
+            if (b->isEnabled() && b->isVisible()) buttons.append(b->objectName());
+        for (const QString &name : std::as_const(buttons)) {
+            closeAll();
+            Screen *s = screens::open(from);
+            auto *b = s->findChild<QAbstractButton *>(name);
+            if (!b || !b->isEnabled()) continue;
+            b->click();
+            settle();
+            for (Screen *t : screens::openScreens()) {
+                if (!routes.contains(t->objectName())) {
+                    routes.insert(t->objectName(), Route{from, name});
+                    queue.append(t->objectName());
+                }
+            }
+        }
+    }
+    closeAll();
+    // Screens no button leads to are still timed, opened directly.
+    for (const QString &name : screens::registeredNames())
+        if (!routes.contains(name)) routes.insert(name, Route{});
+    return routes;
+}
+
+// Matches the top-level window of the given name.
+std::function<bool(QObject *)> window(const QString &name) {
+    return [name](QObject *o) {
+        return o->isWidgetType() && static_cast<QWidget *>(o)->isWindow() &&
+               o->objectName() == name;
+    };
+}
+
+double screenSwitch(PaintWatch &watch, const QString &target, const Route &route) {
+    double ms = 0;
+    if (route.from.isEmpty()) {
+        watch.match = window(target);
+        ms = watch.time([&] { screens::open(target); });
+    } else {
+        Screen *from = nullptr;
+        watch.match = window(route.from);
+        watch.time([&] { from = screens::open(route.from); });
+        auto *button = from->findChild<QAbstractButton *>(route.button);
+        watch.match = window(target);
+        ms = watch.time([button] { button->click(); });
+    }
+    closeAll();
+    return ms;
+}
+
+// The screen's repaint after a new exercise: boxes, labels and, where it changes, the figure
+// (the circle keeps its drawing and changes only its numbers). All of a window's updates
+// are painted in one pass, so its first paint event marks that pass.
+double newExercise(PaintWatch &watch, ExerciseScreen *e) {
+    watch.match = [e](QObject *o) {
+        return o->isWidgetType() && static_cast<QWidget *>(o)->window() == e;
+    };
+    e->reveal(); // "&Prossimo" without answers
+    settle();
+    auto *main = e->findChild<QAbstractButton *>(QStringLiteral("cmdcontrolla"));
+    return watch.time([main] { main->click(); });
+}
+
+const char *verdict(bool ok) {
+    return ok ? "ok" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    if (argc > 1) runs = std::max(3, atoi(argv[1]));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    setUpApplication();
+    screens::setEndAction([] {});
+    SeededRandom random(2026);
+    setProgramRandom(&random);
+
+    PaintWatch watch;
+    const QMap<QString, Route> routes = findRoutes();
+
+    // Each screen's runs alternate with the floor's, so both see the same machine.
+    QList<double> floor;
+    QMap<QString, double> switchMs;
+    QStringList exercises;
+    for (auto it = routes.cbegin(); it != routes.cend(); ++it) {
+        QList<double> mine;
+        for (int i = 0; i < warmUps + runs; ++i) {
+            const double bare = bareSwitch(watch);
+            const double ms = screenSwitch(watch, it.key(), it.value());
+            if (i >= warmUps) {
+                floor.append(bare);
+                mine.append(ms);
+            }
+        }
+        switchMs.insert(it.key(), median(mine));
+        Screen *probe = screens::open(it.key());
+        if (qobject_cast<ExerciseScreen *>(probe)) exercises.append(it.key());
+        closeAll();
+    }
+    const double floorMs = median(floor);
+
+    std::printf(
+        "\nMoving between screens (in-process, median of %d, click to new screen painted)\n", runs);
+    std::printf("  %-44s %8.2f ms\n", "bare Qt: open a second window, close the first", floorMs);
+    QList<double> ratios;
+    for (auto it = switchMs.cbegin(); it != switchMs.cend(); ++it) {
+        const Route r = routes.value(it.key());
+        const QString via =
+            r.from.isEmpty() ? QStringLiteral("(opened directly)") : r.from + u'/' + r.button;
+        const double ratio = it.value() / floorMs;
+        ratios.append(ratio);
+        std::printf("  %-18s %-25s %8.2f ms  %5.2fx  %s\n", qPrintable(it.key()), qPrintable(via),
+                    it.value(), ratio, verdict(ratio <= 3));
+    }
+    const double medianRatio = median(ratios);
+    const double worst = ratios.isEmpty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
+    std::printf(
+        "  median of the screens %.2fx (target <= 2x): %s; slowest %.2fx (target <= 3x): %s\n",
+        medianRatio, verdict(medianRatio <= 2), worst, verdict(worst <= 3));
+
+    std::printf("\nA new exercise (median of %d, \"&Prossimo\" click to new figure painted)\n",
+                runs);
+    bool exercisesOk = true;
+    for (const QString &name : std::as_const(exercises)) {
+        auto *e = qobject_cast<ExerciseScreen *>(screens::open(name));
+        settle();
+        e->clickMain(); // the first exercise
+        settle();
+        QList<double> mine;
+        for (int i = 0; i < warmUps + runs; ++i) {
+            const double ms = newExercise(watch, e);
+            if (i >= warmUps) mine.append(ms);
+        }
+        closeAll();
+        const double m = median(mine), ofSwitch = m / switchMs.value(name);
+        exercisesOk = exercisesOk && ofSwitch < 1.0 / 3;
+        std::printf("  %-18s %8.2f ms  %.2f of its screen switch (target < 0.33): %s\n",
+                    qPrintable(name), m, ofSwitch, verdict(ofSwitch < 1.0 / 3));
+    }
+    screens::destroyAll();
+    setProgramRandom(nullptr);
+    return medianRatio <= 2 && worst <= 3 && exercisesOk ? 0 : 1;
+}
