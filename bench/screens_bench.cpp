@@ -1,6 +1,6 @@
 // In-process timings, side by side in one run: a navigation click to the new screen
 // painted, for every screen, against a bare Qt window opening a second one and closing
-// itself; and a new exercise ("&Prossimo" to the new figure painted) on every exercise
+// itself; and a new exercise ("&Prossimo" to the new exercise painted) on every exercise
 // screen. Which click leads to which screen is found by pressing every button.
 #include "app/registry.h"
 #include "exercise/exercisescreen.h"
@@ -238,7 +238,7 @@ int main(int argc, char *argv[]) {
         "  median of the screens %.2fx (target <= 2x): %s; slowest %.2fx (target <= 3x): %s\n",
         medianRatio, verdict(medianRatio <= 2), worst, verdict(worst <= 3));
 
-    std::printf("\nA new exercise (median of %d, \"&Prossimo\" click to new figure painted)\n",
+    std::printf("\nA new exercise (median of %d, \"&Prossimo\" click to the new exercise painted)\n",
                 runs);
     bool exercisesOk = true;
     for (const QString &name : std::as_const(exercises)) {

@@ -37,17 +37,22 @@ class TestSoak : public QObject {
     SeededRandom draws{77};
     QStringList exerciseScreens;
 
-    // Runs `round` n times; the memory after the first tenth is the reference.
+    // Runs `round` n times; the memory after the first half is the reference. The normal
+    // build is flat almost at once; under AddressSanitizer its own bookkeeping (allocation
+    // stacks, size-class regions) still creeps up by shrinking steps through the first half.
     void flatMemory(int n, const std::function<void(int)> &round) {
-        const int warmUp = n / 10;
+        const int warmUp = n / 2, tenth = n / 10;
+        QStringList trace; // resident MB after each tenth, for the log
         double reference = 0;
         for (int i = 0; i < n; ++i) {
             round(i);
             if (QTest::currentTestFailed()) return;
             if (i + 1 == warmUp) reference = residentMb();
+            if ((i + 1) % tenth == 0) trace.append(QString::number(residentMb(), 'f', 1));
         }
         const double growth = residentMb() - reference;
-        qInfo("%d rounds: resident memory grew %.2f MB after warm-up", n, growth);
+        qInfo("%d rounds: resident memory grew %.2f MB after warm-up (MB by tenths: %s)", n, growth,
+              qPrintable(trace.join(u' ')));
         QVERIFY2(growth < 5, qPrintable(QString::number(growth)));
     }
 
