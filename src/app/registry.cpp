@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "circle/frmcerchio.h"
+#include "polygons/frmpoligoni.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -21,6 +22,7 @@ void registerAllScreens() {
     add<FrmScelta>("frmscelta");
     add<FrmInfo>("frminfo");
     add<FrmCerchio>("frmcerchio");
+    add<FrmPoligoni>("frmpoligoni");
 }
 
 void setUpApplication() {
