@@ -30,8 +30,11 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
             [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
     connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });
 
-    controls::label(this, QStringLiteral("Image1"), QString(), Place{120, 6120, 3300, 165},
-                    twips::sans(6));
+    // The authors line along the bottom edge, small and quiet.
+    controls::label(this, QStringLiteral("Image1"),
+                    QStringLiteral("autori: gli sviluppatori di Formivia"),
+                    Place{120, 6120, 3300, 165}, twips::sans(6.75, false, true),
+                    Qt::AlignLeft | Qt::AlignVCenter, QColor(128, 64, 0));
     addDiscs();
     vai->setFocus();
 }

@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
-{
+FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     using controls::Place;
     controls::label(this, QStringLiteral("Label1"), QStringLiteral("Scegli!"),
                     Place{240, 240, 8175, 615}, twips::comic(18), Qt::AlignCenter, QColor(),
@@ -33,13 +32,29 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
     };
     // Exercises on the left, services on the right; the order is the tab order.
     const Nav navs[] = {
-        {"cmdtriangoli", "triangoli", "Triangoli", {240, 1320, 855, 855}, QColor(0, 255, 0),
+        {"cmdtriangoli",
+         "triangoli",
+         "Triangoli",
+         {240, 1320, 855, 855},
+         QColor(0, 255, 0),
          "frmtriangoli"},
-        {"cmdquadrilateri", "quadrilateri", "Quadrilateri", {240, 2640, 855, 855},
-         QColor(0, 0, 255), "frmquadrilateri"},
-        {"cmdpoligoni", "poligoni", "Poligoni regolari", {240, 3960, 855, 855},
-         QColor(255, 0, 0), "frmpoligoni"},
-        {"cmdcerchio", "cerchio", "Cerchio", {240, 5280, 855, 855}, QColor(0, 255, 255),
+        {"cmdquadrilateri",
+         "quadrilateri",
+         "Quadrilateri",
+         {240, 2640, 855, 855},
+         QColor(0, 0, 255),
+         "frmquadrilateri"},
+        {"cmdpoligoni",
+         "poligoni",
+         "Poligoni regolari",
+         {240, 3960, 855, 855},
+         QColor(255, 0, 0),
+         "frmpoligoni"},
+        {"cmdcerchio",
+         "cerchio",
+         "Cerchio",
+         {240, 5280, 855, 855},
+         QColor(0, 255, 255),
          "frmcerchio"},
     };
     for (const Nav &n : navs) {
@@ -88,13 +103,11 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
     for (const Side &s : sides)
         controls::line(this, QStringLiteral("Line%1").arg(i++), s.x1, s.y1, s.x2, s.y2, s.color, 2);
 
-    auto *picture = controls::label(this, QStringLiteral("Picture1"), QString(),
-                                    Place{1920, 2520, 4815, 3135}, QFont(), Qt::AlignCenter);
-    picture->setScaledContents(true);
+    controls::picture(this, QStringLiteral("Picture1"), QStringLiteral("gatti"),
+                      Place{1920, 2520, 4815, 3135});
 }
 
-void FrmScelta::activate()
-{
+void FrmScelta::activate() {
     lbles_->setText(QString::number(strutture::esatte));
     lbler_->setText(QString::number(strutture::errate));
 }
