@@ -18,11 +18,14 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     lbles_ = controls::label(this, QStringLiteral("lbles"), QStringLiteral("0"),
                              Place{2760, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
                              QColor(0, 0, 255), Qt::white, true);
+    // A screen reader reads the number as the label's name and its caption as description.
+    lbles_->setAccessibleDescription(QStringLiteral("Risposte esatte"));
     controls::label(this, QStringLiteral("Label3"), QStringLiteral("Risposte errate"),
                     Place{5040, 960, 975, 495}, twips::sans(9.75, true), Qt::AlignCenter);
     lbler_ = controls::label(this, QStringLiteral("lbler"), QStringLiteral("0"),
                              Place{5160, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
                              QColor(255, 0, 0), Qt::white, true);
+    lbler_->setAccessibleDescription(QStringLiteral("Risposte errate"));
 
     struct Nav {
         const char *name, *picture, *tip;

@@ -70,7 +70,8 @@ Screen *open(const QString &name) {
 
 Screen *goTo(QWidget *from, const QString &name) {
     Screen *target = open(name);
-    if (from && from != target) from->close();
+    // Never leave the pupil without a window: the old screen goes only once the target shows.
+    if (target && from && from != target) from->close();
     return target;
 }
 
