@@ -64,6 +64,13 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &
     return b;
 }
 
+QWidget *picture(QWidget *parent, const QString &name, const QString &picture, Place place) {
+    auto *view = new pictures::View(parent, picture);
+    view->setObjectName(name);
+    view->setGeometry(rectOf(place));
+    return view;
+}
+
 QLineEdit *answerBox(QWidget *parent, const QString &name, Place place) {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
 // The program's pictures are SVG files embedded as resources (":/pictures/<name>.svg").
 namespace pictures {
@@ -15,5 +16,20 @@ QIcon icon(const QString &name, QSize logicalSize);
 
 // One rendering at the given logical size and device pixel ratio.
 QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio);
+
+// A picture area that shows one SVG scaled to its size (aspect kept, centred). It is drawn
+// from the vectors at each paint, so it is sharp at any pixel ratio.
+class View : public QWidget {
+    Q_OBJECT
+public:
+    View(QWidget *parent, const QString &picture);
+    QString picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString picture_;
+};
 
 } // namespace pictures
