@@ -15,5 +15,6 @@ void shot(const QString &file, const QString &screen, Prepare prepare = {});
 void shellShots();
 void circleShots();
 void polygonShots();
+void triangleShots();
 
 } // namespace gallery

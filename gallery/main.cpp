@@ -44,6 +44,7 @@ int main(int argc, char *argv[]) {
     gallery::shellShots();
     gallery::circleShots();
     gallery::polygonShots();
+    gallery::triangleShots();
 
     for (const qreal dpr : {1.0, 2.0}) {
         for (const Shot &s : std::as_const(shots())) {

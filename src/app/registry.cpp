@@ -2,6 +2,7 @@
 
 #include "circle/frmcerchio.h"
 #include "polygons/frmpoligoni.h"
+#include "triangles/frmtriangoli.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -23,6 +24,7 @@ void registerAllScreens() {
     add<FrmInfo>("frminfo");
     add<FrmCerchio>("frmcerchio");
     add<FrmPoligoni>("frmpoligoni");
+    add<FrmTriangoli>("frmtriangoli");
 }
 
 void setUpApplication() {
