@@ -9,7 +9,7 @@ using P = controls::Place;
 constexpr Mark M = Mark::Measure;
 constexpr Mark G = Mark::Angle;
 
-// The perimeter and area columns of the triangle pages share their area formulas.
+// The three triangle pages give the same inverse formulas for the area.
 const char *const heightFromArea = "h = ( A x 2 ) : b";
 const char *const baseFromArea = "b = ( A x 2 ) : h";
 
@@ -127,7 +127,7 @@ std::vector<Page> makePages() {
           "regole-acutangolo",
           P{240, 1920, 2415, 1335},
           false,
-          {{"<90°", 760, 1040, G}, {"<90°", 1690, 1040, G}, {"<90°", 1240, 640, G}}},
+          {{"<90°", 760, 1040, G}, {"<90°", 1650, 1040, G}, {"<90°", 1240, 640, G}}},
          {"Picture2", "regole-retto", P{2760, 1920, 2415, 1335}, false, {{"90°", 760, 820, G}}},
          {"Picture3",
           "regole-ottusangolo",
@@ -405,49 +405,6 @@ QString listText(const std::vector<const char *> &entries) {
     for (const char *e : entries)
         lines.append(QString::fromUtf8(e));
     return lines.join(QStringLiteral("\r\n"));
-}
-
-const std::vector<NavButton> &sectionButtons() {
-    static const std::vector<NavButton> row{
-        {"cmdtri", "Triangoli", 240, 1815, "frmregequilatero"},
-        {"cmdquad", "Quadrilateri", 2040, 1815, "frmregquadrati"},
-        {"cmdpol", "Poligoni regolari", 3840, 1815, "frmregpol"},
-        {"cmdcer", "Cerchi", 5640, 1815, "frmregcer"},
-    };
-    return row;
-}
-
-const std::vector<NavButton> &subRowButtons(SubRow row) {
-    static const std::vector<NavButton> none;
-    static const std::vector<NavButton> triangles{
-        {"cmdequilatero", "Equilatero", 240, 1815, "frmregequilatero"},
-        {"cmdisoscele", "Isoscele", 2040, 1815, "frmregisoscele"},
-        {"cmdscaleno", "Scaleno", 3840, 1815, "frmregscaleno"},
-        {"cmdangoli", "In base agli angoli", 5640, 1815, "frmregangoli"},
-    };
-    static const std::vector<NavButton> quadrilaterals{
-        {"cmdquadrati", "Quadrati", 240, 1455, "frmregquadrati"},
-        {"cmdrettangoli", "Rettangoli", 1680, 1455, "frmregrettangoli"},
-        {"cmdparall", "Parallelogrammi", 3120, 1455, "frmregparallelogrammi"},
-        {"cmdtrapezi", "Trapezi", 4560, 1455, "frmregtrapezi"},
-        {"cmdrombi", "Rombi", 6000, 1455, "frmregrombi"},
-    };
-    static const std::vector<NavButton> polygons{
-        {"cmdnomi", "I nomi dei poligoni", 240, 2415, "frmregnomi"},
-        {"cmdapotema", "Cos'è l'apotema", 2640, 2415, "frmregapotema"},
-        {"cmdfissi", "I numeri fissi", 5040, 2415, "frmregfissi"},
-    };
-    switch (row) {
-    case SubRow::Triangles:
-        return triangles;
-    case SubRow::Quadrilaterals:
-        return quadrilaterals;
-    case SubRow::Polygons:
-        return polygons;
-    case SubRow::None:
-        break;
-    }
-    return none;
 }
 
 } // namespace rules
