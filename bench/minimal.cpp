@@ -6,12 +6,13 @@
 
 namespace {
 struct Window : QWidget {
-    void paintEvent(QPaintEvent *) override { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
+    void paintEvent(QPaintEvent *) override {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
 };
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     Window w;
     w.resize(578, 425);

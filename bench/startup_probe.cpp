@@ -9,17 +9,14 @@
 
 namespace {
 struct QuitOnPaint : QObject {
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return false;
     }
 };
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication();
     QuitOnPaint quit;

@@ -11,16 +11,12 @@ namespace {
 
 // Qt aborts with a long complaint when it finds no display; a pupil's teacher
 // deserves one clear line instead. A local X display is checked by its socket.
-bool haveDisplay()
-{
-    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY"))
-        return true;
+bool haveDisplay() {
+    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY")) return true;
     const char *display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        return false;
+    if (!display || !*display) return false;
     const std::string d(display);
-    if (d[0] != ':')
-        return true; // a remote display: let Qt try it
+    if (d[0] != ':') return true; // a remote display: let Qt try it
     const std::string number = d.substr(1, d.find('.') - 1);
     struct stat st {};
     return stat(("/tmp/.X11-unix/X" + number).c_str(), &st) == 0;
@@ -28,8 +24,7 @@ bool haveDisplay()
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     if (!haveDisplay()) {
         std::fputs("Formivia needs a graphical display, and none is available "
                    "(DISPLAY or WAYLAND_DISPLAY).\n",

@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "circle/frmcerchio.h"
+#include "polygons/frmpoligoni.h"
 #include "rules/rulepages.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
@@ -12,23 +13,21 @@
 #include <QStyleFactory>
 
 namespace {
-template <typename T> void add(const char *name)
-{
+template <typename T> void add(const char *name) {
     screens::registerScreen(QString::fromLatin1(name), [] { return new T; });
 }
 } // namespace
 
-void registerAllScreens()
-{
+void registerAllScreens() {
     add<FrmInizio>("frminizio");
     add<FrmScelta>("frmscelta");
     add<FrmInfo>("frminfo");
     add<FrmCerchio>("frmcerchio");
+    add<FrmPoligoni>("frmpoligoni");
     rules::registerRulePages();
 }
 
-void setUpApplication()
-{
+void setUpApplication() {
     // The design names Windows faces; Debian's metric-compatible fonts stand in for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
