@@ -16,5 +16,6 @@ void shellShots();
 void circleShots();
 void polygonShots();
 void triangleShots();
+void rulesShots();
 
 } // namespace gallery

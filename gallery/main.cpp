@@ -45,6 +45,7 @@ int main(int argc, char *argv[]) {
     gallery::circleShots();
     gallery::polygonShots();
     gallery::triangleShots();
+    gallery::rulesShots();
 
     for (const qreal dpr : {1.0, 2.0}) {
         for (const Shot &s : std::as_const(shots())) {

@@ -3,6 +3,7 @@
 #include "circle/frmcerchio.h"
 #include "polygons/frmpoligoni.h"
 #include "triangles/frmtriangoli.h"
+#include "rules/rulepages.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -25,6 +26,7 @@ void registerAllScreens() {
     add<FrmCerchio>("frmcerchio");
     add<FrmPoligoni>("frmpoligoni");
     add<FrmTriangoli>("frmtriangoli");
+    rules::registerRulePages();
 }
 
 void setUpApplication() {

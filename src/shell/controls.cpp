@@ -49,6 +49,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     b->setFont(font);
     paintFace(b, QPalette::Button, face);
     paintFace(b, QPalette::ButtonText, Qt::black);
+    // A disabled button keeps its face but shows its caption greyed.
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    b->setPalette(pal);
     b->setAutoDefault(false);
     return b;
 }
