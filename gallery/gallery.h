@@ -14,5 +14,6 @@ void shot(const QString &file, const QString &screen, Prepare prepare = {});
 // Each screen's shots, registered by its own file.
 void shellShots();
 void circleShots();
+void quadShots();
 
 } // namespace gallery

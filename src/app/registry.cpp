@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "circle/frmcerchio.h"
+#include "quadrilaterals/frmquadrilateri.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -23,6 +24,7 @@ void registerAllScreens()
     add<FrmScelta>("frmscelta");
     add<FrmInfo>("frminfo");
     add<FrmCerchio>("frmcerchio");
+    add<FrmQuadrilateri>("frmquadrilateri");
 }
 
 void setUpApplication()
