@@ -77,8 +77,17 @@ FrmQuadrilateri::FrmQuadrilateri()
 void FrmQuadrilateri::beforeBuild()
 {
     // The rhombus' two-line captions last until the next figure.
-    answer(QStringLiteral("txtbc")).caption->setGeometry(px(lblbcOneLine));
-    answer(QStringLiteral("txtcd")).caption->setGeometry(px(lblcdOneLine));
+    setCaptionPlace(QStringLiteral("txtbc"), lblbcOneLine, Qt::AlignTop);
+    setCaptionPlace(QStringLiteral("txtcd"), lblcdOneLine, Qt::AlignTop);
+}
+
+// A two-line caption stands on its box's top edge, so that a caption the font fits on
+// one line does not float a line above its box.
+void FrmQuadrilateri::setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical)
+{
+    QLabel *caption = answer(box).caption;
+    caption->setGeometry(px(twipsRect));
+    caption->setAlignment(Qt::AlignLeft | vertical);
 }
 
 void FrmQuadrilateri::place(QLabel *label, QPointF topLeft)
@@ -150,8 +159,8 @@ void FrmQuadrilateri::showFigure()
         a.box->setVisible(shown);
     }
     if (figure_.tipo == Rombo) {
-        answer(QStringLiteral("txtbc")).caption->setGeometry(px(lblbcTwoLines));
-        answer(QStringLiteral("txtcd")).caption->setGeometry(px(lblcdTwoLines));
+        setCaptionPlace(QStringLiteral("txtbc"), lblbcTwoLines, Qt::AlignBottom);
+        setCaptionPlace(QStringLiteral("txtcd"), lblcdTwoLines, Qt::AlignBottom);
     }
 }
 

@@ -31,6 +31,7 @@ protected:
 private:
     void showFigure();
     void place(QLabel *label, QPointF topLeft);
+    void setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical);
 
     quad::Figure figure_;
     int caso_ = 0;
