@@ -10,8 +10,7 @@ using quad::Figure;
 using Want = std::function<bool(const Figure &)>;
 
 // Plays new exercises until the figure is the wanted one, then leaves it waiting for answers.
-void until(Screen *s, const Want &want)
-{
+void until(Screen *s, const Want &want) {
     auto *q = static_cast<FrmQuadrilateri *>(s);
     q->clickMain();
     while (!want(q->figure())) {
@@ -20,21 +19,18 @@ void until(Screen *s, const Want &want)
     }
 }
 
-Want tipo(quad::Tipo t)
-{
+Want tipo(quad::Tipo t) {
     return [t](const Figure &f) { return f.tipo == t; };
 }
 
 // One shot of a kind as it first shows.
-void kind(const QString &name, const Want &want)
-{
+void kind(const QString &name, const Want &want) {
     gallery::shot("quadrilateri-" + name, "frmquadrilateri", [want](Screen *s) { until(s, want); });
 }
 
 } // namespace
 
-void gallery::quadShots()
-{
+void gallery::quadShots() {
     exerciseStates("quadrilateri", "frmquadrilateri");
     kind("quadrato", tipo(quad::Quadrato));
     kind("retalto", [](const Figure &f) {

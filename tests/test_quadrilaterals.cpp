@@ -15,31 +15,28 @@ Q_DECLARE_METATYPE(quad::Tipo)
 namespace {
 
 // The draw that makes floor(45 rnd + 5) give `n`.
-float wholeDraw(int n) { return (n - 5 + 0.5f) / 45.0f; }
+float wholeDraw(int n) {
+    return (n - 5 + 0.5f) / 45.0f;
+}
 
-BoxSet parseBoxes(const QString &text)
-{
+BoxSet parseBoxes(const QString &text) {
     BoxSet set = 0;
     for (const QString &name : text.split(u' ', Qt::SkipEmptyParts))
         for (int b = 0; b < boxCount; ++b)
-            if (shortName(Box(b)) == name)
-                set |= 1u << b;
+            if (shortName(Box(b)) == name) set |= 1u << b;
     return set;
 }
 
 // A decimal in ten-thousandths, read from a comparison text; -1 when it has more decimals.
-qint64 tenThousandths(const QString &text)
-{
+qint64 tenThousandths(const QString &text) {
     const qsizetype point = text.indexOf(u'.');
     const QString decimals = point < 0 ? QString() : text.mid(point + 1);
-    if (decimals.size() > 4)
-        return -1;
+    if (decimals.size() > 4) return -1;
     const QString digits = (point < 0 ? text : text.left(point)) + decimals.leftJustified(4, u'0');
     return digits.toLongLong();
 }
 
-QString decimalText(qint64 tenThousandths)
-{
+QString decimalText(qint64 tenThousandths) {
     QString s = QString::number(tenThousandths / 10000);
     const qint64 rest = tenThousandths % 10000;
     if (rest) {
@@ -51,12 +48,13 @@ QString decimalText(qint64 tenThousandths)
     return s;
 }
 
-int decimalsOf(double v) { return int(comparisonText(v, Precision::Double).section(u'.', 1).size()); }
+int decimalsOf(double v) {
+    return int(comparisonText(v, Precision::Double).section(u'.', 1).size());
+}
 
 // The blank values of a figure worked out from the given ones, as the pupil reads them
 // from the boxes, with the kind's own formulas. Hidden boxes are not asked.
-std::map<Box, double> solve(const Figure &f, BoxSet given, BoxSet shown)
-{
+std::map<Box, double> solve(const Figure &f, BoxSet given, BoxSet shown) {
     std::map<Box, double> v;
     for (int b = 0; b < boxCount; ++b)
         if (contains(given, Box(b)) && contains(shown, Box(b)))
@@ -120,13 +118,11 @@ std::map<Box, double> solve(const Figure &f, BoxSet given, BoxSet shown)
 }
 
 // What a pupil types for a worked-out value: its decimals, with a comma.
-QString typed(double v)
-{
+QString typed(double v) {
     QString s = QString::number(std::round(v * 1e9) / 1e9, 'f', 9);
     while (s.endsWith(u'0'))
         s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
+    if (s.endsWith(u'.')) s.chop(1);
     return s.replace(u'.', u',');
 }
 
@@ -144,8 +140,7 @@ private slots:
     void layout();
 };
 
-void TestQuadrilaterals::patternTable_data()
-{
+void TestQuadrilaterals::patternTable_data() {
     QTest::addColumn<int>("caso");
     QTest::addColumn<Tipo>("tipo");
     QTest::addColumn<QString>("emptied");
@@ -192,12 +187,11 @@ void TestQuadrilaterals::patternTable_data()
         {34, TrRettangolo, "AB h A", "BC CD DA P"},
     };
     for (const Row &r : rows)
-        QTest::addRow("%d", r.caso) << r.caso << r.tipo << QString::fromLatin1(r.emptied)
-                                    << QString::fromLatin1(r.given);
+        QTest::addRow("%d", r.caso)
+            << r.caso << r.tipo << QString::fromLatin1(r.emptied) << QString::fromLatin1(r.given);
 }
 
-void TestQuadrilaterals::patternTable()
-{
+void TestQuadrilaterals::patternTable() {
     QFETCH(int, caso);
     QFETCH(Tipo, tipo);
     QFETCH(QString, emptied);
@@ -219,8 +213,7 @@ void TestQuadrilaterals::patternTable()
     QCOMPARE(withoutUnit(tipo), allBoxes & ~p.shown);
 }
 
-void TestQuadrilaterals::properties()
-{
+void TestQuadrilaterals::properties() {
     SeededRandom random(20260501);
     const int total = 100000;
     std::map<int, int> kinds, patterns;
@@ -308,17 +301,16 @@ void TestQuadrilaterals::properties()
         const Plan plan = quad::plan(f, caso);
         const std::map<Box, double> solved = solve(f, plan.given, plan.shown);
         for (int b = 0; b < boxCount; ++b) {
-            if (!contains(plan.shown, Box(b)) || contains(plan.given, Box(b)))
-                continue;
-            QVERIFY2(solved.count(Box(b)), qPrintable(QString("caso %1 leaves %2 unsolved")
-                                                          .arg(caso)
-                                                          .arg(shortName(Box(b)))));
+            if (!contains(plan.shown, Box(b)) || contains(plan.given, Box(b))) continue;
+            QVERIFY2(
+                solved.count(Box(b)),
+                qPrintable(QString("caso %1 leaves %2 unsolved").arg(caso).arg(shortName(Box(b)))));
             const QString answer = typed(solved.at(Box(b)));
-            QVERIFY2(isRight(answer, expected(f, Box(b))),
-                     qPrintable(QString("caso %1, %2: typed %3, expected %4")
-                                    .arg(caso)
-                                    .arg(shortName(Box(b)), answer,
-                                         displayText(expected(f, Box(b))))));
+            QVERIFY2(
+                isRight(answer, expected(f, Box(b))),
+                qPrintable(QString("caso %1, %2: typed %3, expected %4")
+                               .arg(caso)
+                               .arg(shortName(Box(b)), answer, displayText(expected(f, Box(b))))));
         }
     }
     // Each kind a fifth of the time, each trapezoid a fifteenth; every pattern comes.
@@ -330,8 +322,7 @@ void TestQuadrilaterals::properties()
     QVERIFY(std::abs(patterns[15] + patterns[16] - 2 * patterns[13]) < total / 100);
 }
 
-void TestQuadrilaterals::examples_data()
-{
+void TestQuadrilaterals::examples_data() {
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<Tipo>("tipo");
     QTest::addColumn<QString>("values"); // AB BC CD DA h A P as compared
@@ -341,21 +332,21 @@ void TestQuadrilaterals::examples_data()
     QTest::newRow("square 8.1") << QList<float>{0.1f, wholeDraw(8), yes, 0.1f} << Quadrato
                                 << "0 0 0 0 8.1 65.61 32.4";
     QTest::newRow("rectangle 5.1 x 12.9")
-        << QList<float>{0.3f, wholeDraw(5), yes, 0.1f, 0.9f, wholeDraw(12), yes, 0.9f}
-        << Rettangolo << "5.1 12.9 5.1 12.9 0 65.79 36";
+        << QList<float>{0.3f, wholeDraw(5), yes, 0.1f, 0.9f, wholeDraw(12), yes, 0.9f} << Rettangolo
+        << "5.1 12.9 5.1 12.9 0 65.79 36";
     QTest::newRow("rectangle 5.1 x 32.1")
-        << QList<float>{0.3f, wholeDraw(5), yes, 0.1f, 0.9f, wholeDraw(32), yes, 0.1f}
-        << Rettangolo << "5.1 32.1 5.1 32.1 0 163.71 74.4";
+        << QList<float>{0.3f, wholeDraw(5), yes, 0.1f, 0.9f, wholeDraw(32), yes, 0.1f} << Rettangolo
+        << "5.1 32.1 5.1 32.1 0 163.71 74.4";
     QTest::newRow("rectangle redrawn while square")
-        << QList<float>{0.3f, wholeDraw(20), no, 0.1f, wholeDraw(20), no,
-                        wholeDraw(20), no, 0.1f, wholeDraw(30), no}
+        << QList<float>{0.3f, wholeDraw(20), no, 0.1f, wholeDraw(20), no, wholeDraw(20), no,
+                        0.1f, wholeDraw(30), no}
         << Rettangolo << "20 30 20 30 0 600 100";
     QTest::newRow("parallelogram")
-        << QList<float>{0.5f, wholeDraw(30), no, 0.9f, wholeDraw(20), yes, 0.26f, wholeDraw(10),
-                        yes, 0.5f}
+        << QList<float>{0.5f,  wholeDraw(30), no,  0.9f, wholeDraw(20), yes,
+                        0.26f, wholeDraw(10), yes, 0.5f}
         << Parallelogramma << "30 20.26 30 20.26 10.5 315 100.52";
-    QTest::newRow("rhombus 30 16") << QList<float>{0.9f, wholeDraw(16) , wholeDraw(30), 0.9f}
-                                   << Rombo << "17 30 16 0 0 240 68";
+    QTest::newRow("rhombus 30 16")
+        << QList<float>{0.9f, wholeDraw(16), wholeDraw(30), 0.9f} << Rombo << "17 30 16 0 0 240 68";
     for (int n : {0, 1, 2}) {
         const char *sides[] = {"21 40 10 0 0 200 84", "20.6 40 10 0 0 200 82.4",
                                "20.62 40 10 0 0 200 82.48"};
@@ -368,21 +359,22 @@ void TestQuadrilaterals::examples_data()
         << "10 13 20 13 12 180 56";
     // 10, 30, 20 is no trapezoid (CD < AB) and 5, 6, 40 cannot close: both are drawn again.
     QTest::newRow("isosceles redrawn")
-        << QList<float>{0.7f, 0.1f, wholeDraw(30), wholeDraw(13), wholeDraw(20), wholeDraw(5),
-                        wholeDraw(6), wholeDraw(40), wholeDraw(10), wholeDraw(13), wholeDraw(20)}
+        << QList<float>{0.7f,          0.1f,          wholeDraw(30), wholeDraw(13),
+                        wholeDraw(20), wholeDraw(5),  wholeDraw(6),  wholeDraw(40),
+                        wholeDraw(10), wholeDraw(13), wholeDraw(20)}
         << TrIsoscele << "10 13 20 13 12 180 56";
     QTest::newRow("right 10 30 40 20")
         << QList<float>{0.7f, 0.5f, wholeDraw(10), wholeDraw(30), wholeDraw(40), wholeDraw(20), no}
         << TrRettangolo << "10 30 40 20 20 500 100";
     QTest::newRow("scalene 12 17 17 ... then 12 20 17 15")
-        << QList<float>{0.7f, 0.9f, wholeDraw(12), wholeDraw(17), wholeDraw(17), wholeDraw(15),
-                        wholeDraw(5), yes, 0.2f, wholeDraw(12), wholeDraw(20), wholeDraw(17),
-                        wholeDraw(15), wholeDraw(5), yes, 0.2f}
+        << QList<float>{0.7f,          0.9f,          wholeDraw(12), wholeDraw(17),
+                        wholeDraw(17), wholeDraw(15), wholeDraw(5),  yes,
+                        0.2f,          wholeDraw(12), wholeDraw(20), wholeDraw(17),
+                        wholeDraw(15), wholeDraw(5),  yes,           0.2f}
         << TrScaleno << "12 20 17 15 5.2 75.4 64";
 }
 
-void TestQuadrilaterals::examples()
-{
+void TestQuadrilaterals::examples() {
     QFETCH(QList<float>, draws);
     QFETCH(Tipo, tipo);
     QFETCH(QString, values);
@@ -398,8 +390,7 @@ void TestQuadrilaterals::examples()
     QCOMPARE(got.join(u' '), values);
 }
 
-void TestQuadrilaterals::layout_data()
-{
+void TestQuadrilaterals::layout_data() {
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QList<QPointF>>("points"); // vertices A..D, then the letters "A".."D"
     QTest::addColumn<QLineF>("linh");
@@ -415,7 +406,7 @@ void TestQuadrilaterals::layout_data()
     QTest::newRow("tall rectangle")
         << QList<float>{0.3f, wholeDraw(5), no, 0.1f, wholeDraw(9), no}
         << QList<QPointF>{{1300.5, 433.5}, {3034.5, 433.5}, {3034.5, 3901.5}, {1300.5, 3901.5},
-                          {875.5, 128.5}, {3084.5, 128.5}, {3084.5, 3951.5}, {875.5, 3951.5}}
+                          {875.5, 128.5},  {3084.5, 128.5}, {3084.5, 3951.5}, {875.5, 3951.5}}
         << QLineF(1300.5, 433.5, 1300.5, 3901.5)
         << QList<QPointF>{{1350.5, 2167.5}, {2167.5, 3951.5}, none, none, none};
     QTest::newRow("parallelogram")
@@ -425,22 +416,21 @@ void TestQuadrilaterals::layout_data()
         << QLineF(867, 1734, 867, 3468)
         << QList<QPointF>{{917, 2601}, {1950.75, 3518}, none, none, none};
     QTest::newRow("rhombus") << QList<float>{0.9f, wholeDraw(30), wholeDraw(16), 0.5f}
-                             << QList<QPointF>{{2167.5, 433.5}, {3034.5, 2167.5}, {2167.5, 3901.5},
-                                               {1300.5, 2167.5}, {1980, 51}, {3222, 2040},
-                                               {1980, 4029}, {738, 2040}}
+                             << QList<QPointF>{{2167.5, 433.5},  {3034.5, 2167.5}, {2167.5, 3901.5},
+                                               {1300.5, 2167.5}, {1980, 51},       {3222, 2040},
+                                               {1980, 4029},     {738, 2040}}
                              << QLineF(2167.5, 433.5, 2167.5, 3901.5)
                              << QList<QPointF>{none, none, none, {1734, 2217.5}, {2217.5, 1300.5}};
     QTest::newRow("scalene trapezoid")
-        << QList<float>{0.7f, 0.9f, wholeDraw(12), wholeDraw(20), wholeDraw(17), wholeDraw(15),
-                        wholeDraw(5), no}
+        << QList<float>{0.7f,          0.9f,          wholeDraw(12), wholeDraw(20),
+                        wholeDraw(17), wholeDraw(15), wholeDraw(5),  no}
         << QList<QPointF>{{867, 1300.5}, {2601, 1300.5}, {3901.5, 3468}, {433.5, 3468},
-                          {442, 995.5}, {2651, 995.5}, {3951.5, 3518}, {8.5, 3518}}
+                          {442, 995.5},  {2651, 995.5},  {3951.5, 3518}, {8.5, 3518}}
         << QLineF(867, 1300.5, 867, 3468)
         << QList<QPointF>{{917, 2384.25}, {1734, 995.5}, {1734, 3518}, none, none};
 }
 
-void TestQuadrilaterals::layout()
-{
+void TestQuadrilaterals::layout() {
     QFETCH(QList<float>, draws);
     QFETCH(QList<QPointF>, points);
     QFETCH(QLineF, linh);

@@ -14,24 +14,28 @@ using namespace quad;
 
 namespace {
 
-float wholeDraw(int n) { return (n - 5 + 0.5f) / 45.0f; }
+float wholeDraw(int n) {
+    return (n - 5 + 0.5f) / 45.0f;
+}
 const float no = 0.1f;
 
 // Kind draws: 0.1 square, 0.3 rectangle, 0.5 parallelogram, 0.7 trapezoid, 0.9 rhombus.
 const QList<float> squareSide27{0.1f, wholeDraw(27), no};
-const QList<float> rightTrapezoid{0.7f, 0.5f, wholeDraw(10), wholeDraw(30), wholeDraw(40),
+const QList<float> rightTrapezoid{0.7f,          0.5f, wholeDraw(10), wholeDraw(30), wholeDraw(40),
                                   wholeDraw(20), no};
 const QList<float> rhombus30x16{0.9f, wholeDraw(30), wholeDraw(16), 0.9f};
-const QList<float> parallelogram{0.5f, wholeDraw(30), no, 0.9f, wholeDraw(20), no, wholeDraw(10), no};
+const QList<float> parallelogram{0.5f, wholeDraw(30), no, 0.9f, wholeDraw(20),
+                                 no,   wholeDraw(10), no};
 
 // The draw that picks pattern `caso` for a kind, and the unit "m".
-QList<float> then(QList<float> draws, Tipo tipo, int caso)
-{
+QList<float> then(QList<float> draws, Tipo tipo, int caso) {
     const CasoRange r = casoRange(tipo);
     return draws << (caso - r.first + 0.5f) / r.count << 0.35f;
 }
 
-QRect twipsRect(int l, int t, int w, int h) { return twips::rect(l, t, w, h); }
+QRect twipsRect(int l, int t, int w, int h) {
+    return twips::rect(l, t, w, h);
+}
 
 } // namespace
 
@@ -43,8 +47,7 @@ class TestQuadrilateralsScreen : public QObject {
     QLineEdit *box(const QString &name) { return child<QLineEdit>(screen, name); }
     QLabel *label(const QString &name) { return child<QLabel>(screen, name); }
     QPushButton *mainButton() { return child<QPushButton>(screen, "cmdcontrolla"); }
-    void open(const QList<float> &draws)
-    {
+    void open(const QList<float> &draws) {
         delete random;
         random = new ScriptedRandom(draws);
         setProgramRandom(random);
@@ -54,14 +57,12 @@ class TestQuadrilateralsScreen : public QObject {
 
 private slots:
     void initTestCase() { guitest::setUp(); }
-    void cleanup()
-    {
+    void cleanup() {
         guitest::closeAll();
         screen = nullptr;
     }
 
-    void menuOpensIt()
-    {
+    void menuOpensIt() {
         Screen *menu = screens::open("frmscelta");
         child<QPushButton>(menu, "cmdquadrilateri")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -69,8 +70,7 @@ private slots:
         QVERIFY(!screens::find("frmscelta"));
     }
 
-    void designState()
-    {
+    void designState() {
         open({});
         QCOMPARE(mainButton()->text(), QString("&Inizia!"));
         QCOMPARE(mainButton()->geometry(), twipsRect(6720, 4200, 1695, 495));
@@ -93,8 +93,7 @@ private slots:
     }
 
     // Where the focus lands, which boxes hide and which unit labels stay empty.
-    void focus_data()
-    {
+    void focus_data() {
         QTest::addColumn<QList<float>>("draws");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("hidden");
@@ -106,14 +105,14 @@ private slots:
                                             << "txth";
         QTest::newRow("right trapezoid 33") << then(rightTrapezoid, TrRettangolo, 33) << "txtcd"
                                             << "txth";
-        QTest::newRow("rhombus 22") << then(rhombus30x16, Rombo, 22) << "txtab" << "txtda txth";
+        QTest::newRow("rhombus 22") << then(rhombus30x16, Rombo, 22) << "txtab"
+                                    << "txtda txth";
         QTest::newRow("parallelogram 18") << then(parallelogram, Parallelogramma, 18) << "txtbc"
                                           << "";
         QTest::newRow("parallelogram 13") << then(parallelogram, Parallelogramma, 13) << "txtcd"
                                           << "";
     }
-    void focus()
-    {
+    void focus() {
         QFETCH(QList<float>, draws);
         QFETCH(QString, focus);
         QFETCH(QString, hidden);
@@ -128,13 +127,11 @@ private slots:
             QCOMPARE(!box(name)->isHidden(), shown);
             const QString unit = label(QString("lblum(%1)").arg(b + 1))->text();
             QCOMPARE(unit, shown ? QString(b == A ? "mq" : "m") : QString());
-            if (!shown)
-                QVERIFY(box(name)->text().isEmpty());
+            if (!shown) QVERIFY(box(name)->text().isEmpty());
         }
     }
 
-    void rightTrapezoidHiddenHeight()
-    {
+    void rightTrapezoidHiddenHeight() {
         open(then(rightTrapezoid, TrRettangolo, 31));
         mainButton()->click();
         QCOMPARE(label("lbltipo")->text(), QString("Trapezio rettangolo"));
@@ -156,8 +153,7 @@ private slots:
         QCOMPARE(box("txth")->palette().color(QPalette::Text), QColor(255, 0, 0));
     }
 
-    void rhombusCaptionsLastUntilTheNextFigure()
-    {
+    void rhombusCaptionsLastUntilTheNextFigure() {
         open(then(rhombus30x16, Rombo, 19) + then(squareSide27, Quadrato, 1));
         mainButton()->click();
         QCOMPARE(box("txtab")->text(), QString("17"));
@@ -194,8 +190,7 @@ private slots:
         QCOMPARE(box("txta")->palette().color(QPalette::Text), QColor(0, 0, 192));
     }
 
-    void drawing()
-    {
+    void drawing() {
         open(then(parallelogram, Parallelogramma, 13));
         mainButton()->click();
         // Half twips are held as whole twips, a half going to the even number.
@@ -229,8 +224,7 @@ private slots:
 
     // Every pattern through the window: the given boxes show their values, the blank ones
     // are empty, and typing the expected values into the blanks is judged right.
-    void everyPattern()
-    {
+    void everyPattern() {
         SeededRandom seeded(77);
         setProgramRandom(&seeded);
         screen = static_cast<FrmQuadrilateri *>(screens::open("frmquadrilateri"));

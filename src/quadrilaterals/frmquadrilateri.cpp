@@ -22,7 +22,9 @@ const QRect lblcdOneLine(4920, 3240, 1695, 255);
 const QRect lblbcTwoLines(4920, 2160, 1455, 495);
 const QRect lblcdTwoLines(4920, 3000, 1695, 495);
 
-QRect px(QRect tw) { return twips::rect(tw.x(), tw.y(), tw.width(), tw.height()); }
+QRect px(QRect tw) {
+    return twips::rect(tw.x(), tw.y(), tw.width(), tw.height());
+}
 
 } // namespace
 
@@ -30,32 +32,51 @@ FrmQuadrilateri::FrmQuadrilateri()
     : ExerciseScreen(QStringLiteral("frmquadrilateri"),
                      ExerciseLayout{QStringLiteral("Label2"), 495, QStringLiteral("Label1"),
                                     QRect(6720, 4200, 1695, 495), QRect(4920, 4800, 3615, 615),
-                                    QStringLiteral("cmdesci")})
-{
+                                    QStringLiteral("cmdesci")}) {
     struct Design {
         const char *box, *caption, *text;
         QRect boxAt, captionAt, unitAt;
     };
     const Design design[boxCount] = {
-        {"txtab", "lblab", "AB", {4920, 1800, 1095, 375}, {4920, 1560, 1455, 255},
+        {"txtab",
+         "lblab",
+         "AB",
+         {4920, 1800, 1095, 375},
+         {4920, 1560, 1455, 255},
          {6120, 1920, 495, 255}},
         {"txtbc", "lblbc", "BC", {4920, 2640, 1095, 375}, lblbcOneLine, {6120, 2760, 495, 255}},
         {"txtcd", "lblcd", "CD", {4920, 3480, 1095, 375}, lblcdOneLine, {6120, 3600, 495, 255}},
-        {"txtda", "lblda", "DA", {4920, 4320, 1095, 375}, {4920, 4080, 1455, 255},
+        {"txtda",
+         "lblda",
+         "DA",
+         {4920, 4320, 1095, 375},
+         {4920, 4080, 1455, 255},
          {6120, 4440, 495, 255}},
-        {"txth", "lblh", "Altezza", {6720, 1800, 1095, 375}, {6720, 1560, 1095, 255},
+        {"txth",
+         "lblh",
+         "Altezza",
+         {6720, 1800, 1095, 375},
+         {6720, 1560, 1095, 255},
          {7920, 1920, 495, 255}},
-        {"txta", "lbla", "Area", {6720, 2640, 1095, 375}, {6720, 2400, 1095, 255},
+        {"txta",
+         "lbla",
+         "Area",
+         {6720, 2640, 1095, 375},
+         {6720, 2400, 1095, 255},
          {7920, 2760, 615, 255}},
-        {"txtp", "lblp", "Perimetro", {6720, 3480, 1095, 375}, {6720, 3240, 1095, 255},
+        {"txtp",
+         "lblp",
+         "Perimetro",
+         {6720, 3480, 1095, 375},
+         {6720, 3240, 1095, 255},
          {7920, 3600, 495, 255}},
     };
     for (const Design &d : design)
         addAnswer(QString::fromLatin1(d.box), d.boxAt, QString::fromLatin1(d.caption),
                   QString::fromLatin1(d.text), d.captionAt, d.unitAt);
     setOrders({"txta", "txtp", "txth", "txtda", "txtcd", "txtbc", "txtab"},
-              {"txtab", "txtbc", "txtcd", "txtda", "txth", "txta", "txtp"},
-              QStringLiteral("txtab"), QStringLiteral("txta"));
+              {"txtab", "txtbc", "txtcd", "txtda", "txth", "txta", "txtp"}, QStringLiteral("txtab"),
+              QStringLiteral("txta"));
 
     const QColor blue = twips::bgr(0xFF0000);
     const char *const sideNames[] = {"lnab", "lnbc", "lncd", "lnda"};
@@ -74,8 +95,7 @@ FrmQuadrilateri::FrmQuadrilateri()
     finishLayout();
 }
 
-void FrmQuadrilateri::beforeBuild()
-{
+void FrmQuadrilateri::beforeBuild() {
     // The rhombus' two-line captions last until the next figure.
     setCaptionPlace(QStringLiteral("txtbc"), lblbcOneLine, Qt::AlignTop);
     setCaptionPlace(QStringLiteral("txtcd"), lblcdOneLine, Qt::AlignTop);
@@ -83,20 +103,17 @@ void FrmQuadrilateri::beforeBuild()
 
 // A two-line caption stands on its box's top edge, so that a caption the font fits on
 // one line does not float a line above its box.
-void FrmQuadrilateri::setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical)
-{
+void FrmQuadrilateri::setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical) {
     QLabel *caption = answer(box).caption;
     caption->setGeometry(px(twipsRect));
     caption->setAlignment(Qt::AlignLeft | vertical);
 }
 
-void FrmQuadrilateri::place(QLabel *label, QPointF topLeft)
-{
+void FrmQuadrilateri::place(QLabel *label, QPointF topLeft) {
     pct()->placeLabel(label, topLeft.x(), topLeft.y());
 }
 
-void FrmQuadrilateri::visualizza()
-{
+void FrmQuadrilateri::visualizza() {
     // A box that the next kind does not use expects 0.
     figure_ = Figure{};
     for (int b = 0; b < boxCount; ++b)
@@ -127,8 +144,7 @@ void FrmQuadrilateri::visualizza()
 }
 
 // The kind's own part of the build: expected values, letters, markers, captions and boxes.
-void FrmQuadrilateri::showFigure()
-{
+void FrmQuadrilateri::showFigure() {
     for (int b = 0; b < boxCount; ++b)
         setExpected(boxName(Box(b)), quad::expected(figure_, Box(b)));
 
@@ -164,14 +180,12 @@ void FrmQuadrilateri::showFigure()
     }
 }
 
-void FrmQuadrilateri::mostra(Tipo tipo)
-{
+void FrmQuadrilateri::mostra(Tipo tipo) {
     caso_ = drawCaso(programRandom(), tipo);
     const Plan p = plan(figure_, caso_);
     QStringList given;
     for (int b = 0; b < boxCount; ++b)
-        if (contains(p.given, Box(b)))
-            given.append(boxName(Box(b)));
+        if (contains(p.given, Box(b))) given.append(boxName(Box(b)));
     showGiven(given);
     if (tipo == TrRettangolo) {
         // The right trapezoid's height is its side DA.
@@ -183,6 +197,5 @@ void FrmQuadrilateri::mostra(Tipo tipo)
     setUnits(10);
     const BoxSet noUnit = withoutUnit(tipo);
     for (int b = 0; b < boxCount; ++b)
-        if (contains(noUnit, Box(b)))
-            answer(boxName(Box(b))).unit->clear();
+        if (contains(noUnit, Box(b))) answer(boxName(Box(b))).unit->clear();
 }

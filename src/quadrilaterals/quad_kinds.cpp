@@ -10,39 +10,43 @@ namespace quad {
 namespace {
 
 // floor(45 rnd + 5): a whole number 5..49, worked out in double so it never reaches 50.
-double whole(Random &random) { return std::floor(45.0 * double(random.rnd()) + 5.0); }
+double whole(Random &random) {
+    return std::floor(45.0 * double(random.rnd()) + 5.0);
+}
 
 // The chance 1/2 is drawn as floor(2 rnd) + 1 > 1, the chance 2/3 as floor(3 rnd) + 1 > 1.
-bool chance(Random &random, int k) { return std::floor(k * double(random.rnd())) + 1 > 1; }
+bool chance(Random &random, int k) {
+    return std::floor(k * double(random.rnd())) + 1 > 1;
+}
 
 // A random measure: a whole number 5..49 plus, with chance (k - 1) / k, round(rnd, n),
 // which may reach 1. Summed in units of the last decimal, so the result is the double
 // nearest to its decimal value.
-double measure(Random &random, int decimals, int k)
-{
+double measure(Random &random, int decimals, int k) {
     const double scale = std::pow(10.0, decimals);
     const double w = whole(random);
-    if (!chance(random, k))
-        return w;
+    if (!chance(random, k)) return w;
     const double fraction = std::nearbyint(double(random.rnd()) * scale); // a half goes to even
     return (w * scale + fraction) / scale;
 }
 
-std::array<QPointF, 4> grid(QPointF a, QPointF b, QPointF c, QPointF d) { return {a, b, c, d}; }
+std::array<QPointF, 4> grid(QPointF a, QPointF b, QPointF c, QPointF d) {
+    return {a, b, c, d};
+}
 
-constexpr unsigned bit(Marker m) { return 1u << m; }
+constexpr unsigned bit(Marker m) {
+    return 1u << m;
+}
 
 // Captions shared by every kind: height, area, perimeter.
 std::array<QString, boxCount> captions(const char *ab, const char *bc, const char *cd,
-                                       const char *da, const char *h = "Altezza")
-{
-    return {QString::fromUtf8(ab), QString::fromUtf8(bc), QString::fromUtf8(cd),
-            QString::fromUtf8(da), QString::fromUtf8(h),  QStringLiteral("Area"),
+                                       const char *da, const char *h = "Altezza") {
+    return {QString::fromUtf8(ab),      QString::fromUtf8(bc), QString::fromUtf8(cd),
+            QString::fromUtf8(da),      QString::fromUtf8(h),  QStringLiteral("Area"),
             QStringLiteral("Perimetro")};
 }
 
-bool sidesClose(double ab, double bc, double cd, double da)
-{
+bool sidesClose(double ab, double bc, double cd, double da) {
     return ab < bc + cd + da && bc < ab + cd + da && cd < ab + bc + da && da < ab + bc + cd;
 }
 
@@ -50,8 +54,7 @@ struct Trapezoid {
     double ab = 0, bc = 0, cd = 0, da = 0, h = 0;
 };
 
-Trapezoid trisoscele(Random &random)
-{
+Trapezoid trisoscele(Random &random) {
     Trapezoid t;
     do {
         t.ab = whole(random);
@@ -64,8 +67,7 @@ Trapezoid trisoscele(Random &random)
     return t;
 }
 
-Trapezoid trrettangolo(Random &random)
-{
+Trapezoid trrettangolo(Random &random) {
     Trapezoid t;
     do {
         t.ab = whole(random);
@@ -78,8 +80,7 @@ Trapezoid trrettangolo(Random &random)
     return t;
 }
 
-Trapezoid trscaleno(Random &random)
-{
+Trapezoid trscaleno(Random &random) {
     Trapezoid t;
     do {
         t.ab = whole(random);
@@ -94,38 +95,31 @@ Trapezoid trscaleno(Random &random)
 
 } // namespace
 
-QString boxName(Box b)
-{
-    static const char *const names[] = {"txtab", "txtbc", "txtcd", "txtda",
-                                        "txth",  "txta",  "txtp"};
+QString boxName(Box b) {
+    static const char *const names[] = {"txtab", "txtbc", "txtcd", "txtda", "txth", "txta", "txtp"};
     return QString::fromLatin1(names[b]);
 }
 
-QString shortName(Box b)
-{
+QString shortName(Box b) {
     static const char *const names[] = {"AB", "BC", "CD", "DA", "h", "A", "P"};
     return QString::fromLatin1(names[b]);
 }
 
-QString markerName(Marker m)
-{
+QString markerName(Marker m) {
     static const char *const names[] = {"lblalt", "lblb", "lblbg", "lbldp", "lbldg"};
     return QString::fromLatin1(names[m]);
 }
 
-QString markerText(Marker m)
-{
+QString markerText(Marker m) {
     static const char *const texts[] = {"h", "b", "B", "d", "D"};
     return QString::fromLatin1(texts[m]);
 }
 
-Measure expected(const Figure &f, Box b)
-{
+Measure expected(const Figure &f, Box b) {
     return b == P ? Measure::single(f.ris[P]) : Measure::twice(f.ris[b]);
 }
 
-Figure quadrato(Random &random)
-{
+Figure quadrato(Random &random) {
     random.reseed();
     const double s = measure(random, 1, 2);
     Figure f;
@@ -140,11 +134,14 @@ Figure quadrato(Random &random)
     return f;
 }
 
-std::array<QPointF, 4> retalto() { return grid({3, 1}, {7, 1}, {7, 9}, {3, 9}); }
-std::array<QPointF, 4> retbasso() { return grid({1, 4}, {9, 4}, {9, 8}, {1, 8}); }
+std::array<QPointF, 4> retalto() {
+    return grid({3, 1}, {7, 1}, {7, 9}, {3, 9});
+}
+std::array<QPointF, 4> retbasso() {
+    return grid({1, 4}, {9, 4}, {9, 8}, {1, 8});
+}
 
-Figure rettangolo(Random &random)
-{
+Figure rettangolo(Random &random) {
     random.reseed();
     double ab = 0, bc = 0;
     do {
@@ -168,8 +165,7 @@ Figure rettangolo(Random &random)
     return f;
 }
 
-Figure parallelogramma(Random &random)
-{
+Figure parallelogramma(Random &random) {
     random.reseed();
     double ab = 0, bc = 0, h = 0;
     do {
@@ -190,13 +186,11 @@ Figure parallelogramma(Random &random)
     return f;
 }
 
-Figure rombo(Random &random)
-{
+Figure rombo(Random &random) {
     random.reseed();
     double major = std::floor(double(random.rnd()) * 45) + 5;
     double minor = std::floor(double(random.rnd()) * 45) + 5;
-    if (major < minor)
-        std::swap(major, minor);
+    if (major < minor) std::swap(major, minor);
     const int n = int(std::floor(3 * double(random.rnd())));
     const double side =
         roundHalfEven(std::sqrt((minor / 2) * (minor / 2) + (major / 2) * (major / 2)), n);
@@ -217,8 +211,7 @@ Figure rombo(Random &random)
     return f;
 }
 
-Figure trapezio(Random &random)
-{
+Figure trapezio(Random &random) {
     random.reseed();
     const int v = int(std::floor(3 * double(random.rnd()) + 1));
     Trapezoid t;
@@ -241,22 +234,25 @@ Figure trapezio(Random &random)
         f.name = QStringLiteral("Trapezio scaleno");
         f.grid = grid({2, 3}, {6, 3}, {9, 8}, {1, 8});
     }
-    f.captions = captions("AB (base min)", "BC", "CD (base mag)",
-                          v == 2 ? "DA (altezza)" : "DA");
+    f.captions = captions("AB (base min)", "BC", "CD (base mag)", v == 2 ? "DA (altezza)" : "DA");
     f.shown = allBoxes; // mostra hides the right trapezoid's height
     f.linh = v != 2;    // the right trapezoid's height is its side DA
     f.markers = bit(Alt) | bit(Base) | bit(BaseMag);
     return f;
 }
 
-Figure drawFigure(Random &random)
-{
+Figure drawFigure(Random &random) {
     switch (int(std::floor(5 * double(random.rnd()))) + 1) {
-    case 1: return quadrato(random);
-    case 2: return rettangolo(random);
-    case 3: return parallelogramma(random);
-    case 4: return trapezio(random);
-    default: return rombo(random);
+    case 1:
+        return quadrato(random);
+    case 2:
+        return rettangolo(random);
+    case 3:
+        return parallelogramma(random);
+    case 4:
+        return trapezio(random);
+    default:
+        return rombo(random);
     }
 }
 

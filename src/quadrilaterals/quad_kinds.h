@@ -20,14 +20,15 @@ inline constexpr int boxCount = 7;
 
 // A set of boxes, one bit per Box.
 using BoxSet = unsigned;
-constexpr BoxSet boxes(std::initializer_list<Box> list)
-{
+constexpr BoxSet boxes(std::initializer_list<Box> list) {
     BoxSet set = 0;
     for (Box b : list)
         set |= 1u << b;
     return set;
 }
-constexpr bool contains(BoxSet set, Box b) { return (set >> b) & 1u; }
+constexpr bool contains(BoxSet set, Box b) {
+    return (set >> b) & 1u;
+}
 inline constexpr BoxSet allBoxes = (1u << boxCount) - 1;
 
 // The box's control name ("txtab") and its short name in the pattern table ("AB", "h").

@@ -2,8 +2,7 @@
 
 namespace quad {
 
-Drawing layout(const Figure &f, double passo, QSizeF letter)
-{
+Drawing layout(const Figure &f, double passo, QSizeF letter) {
     Drawing d;
     for (int i = 0; i < 4; ++i)
         d.vertex[i] = f.grid[i] * passo;

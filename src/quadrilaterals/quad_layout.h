@@ -9,10 +9,10 @@
 namespace quad {
 
 struct Drawing {
-    std::array<QPointF, 4> vertex;        // A, B, C, D
-    std::array<QPointF, 4> vertexLetter;  // top-left corners of "A", "B", "C", "D"
-    QLineF linh;                          // the height, or the rhombus' major diagonal AC
-    QLineF lind;                          // the rhombus' minor diagonal DB
+    std::array<QPointF, 4> vertex;           // A, B, C, D
+    std::array<QPointF, 4> vertexLetter;     // top-left corners of "A", "B", "C", "D"
+    QLineF linh;                             // the height, or the rhombus' major diagonal AC
+    QLineF lind;                             // the rhombus' minor diagonal DB
     std::array<QPointF, markerCount> marker; // top-left corners of the marker letters
 };
 

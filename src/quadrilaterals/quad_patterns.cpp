@@ -49,42 +49,51 @@ constexpr BoxSet table[casoCount] = {
 
 } // namespace
 
-CasoRange casoRange(Tipo tipo)
-{
+CasoRange casoRange(Tipo tipo) {
     switch (tipo) {
-    case Quadrato: return {1, 3};
-    case Rettangolo: return {4, 9};
-    case Parallelogramma: return {13, 6};
-    case Rombo: return {19, 6};
+    case Quadrato:
+        return {1, 3};
+    case Rettangolo:
+        return {4, 9};
+    case Parallelogramma:
+        return {13, 6};
+    case Rombo:
+        return {19, 6};
     case TrIsoscele:
-    case TrScaleno: return {25, 6};
-    case TrRettangolo: return {31, 4};
+    case TrScaleno:
+        return {25, 6};
+    case TrRettangolo:
+        return {31, 4};
     }
     return {1, 3};
 }
 
-int drawCaso(Random &random, Tipo tipo)
-{
+int drawCaso(Random &random, Tipo tipo) {
     random.reseed();
     const CasoRange r = casoRange(tipo);
     return int(std::floor(r.count * double(random.rnd()))) + r.first;
 }
 
-BoxSet emptied(int caso) { return caso >= 1 && caso <= casoCount ? table[caso - 1] : allBoxes; }
+BoxSet emptied(int caso) {
+    return caso >= 1 && caso <= casoCount ? table[caso - 1] : allBoxes;
+}
 
-BoxSet withoutUnit(Tipo tipo)
-{
+BoxSet withoutUnit(Tipo tipo) {
     switch (tipo) {
-    case Quadrato: return boxes({AB, BC, CD, DA});
-    case Rettangolo: return boxes({H});
-    case Rombo: return boxes({DA, H});
-    case TrRettangolo: return boxes({H});
-    default: return 0;
+    case Quadrato:
+        return boxes({AB, BC, CD, DA});
+    case Rettangolo:
+        return boxes({H});
+    case Rombo:
+        return boxes({DA, H});
+    case TrRettangolo:
+        return boxes({H});
+    default:
+        return 0;
     }
 }
 
-Plan plan(const Figure &f, int caso)
-{
+Plan plan(const Figure &f, int caso) {
     Plan p;
     p.shown = f.tipo == TrRettangolo ? f.shown & ~boxes({H}) : f.shown;
     const BoxSet empty = emptied(caso);
