@@ -1,3 +1,5 @@
 #include "exercise_shots.h"
 
-void gallery::circleShots() { exerciseStates("cerchio", "frmcerchio"); }
+void gallery::circleShots() {
+    exerciseStates("cerchio", "frmcerchio");
+}

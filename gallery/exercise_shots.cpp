@@ -6,11 +6,12 @@
 #include <QPushButton>
 
 namespace {
-ExerciseScreen *exercise(Screen *s) { return static_cast<ExerciseScreen *>(s); }
+ExerciseScreen *exercise(Screen *s) {
+    return static_cast<ExerciseScreen *>(s);
+}
 
 // Types a wrong answer into every blank box, then checks.
-void wrongCheck(ExerciseScreen *e)
-{
+void wrongCheck(ExerciseScreen *e) {
     e->clickMain();
     for (const QString &name : e->boxNames()) {
         QLineEdit *b = e->box(name);
@@ -23,8 +24,7 @@ void wrongCheck(ExerciseScreen *e)
 }
 } // namespace
 
-void gallery::exerciseStates(const QString &prefix, const QString &screen)
-{
+void gallery::exerciseStates(const QString &prefix, const QString &screen) {
     shot(prefix + "-1-vuoto", screen);
     shot(prefix + "-2-dati", screen, [](Screen *s) { exercise(s)->clickMain(); });
     shot(prefix + "-3-errore", screen, [](Screen *s) { wrongCheck(exercise(s)); });

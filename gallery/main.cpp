@@ -19,21 +19,18 @@ struct Shot {
     gallery::Prepare prepare;
 };
 
-QList<Shot> &shots()
-{
+QList<Shot> &shots() {
     static QList<Shot> list;
     return list;
 }
 
 } // namespace
 
-void gallery::shot(const QString &file, const QString &screen, Prepare prepare)
-{
+void gallery::shot(const QString &file, const QString &screen, Prepare prepare) {
     shots().append({file, screen, std::move(prepare)});
 }
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
@@ -61,8 +58,7 @@ int main(int argc, char *argv[])
                 qWarning("no screen %s", qPrintable(s.screen));
                 return 1;
             }
-            if (s.prepare)
-                s.prepare(screen);
+            if (s.prepare) s.prepare(screen);
             QCoreApplication::processEvents();
             // Render at the chosen pixel ratio, as a high-DPI display would show it.
             QImage image(screen->size() * dpr, QImage::Format_ARGB32);

@@ -5,8 +5,7 @@
 
 #include <QPushButton>
 
-void gallery::shellShots()
-{
+void gallery::shellShots() {
     shot("inizio", "frminizio");
     shot("scelta", "frmscelta");
     shot("scelta-punteggio", "frmscelta", [](Screen *s) {

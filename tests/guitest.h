@@ -14,22 +14,19 @@
 // the program's fonts and screens, and an end action that keeps the test alive.
 namespace guitest {
 
-inline bool &ended()
-{
+inline bool &ended() {
     static bool flag = false;
     return flag;
 }
 
-inline void setUp()
-{
+inline void setUp() {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     setUpApplication();
     screens::setEndAction([] { ended() = true; });
 }
 
 // Closes every screen and lets pending deletions run, so each test starts clean.
-inline void closeAll()
-{
+inline void closeAll() {
     for (Screen *s : screens::openScreens())
         s->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -39,11 +36,9 @@ inline void closeAll()
     setProgramRandom(nullptr);
 }
 
-template <typename T> T *child(QWidget *w, const QString &name)
-{
+template <typename T> T *child(QWidget *w, const QString &name) {
     T *c = w->findChild<T *>(name);
-    if (!c)
-        qFatal("no child %s", qPrintable(name));
+    if (!c) qFatal("no child %s", qPrintable(name));
     return c;
 }
 

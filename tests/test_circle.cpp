@@ -17,18 +17,22 @@ private slots:
     void initTestCase() { guitest::setUp(); }
     void cleanup() { guitest::closeAll(); }
 
-    void values_data()
-    {
+    void values_data() {
         QTest::addColumn<int>("radius");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("circumference");
-        QTest::newRow("10") << 10 << "20" << "314" << "62.8";
-        QTest::newRow("23") << 23 << "46" << "1661.06" << "144.44";
-        QTest::newRow("44") << 44 << "88" << "6079.04" << "276.32";
+        QTest::newRow("10") << 10 << "20"
+                            << "314"
+                            << "62.8";
+        QTest::newRow("23") << 23 << "46"
+                            << "1661.06"
+                            << "144.44";
+        QTest::newRow("44") << 44 << "88"
+                            << "6079.04"
+                            << "276.32";
     }
-    void values()
-    {
+    void values() {
         QFETCH(int, radius);
         const circle::Values v = circle::fromRadius(radius);
         QFETCH(QString, diameter);
@@ -39,8 +43,7 @@ private slots:
         QCOMPARE(comparisonText(v.risc, Precision::Double), circumference);
     }
 
-    void drawsCoverTheRange()
-    {
+    void drawsCoverTheRange() {
         // Every radius 10..44 and every pattern 1..6 come, nothing outside.
         SeededRandom r(11);
         QSet<int> radii, patterns;
@@ -54,8 +57,7 @@ private slots:
         QCOMPARE(patterns, QSet<int>({1, 2, 3, 4, 5, 6}));
     }
 
-    void patterns_data()
-    {
+    void patterns_data() {
         QTest::addColumn<int>("p");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("focus");
@@ -66,8 +68,7 @@ private slots:
         QTest::newRow("5") << 5 << QStringList{"txtd", "txta"} << "txtr";
         QTest::newRow("6") << 6 << QStringList{"txtr", "txta"} << "txtd";
     }
-    void patterns()
-    {
+    void patterns() {
         QFETCH(int, p);
         QFETCH(QStringList, given);
         QFETCH(QString, focus);
@@ -83,11 +84,10 @@ private slots:
         QCOMPARE(child<QLabel>(screen, "lblum(3)")->text(), QString("Kmq"));
         QCOMPARE(child<QLabel>(screen, "lblum(4)")->text(), QString("Km"));
         // The blanks, worked out from what is shown with pi = 3.14, are judged right.
-        const double shown[] = {
-            readAnswer(child<QLineEdit>(screen, "txtr")->text()),
-            readAnswer(child<QLineEdit>(screen, "txtd")->text()),
-            readAnswer(child<QLineEdit>(screen, "txta")->text()),
-            readAnswer(child<QLineEdit>(screen, "txtc")->text())};
+        const double shown[] = {readAnswer(child<QLineEdit>(screen, "txtr")->text()),
+                                readAnswer(child<QLineEdit>(screen, "txtd")->text()),
+                                readAnswer(child<QLineEdit>(screen, "txta")->text()),
+                                readAnswer(child<QLineEdit>(screen, "txtc")->text())};
         double radius = shown[0];
         if (given.contains("txtd"))
             radius = shown[1] / 2;
@@ -110,8 +110,7 @@ private slots:
         QCOMPARE(child<QLabel>(screen, "lblmess")->text(), QString("Esatto!"));
     }
 
-    void picture()
-    {
+    void picture() {
         const circle::Picture pic = circle::picture(4335, 375, 255);
         QCOMPARE(pic.passo, 434);
         QCOMPARE(pic.cerchio, QRect(434, 434, 3472, 3472));

@@ -15,7 +15,9 @@ namespace {
 // Radius 23 (0.38), pattern 3: only the circumference given (0.4), unit "cm" (0.2).
 const QList<float> radius23Pattern3{0.38f, 0.4f, 0.2f};
 
-QColor textColor(QLineEdit *box) { return box->palette().color(QPalette::Text); }
+QColor textColor(QLineEdit *box) {
+    return box->palette().color(QPalette::Text);
+}
 
 } // namespace
 
@@ -27,8 +29,7 @@ class TestCycle : public QObject {
     QLineEdit *box(const char *name) { return child<QLineEdit>(screen, QString::fromLatin1(name)); }
     QPushButton *mainButton() { return child<QPushButton>(screen, "cmdcontrolla"); }
     QString message() { return child<QLabel>(screen, "lblmess")->text(); }
-    void start(const QList<float> &draws)
-    {
+    void start(const QList<float> &draws) {
         delete random;
         random = new ScriptedRandom(draws);
         setProgramRandom(random);
@@ -38,14 +39,12 @@ class TestCycle : public QObject {
 
 private slots:
     void initTestCase() { guitest::setUp(); }
-    void cleanup()
-    {
+    void cleanup() {
         guitest::closeAll();
         screen = nullptr;
     }
 
-    void designState()
-    {
+    void designState() {
         start(radius23Pattern3);
         QCOMPARE(mainButton()->text(), QString("&Inizia!"));
         for (const char *n : {"txtr", "txtd", "txta", "txtc"}) {
@@ -56,8 +55,7 @@ private slots:
         QVERIFY(!child<QTimer>(screen, "time")->isActive());
     }
 
-    void startBuildsAnExercise()
-    {
+    void startBuildsAnExercise() {
         start(radius23Pattern3);
         QTest::keyClick(screen, Qt::Key_Return);
         QCOMPARE(mainButton()->text(), QString("&Controlla"));
@@ -69,8 +67,7 @@ private slots:
         QCOMPARE(child<QLabel>(screen, "lblum(1)")->text(), QString("cm"));
     }
 
-    void wrongCheckEmptiesWrongBoxes()
-    {
+    void wrongCheckEmptiesWrongBoxes() {
         start(radius23Pattern3);
         mainButton()->click();
         box("txtr")->setText("23");   // right
@@ -89,8 +86,7 @@ private slots:
         QCOMPARE(strutture::esatte, qint16(0));
     }
 
-    void threeWrongThenRight()
-    {
+    void threeWrongThenRight() {
         start(radius23Pattern3);
         mainButton()->click();
         for (int i = 0; i < 3; ++i)
@@ -110,8 +106,7 @@ private slots:
         QCOMPARE(strutture::esatte, qint16(1));
     }
 
-    void revealAfterWrongCheck()
-    {
+    void revealAfterWrongCheck() {
         start(radius23Pattern3);
         mainButton()->click();
         box("txtr")->setText("23");
@@ -132,8 +127,7 @@ private slots:
         QCOMPARE(textColor(box("txtd")), QColor(0, 0, 192));
     }
 
-    void revealOnRightBoxesTurnsNothingRed()
-    {
+    void revealOnRightBoxesTurnsNothingRed() {
         start(radius23Pattern3);
         mainButton()->click();
         box("txtr")->setText("23");
@@ -146,8 +140,7 @@ private slots:
         QCOMPARE(strutture::esatte + strutture::errate, 0);
     }
 
-    void revealBeforeFirstExercise()
-    {
+    void revealBeforeFirstExercise() {
         start(radius23Pattern3);
         child<QPushButton>(screen, "cmd")->click();
         QCOMPARE(mainButton()->text(), QString("&Prossimo"));
@@ -161,8 +154,7 @@ private slots:
         QVERIFY(child<SurfaceShape>(screen, "cerchio")->isVisible()); // the picture came too
     }
 
-    void messageTimer()
-    {
+    void messageTimer() {
         start(radius23Pattern3);
         auto *timer = child<QTimer>(screen, "time");
         QCOMPARE(timer->interval(), 3000);
@@ -178,8 +170,7 @@ private slots:
         QVERIFY(timer->isActive()); // it keeps ticking until the screen closes
     }
 
-    void counterStopsAtTop()
-    {
+    void counterStopsAtTop() {
         start(radius23Pattern3);
         strutture::errate = 32766;
         mainButton()->click();
@@ -194,12 +185,16 @@ private slots:
         QCOMPARE(strutture::esatte, qint16(32767));
     }
 
-    void typedNonsenseIsJustWrong()
-    {
+    void typedNonsenseIsJustWrong() {
         start(radius23Pattern3);
         mainButton()->click();
-        const QString inputs[] = {"1e999", QString(400, u'9'), "&H" + QString(30, u'F'),
-                                  QString(100000, u'x'), "\x01\x02", "∞", "-"};
+        const QString inputs[] = {"1e999",
+                                  QString(400, u'9'),
+                                  "&H" + QString(30, u'F'),
+                                  QString(100000, u'x'),
+                                  "\x01\x02",
+                                  "∞",
+                                  "-"};
         for (const QString &s : inputs) {
             box("txtr")->setText(s);
             mainButton()->click();
@@ -208,8 +203,7 @@ private slots:
         QCOMPARE(strutture::errate, qint16(std::size(inputs)));
     }
 
-    void reopeningShowsDesignState()
-    {
+    void reopeningShowsDesignState() {
         start(radius23Pattern3);
         mainButton()->click();
         box("txtr")->setText("5");

@@ -20,8 +20,7 @@ private slots:
     void randomRange();
 };
 
-void TestNumbers::reading_data()
-{
+void TestNumbers::reading_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("value");
     QTest::newRow("comma") << "12,5" << 12.5;
@@ -50,15 +49,13 @@ void TestNumbers::reading_data()
     QTest::newRow("sign alone") << "-" << 0.0;
 }
 
-void TestNumbers::reading()
-{
+void TestNumbers::reading() {
     QFETCH(QString, typed);
     QFETCH(double, value);
     QCOMPARE(readAnswer(typed), value);
 }
 
-void TestNumbers::outOfRange_data()
-{
+void TestNumbers::outOfRange_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("huge exponent") << "1e999";
     QTest::newRow("400 digits") << QString(400, u'9');
@@ -68,8 +65,7 @@ void TestNumbers::outOfRange_data()
     QTest::newRow("tiny") << "1e-999";
 }
 
-void TestNumbers::outOfRange()
-{
+void TestNumbers::outOfRange() {
     QFETCH(QString, typed);
     // Whatever the size, a typed number is judged, never fatal, and matches no measure.
     for (const Measure &m : {Measure::single(12.5), Measure::twice(1661.06), Measure::single(0)}) {
@@ -79,8 +75,7 @@ void TestNumbers::outOfRange()
     }
 }
 
-void TestNumbers::judging_data()
-{
+void TestNumbers::judging_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("expected");
     QTest::addColumn<bool>("single");
@@ -100,8 +95,7 @@ void TestNumbers::judging_data()
     QTest::newRow("double sum") << "0,3" << 0.1 + 0.2 << false << true;
 }
 
-void TestNumbers::judging()
-{
+void TestNumbers::judging() {
     QFETCH(QString, typed);
     QFETCH(double, expected);
     QFETCH(bool, single);
@@ -110,31 +104,38 @@ void TestNumbers::judging()
     QCOMPARE(isRight(typed, m), right);
 }
 
-void TestNumbers::texts_data()
-{
+void TestNumbers::texts_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("single");
     QTest::addColumn<QString>("comparison");
     QTest::addColumn<QString>("display");
-    QTest::newRow("whole") << 23.0 << true << "23" << "23";
-    QTest::newRow("area") << 3.14 * 529 << false << "1661.06" << "1661,06";
-    QTest::newRow("below one") << 0.688 << false << "0.688" << "0,688";
-    QTest::newRow("fixed number") << 2.19 << false << "2.19" << "2,19";
-    QTest::newRow("zero") << 0.0 << true << "0" << "0";
-    QTest::newRow("negative zero") << -0.0 << false << "0" << "0";
+    QTest::newRow("whole") << 23.0 << true << "23"
+                           << "23";
+    QTest::newRow("area") << 3.14 * 529 << false << "1661.06"
+                          << "1661,06";
+    QTest::newRow("below one") << 0.688 << false << "0.688"
+                               << "0,688";
+    QTest::newRow("fixed number") << 2.19 << false << "2.19"
+                                  << "2,19";
+    QTest::newRow("zero") << 0.0 << true << "0"
+                          << "0";
+    QTest::newRow("negative zero") << -0.0 << false << "0"
+                                   << "0";
     QTest::newRow("large, no exponent") << 1.5e20 << false << "150000000000000000000"
                                         << "150000000000000000000";
     QTest::newRow("small, no exponent") << 1.25e-9 << false << "0.00000000125"
                                         << "0,00000000125";
-    QTest::newRow("single 7 digits") << 591.87012 << true << "591.8701" << "591,8701";
+    QTest::newRow("single 7 digits") << 591.87012 << true << "591.8701"
+                                     << "591,8701";
     QTest::newRow("double 15 digits") << 1.0 / 3 << false << "0.333333333333333"
                                       << "0,333333333333333";
-    QTest::newRow("rounds up a digit") << 9.9999999 << true << "10" << "10";
-    QTest::newRow("negative") << -2.5 << false << "-2.5" << "-2,5";
+    QTest::newRow("rounds up a digit") << 9.9999999 << true << "10"
+                                       << "10";
+    QTest::newRow("negative") << -2.5 << false << "-2.5"
+                              << "-2,5";
 }
 
-void TestNumbers::texts()
-{
+void TestNumbers::texts() {
     QFETCH(double, value);
     QFETCH(bool, single);
     QFETCH(QString, comparison);
@@ -147,16 +148,15 @@ void TestNumbers::texts()
     QCOMPARE(displayText(value, p, QLocale::c()), comparison);
 }
 
-void TestNumbers::units()
-{
+void TestNumbers::units() {
     // u = floor(k rnd + 1): 1..6 name a unit, anything above is "Km".
     const struct {
         int k;
         float draw;
         const char *unit;
-    } cases[] = {{7, 0.0f, "mm"},      {7, 0.15f, "cm"}, {7, 0.3f, "dm"},  {7, 0.43f, "m"},
-                 {7, 0.58f, "dam"},    {7, 0.72f, "hm"}, {7, 0.99f, "Km"}, {10, 0.55f, "hm"},
-                 {10, 0.6f, "Km"},     {10, 0.999f, "Km"}};
+    } cases[] = {{7, 0.0f, "mm"},   {7, 0.15f, "cm"},  {7, 0.3f, "dm"},  {7, 0.43f, "m"},
+                 {7, 0.58f, "dam"}, {7, 0.72f, "hm"},  {7, 0.99f, "Km"}, {10, 0.55f, "hm"},
+                 {10, 0.6f, "Km"},  {10, 0.999f, "Km"}};
     for (const auto &c : cases) {
         ScriptedRandom r({c.draw});
         QCOMPARE(drawUnit(r, c.k), QString::fromLatin1(c.unit));
@@ -170,8 +170,7 @@ void TestNumbers::units()
     QVERIFY2(std::abs(km - 0.4 * n) < 0.01 * n, qPrintable(QString::number(km)));
 }
 
-void TestNumbers::roundHalfEvenTies()
-{
+void TestNumbers::roundHalfEvenTies() {
     QCOMPARE(roundHalfEven(0.5, 0), 0.0);
     QCOMPARE(roundHalfEven(1.5, 0), 2.0);
     QCOMPARE(roundHalfEven(2.5, 0), 2.0);
@@ -180,8 +179,7 @@ void TestNumbers::roundHalfEvenTies()
     QCOMPARE(roundHalfEven(0.43589f, 1), 0.4f);
 }
 
-void TestNumbers::randomRange()
-{
+void TestNumbers::randomRange() {
     SeededRandom r(3);
     float lo = 1, hi = 0;
     for (int i = 0; i < 200000; ++i) {

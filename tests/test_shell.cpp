@@ -12,8 +12,7 @@ using guitest::child;
 class TestShell : public QObject {
     Q_OBJECT
 
-    QStringList openNames()
-    {
+    QStringList openNames() {
         QStringList names;
         for (Screen *s : screens::openScreens())
             names.append(s->objectName());
@@ -26,8 +25,7 @@ private slots:
     void initTestCase() { guitest::setUp(); }
     void cleanup() { guitest::closeAll(); }
 
-    void startScreenIsCentredAndAlone()
-    {
+    void startScreenIsCentredAndAlone() {
         Screen *start = screens::open("frminizio");
         QCOMPARE(openNames(), QStringList{"frminizio"});
         const QRect display = start->screen()->geometry();
@@ -39,8 +37,7 @@ private slots:
         QCOMPARE(child<QLabel>(start, "lbltitolo")->text(), QString("Formivia!"));
     }
 
-    void enterOpensTheMenuEscEnds()
-    {
+    void enterOpensTheMenuEscEnds() {
         Screen *start = screens::open("frminizio");
         QTest::keyClick(start, Qt::Key_Return);
         settle();
@@ -57,8 +54,7 @@ private slots:
         QVERIFY(guitest::ended());
     }
 
-    void menuShowsCountersAfterRoundTrip()
-    {
+    void menuShowsCountersAfterRoundTrip() {
         Screen *menu = screens::open("frmscelta");
         child<QPushButton>(menu, "cmdcerchio")->click();
         settle();
@@ -83,13 +79,18 @@ private slots:
         QCOMPARE(strutture::esatte + strutture::errate, 0);
     }
 
-    void menuButtons()
-    {
+    void menuButtons() {
         Screen *menu = screens::open("frmscelta");
-        const QStringList tips{"Triangoli", "Quadrilateri", "Poligoni regolari", "Cerchio",
-                               "Azzera le risposte", "Regole", "Info", "Esci"};
+        const QStringList tips{"Triangoli",
+                               "Quadrilateri",
+                               "Poligoni regolari",
+                               "Cerchio",
+                               "Azzera le risposte",
+                               "Regole",
+                               "Info",
+                               "Esci"};
         const QStringList names{"cmdtriangoli", "cmdquadrilateri", "cmdpoligoni", "cmdcerchio",
-                                "cmdzero", "cmdregole", "cmdinfo", "cmdesci"};
+                                "cmdzero",      "cmdregole",       "cmdinfo",     "cmdesci"};
         for (int i = 0; i < names.size(); ++i) {
             auto *b = child<QPushButton>(menu, names[i]);
             QCOMPARE(b->toolTip(), tips[i]);
@@ -99,8 +100,7 @@ private slots:
         }
     }
 
-    void infoBoxIsOneInstanceAndClosesAlone()
-    {
+    void infoBoxIsOneInstanceAndClosesAlone() {
         Screen *menu = screens::open("frmscelta");
         child<QPushButton>(menu, "cmdinfo")->click();
         child<QPushButton>(menu, "cmdinfo")->click();
@@ -126,8 +126,7 @@ private slots:
         QVERIFY(screens::openScreens().isEmpty());
     }
 
-    void closeBoxEndsOnlyWithTheLastWindow()
-    {
+    void closeBoxEndsOnlyWithTheLastWindow() {
         // Qt ends the run when the last window closes; nothing of ours keeps it going.
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         Screen *menu = screens::open("frmscelta");
@@ -140,8 +139,7 @@ private slots:
         QVERIFY(screens::openScreens().isEmpty());
     }
 
-    void goToOpensBeforeItCloses()
-    {
+    void goToOpensBeforeItCloses() {
         Screen *menu = screens::open("frmscelta");
         // When the old screen gets its close, the target is already showing.
         menu->installEventFilter(this);
@@ -151,11 +149,11 @@ private slots:
 
 private:
     bool closedWhileTargetShown = false;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Close) {
             Screen *target = screens::find("frmcerchio");
-            closedWhileTargetShown = target && target->isVisible() && watched->objectName() == "frmscelta";
+            closedWhileTargetShown =
+                target && target->isVisible() && watched->objectName() == "frmscelta";
         }
         return false;
     }

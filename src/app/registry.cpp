@@ -12,14 +12,12 @@
 #include <QStyleFactory>
 
 namespace {
-template <typename T> void add(const char *name)
-{
+template <typename T> void add(const char *name) {
     screens::registerScreen(QString::fromLatin1(name), [] { return new T; });
 }
 } // namespace
 
-void registerAllScreens()
-{
+void registerAllScreens() {
     add<FrmInizio>("frminizio");
     add<FrmScelta>("frmscelta");
     add<FrmInfo>("frminfo");
@@ -27,8 +25,7 @@ void registerAllScreens()
     add<FrmQuadrilateri>("frmquadrilateri");
 }
 
-void setUpApplication()
-{
+void setUpApplication() {
     // The design names Windows faces; Debian's metric-compatible fonts stand in for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});

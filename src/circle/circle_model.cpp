@@ -6,8 +6,7 @@
 
 namespace circle {
 
-Values fromRadius(int radius)
-{
+Values fromRadius(int radius) {
     Values v;
     v.risr = float(radius);
     v.risd = 2.0f * v.risr;
@@ -16,32 +15,34 @@ Values fromRadius(int radius)
     return v;
 }
 
-Values draw(Random &random)
-{
+Values draw(Random &random) {
     random.reseed();
     return fromRadius(int(std::floor(35.0f * random.rnd())) + 10);
 }
 
-int drawPattern(Random &random)
-{
+int drawPattern(Random &random) {
     random.reseed();
     return int(std::floor(6.0f * random.rnd() + 1.0f));
 }
 
-Pattern pattern(int p)
-{
+Pattern pattern(int p) {
     switch (p) {
-    case 1: return {{"txtr"}, "txtd"};
-    case 2: return {{"txtd"}, "txtr"};
-    case 3: return {{"txtc"}, "txtr"};
-    case 4: return {{"txta", "txtc"}, "txtr"};
-    case 5: return {{"txtd", "txta"}, "txtr"};
-    default: return {{"txtr", "txta"}, "txtd"};
+    case 1:
+        return {{"txtr"}, "txtd"};
+    case 2:
+        return {{"txtd"}, "txtr"};
+    case 3:
+        return {{"txtc"}, "txtr"};
+    case 4:
+        return {{"txta", "txtc"}, "txtr"};
+    case 5:
+        return {{"txtd", "txta"}, "txtr"};
+    default:
+        return {{"txtr", "txta"}, "txtd"};
     }
 }
 
-Picture picture(int width, int labelWidth, int labelHeight)
-{
+Picture picture(int width, int labelWidth, int labelHeight) {
     Picture pic;
     pic.passo = int(std::nearbyint(width / 10.0)); // a half goes to the even number
     const int passo = pic.passo;

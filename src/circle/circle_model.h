@@ -36,11 +36,11 @@ Pattern pattern(int p);
 struct Picture {
     int passo = 0;
     QRect cerchio;
-    QLine lind;         // the diameter
-    QPointF linrFrom;   // the radius, before the surface rounds it
+    QLine lind;       // the diameter
+    QPointF linrFrom; // the radius, before the surface rounds it
     QPointF linrTo;
-    QPointF lbld;       // top-left of the letter "d"
-    QPointF lblr;       // top-left of the letter "r"
+    QPointF lbld; // top-left of the letter "d"
+    QPointF lblr; // top-left of the letter "r"
 };
 // labelWidth and labelHeight are the letters' size (375 x 255). "d" is placed from the
 // radius' end points as the surface holds them, in whole twips.

@@ -10,8 +10,7 @@ FrmCerchio::FrmCerchio()
     : ExerciseScreen(QStringLiteral("frmcerchio"),
                      ExerciseLayout{QStringLiteral("Label2"), 495, QStringLiteral("Label1"),
                                     QRect(5520, 3480, 2055, 495), QRect(5040, 4200, 3375, 615),
-                                    QStringLiteral("cmdesci")})
-{
+                                    QStringLiteral("cmdesci")}) {
     lbltipo()->setText(QStringLiteral("Circonferenza"));
     addAnswer(QStringLiteral("txtr"), QRect(4920, 1800, 1095, 375), QStringLiteral("Label3"),
               QStringLiteral("Raggio:"), QRect(4920, 1560, 1095, 255), QRect(6120, 1920, 495, 255));
@@ -30,19 +29,19 @@ FrmCerchio::FrmCerchio()
     cerchio_->setOutline(twips::bgr(0xFF0000), 3);
     lind_ = pct()->addLine(QStringLiteral("lind"), Qt::black, 1, Qt::DashLine);
     linr_ = pct()->addLine(QStringLiteral("linr"), Qt::black, 1, Qt::DotLine);
-    lbld_ = pct()->addLabel(QStringLiteral("lbld"), QStringLiteral("d"), 375, 255, twips::sans(9.75));
-    lblr_ = pct()->addLabel(QStringLiteral("lblr"), QStringLiteral("r"), 375, 255, twips::sans(9.75));
+    lbld_ =
+        pct()->addLabel(QStringLiteral("lbld"), QStringLiteral("d"), 375, 255, twips::sans(9.75));
+    lblr_ =
+        pct()->addLabel(QStringLiteral("lblr"), QStringLiteral("r"), 375, 255, twips::sans(9.75));
     finishLayout();
 }
 
-void FrmCerchio::buildFirst()
-{
+void FrmCerchio::buildFirst() {
     crea();
     immagine();
 }
 
-void FrmCerchio::crea()
-{
+void FrmCerchio::crea() {
     const circle::Values v = circle::draw(programRandom());
     setExpected(QStringLiteral("txtr"), Measure::single(v.risr));
     setExpected(QStringLiteral("txtd"), Measure::single(v.risd));
@@ -51,16 +50,14 @@ void FrmCerchio::crea()
     mostra();
 }
 
-void FrmCerchio::mostra()
-{
+void FrmCerchio::mostra() {
     const circle::Pattern p = circle::pattern(circle::drawPattern(programRandom()));
     showGiven(p.given);
     focusBox(p.focus);
     setUnits(7);
 }
 
-void FrmCerchio::immagine()
-{
+void FrmCerchio::immagine() {
     lind_->hide();
     linr_->hide();
     lbld_->hide();

@@ -17,10 +17,11 @@ namespace {
 
 const QColor red(255, 0, 0);
 
-controls::Place placeOf(QRect r) { return {r.x(), r.y(), r.width(), r.height()}; }
+controls::Place placeOf(QRect r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
-void setTextColor(QLineEdit *box, QColor color)
-{
+void setTextColor(QLineEdit *box, QColor color) {
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, color);
     box->setPalette(pal);
@@ -28,27 +29,26 @@ void setTextColor(QLineEdit *box, QColor color)
 
 } // namespace
 
-ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout) : Screen(name)
-{
+ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout) : Screen(name) {
     using controls::Place;
     const QColor background(255, 192, 128);
     controls::label(this, layout.titleName, QStringLiteral("Calcola i dati mancanti"),
                     Place{120, 240, 8415, layout.titleHeight}, twips::sans(18, true, true),
                     Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
-    lbltipo_ = controls::label(this, QStringLiteral("lbltipo"), QString(),
-                               Place{240, 1080, 4575, 375}, twips::sans(12, true),
-                               Qt::AlignHCenter | Qt::AlignTop);
+    lbltipo_ =
+        controls::label(this, QStringLiteral("lbltipo"), QString(), Place{240, 1080, 4575, 375},
+                        twips::sans(12, true), Qt::AlignHCenter | Qt::AlignTop);
     controls::label(this, layout.frameName, QString(), Place{240, 1560, 4575, 4575}, QFont(),
                     Qt::AlignCenter, QColor(), QColor(), true);
     pct_ = new Surface(this, QStringLiteral("pct"), background);
     pct_->setGeometry(twips::rect(360, 1680, 4335, 4335));
 
-    cmdcontrolla_ = controls::button(this, QStringLiteral("cmdcontrolla"), QString(),
-                                     placeOf(layout.mainButton), controls::yellow,
-                                     twips::sans(9.75, true));
-    lblmess_ = controls::label(this, QStringLiteral("lblmess"), QString(),
-                               placeOf(layout.message), twips::comic(15.75),
-                               Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
+    cmdcontrolla_ =
+        controls::button(this, QStringLiteral("cmdcontrolla"), QString(),
+                         placeOf(layout.mainButton), controls::yellow, twips::sans(9.75, true));
+    lblmess_ =
+        controls::label(this, QStringLiteral("lblmess"), QString(), placeOf(layout.message),
+                        twips::comic(15.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     cmd_ = controls::pictureButton(this, QStringLiteral("cmd"), QStringLiteral("mostra"),
                                    QStringLiteral("Mostra le risposte"),
                                    Place{4920, 5280, 855, 855}, controls::yellow);
@@ -72,8 +72,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
 ExerciseScreen::Answer &ExerciseScreen::addAnswer(const QString &boxName, QRect boxTwips,
                                                   const QString &captionName,
                                                   const QString &captionText, QRect captionTwips,
-                                                  QRect unitTwips)
-{
+                                                  QRect unitTwips) {
     auto *caption = controls::label(this, captionName, captionText, placeOf(captionTwips),
                                     twips::sans(9.75, false, true));
     auto *box = controls::answerBox(this, boxName, placeOf(boxTwips));
@@ -85,68 +84,58 @@ ExerciseScreen::Answer &ExerciseScreen::addAnswer(const QString &boxName, QRect 
 }
 
 void ExerciseScreen::setOrders(const QStringList &check, const QStringList &revealOrder,
-                               const QString &gate, const QString &areaBox)
-{
+                               const QString &gate, const QString &areaBox) {
     checkOrder_ = check;
     revealOrder_ = revealOrder;
     gate_ = gate;
     areaBox_ = areaBox;
 }
 
-void ExerciseScreen::finishLayout()
-{
+void ExerciseScreen::finishLayout() {
     // Tab order: the boxes as they stand on screen, then the three buttons.
     QWidget *previous = nullptr;
     for (const Answer &a : std::as_const(answers_)) {
-        if (previous)
-            setTabOrder(previous, a.box);
+        if (previous) setTabOrder(previous, a.box);
         previous = a.box;
     }
     for (QWidget *w : {static_cast<QWidget *>(cmdcontrolla_), static_cast<QWidget *>(cmd_),
                        static_cast<QWidget *>(back_)}) {
-        if (previous)
-            setTabOrder(previous, w);
+        if (previous) setTabOrder(previous, w);
         previous = w;
     }
     cmdcontrolla_->setFocus();
 }
 
-QLineEdit *ExerciseScreen::box(const QString &name) const
-{
+QLineEdit *ExerciseScreen::box(const QString &name) const {
     for (const Answer &a : answers_)
-        if (a.box->objectName() == name)
-            return a.box;
+        if (a.box->objectName() == name) return a.box;
     return nullptr;
 }
 
-ExerciseScreen::Answer &ExerciseScreen::answer(const QString &name)
-{
+ExerciseScreen::Answer &ExerciseScreen::answer(const QString &name) {
     for (Answer &a : answers_)
-        if (a.box->objectName() == name)
-            return a;
+        if (a.box->objectName() == name) return a;
     qFatal("no answer box %s", qPrintable(name));
 }
 
-Measure ExerciseScreen::expected(const QString &name) const
-{
+Measure ExerciseScreen::expected(const QString &name) const {
     for (const Answer &a : answers_)
-        if (a.box->objectName() == name)
-            return a.expected;
+        if (a.box->objectName() == name) return a.expected;
     return {};
 }
 
-QStringList ExerciseScreen::boxNames() const
-{
+QStringList ExerciseScreen::boxNames() const {
     QStringList names;
     for (const Answer &a : answers_)
         names.append(a.box->objectName());
     return names;
 }
 
-void ExerciseScreen::setExpected(const QString &name, Measure value) { answer(name).expected = value; }
+void ExerciseScreen::setExpected(const QString &name, Measure value) {
+    answer(name).expected = value;
+}
 
-void ExerciseScreen::showGiven(const QStringList &given)
-{
+void ExerciseScreen::showGiven(const QStringList &given) {
     for (Answer &a : answers_) {
         if (given.contains(a.box->objectName()))
             a.box->setText(displayText(a.expected));
@@ -155,36 +144,32 @@ void ExerciseScreen::showGiven(const QStringList &given)
     }
 }
 
-void ExerciseScreen::setUnits(int k)
-{
+void ExerciseScreen::setUnits(int k) {
     const QString unit = drawUnit(programRandom(), k);
     for (Answer &a : answers_)
         a.unit->setText(a.box->objectName() == areaBox_ ? unit + u'q' : unit);
 }
 
-void ExerciseScreen::clearUnits()
-{
+void ExerciseScreen::clearUnits() {
     for (Answer &a : answers_)
         a.unit->clear();
 }
 
-void ExerciseScreen::focusBox(const QString &name)
-{
-    if (QLineEdit *b = box(name))
-        b->setFocus();
+void ExerciseScreen::focusBox(const QString &name) {
+    if (QLineEdit *b = box(name)) b->setFocus();
 }
 
-bool ExerciseScreen::isWrong(const Answer &a) const { return !isRight(a.box->text(), a.expected); }
+bool ExerciseScreen::isWrong(const Answer &a) const {
+    return !isRight(a.box->text(), a.expected);
+}
 
-void ExerciseScreen::setState(State state)
-{
+void ExerciseScreen::setState(State state) {
     state_ = state;
     static const char *const captions[] = {"&Inizia!", "&Controlla", "&Prossimo"};
     cmdcontrolla_->setText(QString::fromLatin1(captions[int(state)]));
 }
 
-void ExerciseScreen::clickMain()
-{
+void ExerciseScreen::clickMain() {
     programRandom().reseed();
     for (Answer &a : answers_)
         setTextColor(a.box, controls::darkBlue);
@@ -207,13 +192,11 @@ void ExerciseScreen::clickMain()
     }
 }
 
-void ExerciseScreen::check()
-{
+void ExerciseScreen::check() {
     bool anyWrong = false;
     for (const QString &name : std::as_const(checkOrder_)) {
         Answer &a = answer(name);
-        if (a.box->isHidden())
-            continue; // a hidden box is no part of the exercise on show
+        if (a.box->isHidden()) continue; // a hidden box is no part of the exercise on show
         if (isWrong(a)) {
             a.box->clear();
             a.box->setFocus();
@@ -234,8 +217,7 @@ void ExerciseScreen::check()
     time_->start();
 }
 
-void ExerciseScreen::reveal()
-{
+void ExerciseScreen::reveal() {
     const QLineEdit *gate = box(gate_);
     if (gate && gate->isEnabled()) {
         for (const QString &name : std::as_const(revealOrder_)) {
@@ -250,4 +232,6 @@ void ExerciseScreen::reveal()
     cmdcontrolla_->setFocus();
 }
 
-void ExerciseScreen::goBack() { screens::goTo(this, QStringLiteral("frmscelta")); }
+void ExerciseScreen::goBack() {
+    screens::goTo(this, QStringLiteral("frmscelta"));
+}

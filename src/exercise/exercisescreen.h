@@ -15,12 +15,12 @@ class Surface;
 
 // Where the controls that differ between the four exercise screens stand.
 struct ExerciseLayout {
-    QString titleName;  // "Label2", or "Label1" on the polygon screen
-    int titleHeight;    // twips
-    QString frameName;  // the frame label around the drawing
-    QRect mainButton;   // left, top, width, height in twips
-    QRect message;      // the message label, in twips
-    QString backName;   // "cmdesci", or "cmdfine" on the polygon screen
+    QString titleName; // "Label2", or "Label1" on the polygon screen
+    int titleHeight;   // twips
+    QString frameName; // the frame label around the drawing
+    QRect mainButton;  // left, top, width, height in twips
+    QRect message;     // the message label, in twips
+    QString backName;  // "cmdesci", or "cmdfine" on the polygon screen
 };
 
 // The cycle the four exercise screens share: start, check, reveal, next, the

@@ -7,10 +7,11 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
-int digitValue(QChar c, int base)
-{
+int digitValue(QChar c, int base) {
     int d = -1;
     if (c >= u'0' && c <= u'9')
         d = c.unicode() - u'0';
@@ -22,13 +23,11 @@ int digitValue(QChar c, int base)
 }
 
 // A whole number in base 16 or 8; overflow past a double's range gives infinity.
-double readWhole(const QString &s, qsizetype i, int base)
-{
+double readWhole(const QString &s, qsizetype i, int base) {
     double v = 0;
     for (; i < s.size(); ++i) {
         const int d = digitValue(s[i], base);
-        if (d < 0)
-            break;
+        if (d < 0) break;
         v = v * base + d;
     }
     return v;
@@ -36,31 +35,26 @@ double readWhole(const QString &s, qsizetype i, int base)
 
 } // namespace
 
-double readAnswer(QStringView text)
-{
+double readAnswer(QStringView text) {
     // Drop the blanks and turn commas into points first: the rest is plain scanning.
     QString s;
     s.reserve(text.size());
     for (QChar c : text) {
-        if (isBlank(c))
-            continue;
+        if (isBlank(c)) continue;
         s.append(c == u',' ? u'.' : c);
     }
 
     if (s.size() >= 2 && s[0] == u'&') {
         const QChar k = s[1].toUpper();
-        if (k == u'H')
-            return readWhole(s, 2, 16);
-        if (k == u'O')
-            return readWhole(s, 2, 8);
+        if (k == u'H') return readWhole(s, 2, 16);
+        if (k == u'O') return readWhole(s, 2, 8);
         return 0;
     }
 
     // Collect the part that fits, then let strtod turn it into a correctly rounded double.
     std::string number;
     qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        number += char(s[i++].unicode());
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) number += char(s[i++].unicode());
     bool digits = false, point = false;
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
@@ -74,20 +68,17 @@ double readAnswer(QStringView text)
             break;
         }
     }
-    if (!digits)
-        return 0;
+    if (!digits) return 0;
     if (i < s.size() && (s[i].toUpper() == u'E' || s[i].toUpper() == u'D')) {
         std::string exponent = "e";
         qsizetype j = i + 1;
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
-            exponent += char(s[j++].unicode());
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exponent += char(s[j++].unicode());
         bool expDigits = false;
         for (; j < s.size() && s[j] >= u'0' && s[j] <= u'9'; ++j) {
             exponent += char(s[j].unicode());
             expDigits = true;
         }
-        if (expDigits)
-            number += exponent;
+        if (expDigits) number += exponent;
     }
     // strtod saturates to +-HUGE_VAL past the range and to 0 below it.
     return std::strtod(number.c_str(), nullptr);
@@ -96,25 +87,22 @@ double readAnswer(QStringView text)
 namespace {
 
 // Plain decimal text of value rounded to `significant` digits, with `point` as separator.
-QString plainText(double value, int significant, QChar point)
-{
+QString plainText(double value, int significant, QChar point) {
     if (!std::isfinite(value))
-        return value > 0 ? QStringLiteral("+inf") : value < 0 ? QStringLiteral("-inf")
-                                                              : QStringLiteral("nan");
-    if (value == 0)
-        return QStringLiteral("0");
+        return value > 0   ? QStringLiteral("+inf")
+               : value < 0 ? QStringLiteral("-inf")
+                           : QStringLiteral("nan");
+    if (value == 0) return QStringLiteral("0");
 
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
     // buf looks like "-1.234560e+03": split into sign, digits and exponent.
     const char *p = buf;
     const bool negative = *p == '-';
-    if (negative)
-        ++p;
+    if (negative) ++p;
     std::string digits;
     for (; *p && *p != 'e'; ++p)
-        if (*p != '.')
-            digits += *p;
+        if (*p != '.') digits += *p;
     const int exponent = std::atoi(p + 1);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
@@ -133,47 +121,44 @@ QString plainText(double value, int significant, QChar point)
         fraction = std::string(std::size_t(-exponent - 1), '0') + digits;
     }
     QString out = QString::fromLatin1(whole);
-    if (!fraction.empty())
-        out += point + QString::fromLatin1(fraction);
-    if (negative)
-        out.prepend(u'-');
+    if (!fraction.empty()) out += point + QString::fromLatin1(fraction);
+    if (negative) out.prepend(u'-');
     return out;
 }
 
-int significantDigits(Precision p) { return p == Precision::Single ? 7 : 15; }
+int significantDigits(Precision p) {
+    return p == Precision::Single ? 7 : 15;
+}
 
-double held(double value, Precision p) { return p == Precision::Single ? double(float(value)) : value; }
+double held(double value, Precision p) {
+    return p == Precision::Single ? double(float(value)) : value;
+}
 
 } // namespace
 
-QString comparisonText(double value, Precision precision)
-{
+QString comparisonText(double value, Precision precision) {
     return plainText(held(value, precision), significantDigits(precision), u'.');
 }
 
-QString displayText(double value, Precision precision, const QLocale &locale)
-{
+QString displayText(double value, Precision precision, const QLocale &locale) {
     const QString sep = locale.decimalPoint();
     return plainText(held(value, precision), significantDigits(precision),
                      sep.isEmpty() ? QChar(u'.') : sep.front());
 }
 
-bool isRight(QStringView typed, const Measure &expected)
-{
+bool isRight(QStringView typed, const Measure &expected) {
     const double v = readAnswer(typed);
-    if (!std::isfinite(v))
-        return false;
-    return comparisonText(v, Precision::Double) == comparisonText(expected.value, expected.precision);
+    if (!std::isfinite(v)) return false;
+    return comparisonText(v, Precision::Double) ==
+           comparisonText(expected.value, expected.precision);
 }
 
-double roundHalfEven(double x, int decimals)
-{
+double roundHalfEven(double x, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::nearbyint(x * scale) / scale;
 }
 
-QString drawUnit(Random &random, int k)
-{
+QString drawUnit(Random &random, int k) {
     static const char *const units[] = {"mm", "cm", "dm", "m", "dam", "hm"};
     const int u = int(std::floor(float(k) * random.rnd() + 1.0f));
     return u >= 1 && u <= 6 ? QString::fromLatin1(units[u - 1]) : QStringLiteral("Km");

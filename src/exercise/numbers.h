@@ -34,15 +34,16 @@ QString comparisonText(double value, Precision precision);
 // The text written into boxes and labels: as the comparison text, with the
 // locale's decimal separator.
 QString displayText(double value, Precision precision, const QLocale &locale = QLocale());
-inline QString displayText(const Measure &m) { return displayText(m.value, m.precision); }
+inline QString displayText(const Measure &m) {
+    return displayText(m.value, m.precision);
+}
 
 // A typed text is right when its comparison text equals the expected one.
 bool isRight(QStringView typed, const Measure &expected);
 
 // round(x, n): x to n decimals, a half going to the even digit.
 double roundHalfEven(double x, int decimals);
-inline float roundHalfEven(float x, int decimals)
-{
+inline float roundHalfEven(float x, int decimals) {
     return float(roundHalfEven(double(x), decimals));
 }
 

@@ -9,23 +9,22 @@
 // Qt scales logical pixels for high-DPI screens, so one conversion serves every display.
 namespace twips {
 
-inline int px(double tw) { return qRound(tw / 15.0); }
+inline int px(double tw) {
+    return qRound(tw / 15.0);
+}
 
-inline QRect rect(int left, int top, int width, int height)
-{
+inline QRect rect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
 // Colours of the design are written &H00BBGGRR&: red in the low byte.
-inline QColor bgr(unsigned value)
-{
+inline QColor bgr(unsigned value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
 // A font of the design, sized in pixels (pt x 96 / 72) so that text fits its
 // designed box whatever DPI the system reports.
-inline QFont font(const char *face, double points, bool bold = false, bool italic = false)
-{
+inline QFont font(const char *face, double points, bool bold = false, bool italic = false) {
     QFont f(QString::fromLatin1(face));
     f.setPixelSize(qRound(points * 96.0 / 72.0));
     f.setBold(bold);
@@ -33,11 +32,12 @@ inline QFont font(const char *face, double points, bool bold = false, bool itali
     return f;
 }
 
-inline QFont sans(double points, bool bold = false, bool italic = false)
-{
+inline QFont sans(double points, bool bold = false, bool italic = false) {
     return font("MS Sans Serif", points, bold, italic);
 }
 
-inline QFont comic(double points, bool italic = true) { return font("Comic Sans MS", points, false, italic); }
+inline QFont comic(double points, bool italic = true) {
+    return font("Comic Sans MS", points, false, italic);
+}
 
 } // namespace twips

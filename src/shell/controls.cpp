@@ -11,10 +11,11 @@ namespace controls {
 
 namespace {
 
-QRect rectOf(Place p) { return twips::rect(p.left, p.top, p.width, p.height); }
+QRect rectOf(Place p) {
+    return twips::rect(p.left, p.top, p.width, p.height);
+}
 
-void paintFace(QWidget *w, QPalette::ColorRole role, QColor color)
-{
+void paintFace(QWidget *w, QPalette::ColorRole role, QColor color) {
     QPalette pal = w->palette();
     pal.setColor(role, color);
     w->setPalette(pal);
@@ -24,28 +25,24 @@ void paintFace(QWidget *w, QPalette::ColorRole role, QColor color)
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, Place place,
               const QFont &font, Qt::Alignment alignment, QColor textColor, QColor background,
-              bool border)
-{
+              bool border) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(rectOf(place));
     l->setFont(font);
     l->setAlignment(alignment);
     l->setWordWrap(true);
-    if (textColor.isValid())
-        paintFace(l, QPalette::WindowText, textColor);
+    if (textColor.isValid()) paintFace(l, QPalette::WindowText, textColor);
     if (background.isValid()) {
         paintFace(l, QPalette::Window, background);
         l->setAutoFillBackground(true);
     }
-    if (border)
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Place place,
-                    QColor face, const QFont &font)
-{
+                    QColor face, const QFont &font) {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(rectOf(place));
@@ -57,8 +54,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 }
 
 QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &picture,
-                           const QString &toolTip, Place place, QColor face)
-{
+                           const QString &toolTip, Place place, QColor face) {
     auto *b = button(parent, name, QString(), place, face, QFont());
     const int side = qMin(b->width(), b->height()) - 10;
     b->setIcon(pictures::icon(picture, QSize(side, side)));
@@ -68,8 +64,7 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &
     return b;
 }
 
-QLineEdit *answerBox(QWidget *parent, const QString &name, Place place)
-{
+QLineEdit *answerBox(QWidget *parent, const QString &name, Place place) {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setGeometry(rectOf(place));
@@ -80,8 +75,7 @@ QLineEdit *answerBox(QWidget *parent, const QString &name, Place place)
 }
 
 QWidget *line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2, QColor color,
-              int widthPx)
-{
+              int widthPx) {
     auto *w = new QWidget(parent);
     w->setObjectName(name);
     const int left = twips::px(qMin(x1, x2)), top = twips::px(qMin(y1, y2));

@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true)
-{
+FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true) {
     using controls::Place;
     setWindowTitle(QStringLiteral("Informazioni"));
     const QFont text = twips::sans(9.75);
@@ -32,8 +31,9 @@ FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true)
                     Place{1680, 1680, 1695, 255}, text);
     controls::label(this, QStringLiteral("Label2"), QStringLiteral("autori: "),
                     Place{840, 2040, 735, 255}, text, right);
-    controls::label(this, QStringLiteral("Label6"), QStringLiteral("gli sviluppatori\r\ndi Formivia"),
-                    Place{1680, 2040, 1455, 495}, text);
+    controls::label(this, QStringLiteral("Label6"),
+                    QStringLiteral("gli sviluppatori\r\ndi Formivia"), Place{1680, 2040, 1455, 495},
+                    text);
     controls::label(this, QStringLiteral("Label3"), QStringLiteral("e-mail: "),
                     Place{600, 2640, 975, 255}, text, right);
     controls::label(this, QStringLiteral("Label7"), QStringLiteral("vedi il file README"),

@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio"))
-{
+FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
     using controls::Place;
     controls::label(this, QStringLiteral("lbltitolo"), QStringLiteral("Formivia!"),
                     Place{240, 240, 8175, 735}, twips::comic(24), Qt::AlignCenter,
@@ -35,7 +34,6 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio"))
     vai->setFocus();
 }
 
-void FrmInizio::activate()
-{
+void FrmInizio::activate() {
     // The cascade of polygons is drawn here; its drawing comes with the start-screen artwork.
 }

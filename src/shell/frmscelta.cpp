@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
-{
+FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     using controls::Place;
     controls::label(this, QStringLiteral("Label1"), QStringLiteral("Scegli!"),
                     Place{240, 240, 8175, 615}, twips::comic(18), Qt::AlignCenter, QColor(),
@@ -19,11 +18,14 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
     lbles_ = controls::label(this, QStringLiteral("lbles"), QStringLiteral("0"),
                              Place{2760, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
                              QColor(0, 0, 255), Qt::white, true);
+    // A screen reader reads the number as the label's name and its caption as description.
+    lbles_->setAccessibleDescription(QStringLiteral("Risposte esatte"));
     controls::label(this, QStringLiteral("Label3"), QStringLiteral("Risposte errate"),
                     Place{5040, 960, 975, 495}, twips::sans(9.75, true), Qt::AlignCenter);
     lbler_ = controls::label(this, QStringLiteral("lbler"), QStringLiteral("0"),
                              Place{5160, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
                              QColor(255, 0, 0), Qt::white, true);
+    lbler_->setAccessibleDescription(QStringLiteral("Risposte errate"));
 
     struct Nav {
         const char *name, *picture, *tip;
@@ -33,13 +35,29 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
     };
     // Exercises on the left, services on the right; the order is the tab order.
     const Nav navs[] = {
-        {"cmdtriangoli", "triangoli", "Triangoli", {240, 1320, 855, 855}, QColor(0, 255, 0),
+        {"cmdtriangoli",
+         "triangoli",
+         "Triangoli",
+         {240, 1320, 855, 855},
+         QColor(0, 255, 0),
          "frmtriangoli"},
-        {"cmdquadrilateri", "quadrilateri", "Quadrilateri", {240, 2640, 855, 855},
-         QColor(0, 0, 255), "frmquadrilateri"},
-        {"cmdpoligoni", "poligoni", "Poligoni regolari", {240, 3960, 855, 855},
-         QColor(255, 0, 0), "frmpoligoni"},
-        {"cmdcerchio", "cerchio", "Cerchio", {240, 5280, 855, 855}, QColor(0, 255, 255),
+        {"cmdquadrilateri",
+         "quadrilateri",
+         "Quadrilateri",
+         {240, 2640, 855, 855},
+         QColor(0, 0, 255),
+         "frmquadrilateri"},
+        {"cmdpoligoni",
+         "poligoni",
+         "Poligoni regolari",
+         {240, 3960, 855, 855},
+         QColor(255, 0, 0),
+         "frmpoligoni"},
+        {"cmdcerchio",
+         "cerchio",
+         "Cerchio",
+         {240, 5280, 855, 855},
+         QColor(0, 255, 255),
          "frmcerchio"},
     };
     for (const Nav &n : navs) {
@@ -93,8 +111,7 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta"))
     picture->setScaledContents(true);
 }
 
-void FrmScelta::activate()
-{
+void FrmScelta::activate() {
     lbles_->setText(QString::number(strutture::esatte));
     lbler_->setText(QString::number(strutture::errate));
 }

@@ -5,10 +5,11 @@
 
 namespace pictures {
 
-QString path(const QString &name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+QString path(const QString &name) {
+    return QStringLiteral(":/pictures/%1.svg").arg(name);
+}
 
-QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio)
-{
+QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio) {
     QPixmap pm(logicalSize * devicePixelRatio);
     pm.setDevicePixelRatio(devicePixelRatio);
     pm.fill(Qt::transparent);
@@ -20,8 +21,7 @@ QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio)
     return pm;
 }
 
-QIcon icon(const QString &name, QSize logicalSize)
-{
+QIcon icon(const QString &name, QSize logicalSize) {
     QIcon result;
     result.addPixmap(pixmap(name, logicalSize, 1.0));
     result.addPixmap(pixmap(name, logicalSize, 2.0));

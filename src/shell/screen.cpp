@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-Screen::Screen(const QString &name, QSize clientTwips, bool fixedDialog) : QWidget(nullptr)
-{
+Screen::Screen(const QString &name, QSize clientTwips, bool fixedDialog) : QWidget(nullptr) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -32,11 +31,9 @@ Screen::Screen(const QString &name, QSize clientTwips, bool fixedDialog) : QWidg
     screens::track(this);
 }
 
-void Screen::load()
-{
+void Screen::load() {
     const QScreen *display = screen();
-    if (!display)
-        return;
+    if (!display) return;
     const QRect whole = display->geometry();
     const QSize outer = frameGeometry().size();
     centredOuter_ = outer;
@@ -45,14 +42,11 @@ void Screen::load()
     move(whole.left() + (whole.width() - outer.width()) / 2, pos().y());
 }
 
-void Screen::recentreForFrame()
-{
-    if (frameGeometry().size() != centredOuter_)
-        load();
+void Screen::recentreForFrame() {
+    if (frameGeometry().size() != centredOuter_) load();
 }
 
-void Screen::keyPressEvent(QKeyEvent *event)
-{
+void Screen::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -77,9 +71,7 @@ void Screen::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void Screen::changeEvent(QEvent *event)
-{
+void Screen::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
 }

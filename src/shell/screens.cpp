@@ -11,62 +11,54 @@ namespace screens {
 
 namespace {
 
-QHash<QString, Factory> &factories()
-{
+QHash<QString, Factory> &factories() {
     static QHash<QString, Factory> table;
     return table;
 }
 
-QList<QPointer<Screen>> &tracked()
-{
+QList<QPointer<Screen>> &tracked() {
     static QList<QPointer<Screen>> list;
     return list;
 }
 
-std::function<void()> &endAction()
-{
+std::function<void()> &endAction() {
     static std::function<void()> action = [] { QCoreApplication::quit(); };
     return action;
 }
 
 } // namespace
 
-void registerScreen(const QString &name, Factory factory) { factories().insert(name, std::move(factory)); }
+void registerScreen(const QString &name, Factory factory) {
+    factories().insert(name, std::move(factory));
+}
 
-void track(Screen *screen)
-{
+void track(Screen *screen) {
     auto &list = tracked();
     list.removeAll(nullptr);
     list.append(screen);
 }
 
-QList<Screen *> openScreens()
-{
+QList<Screen *> openScreens() {
     QList<Screen *> result;
     for (const auto &s : std::as_const(tracked()))
-        if (s && s->isVisible())
-            result.append(s);
+        if (s && s->isVisible()) result.append(s);
     return result;
 }
 
-Screen *find(const QString &name)
-{
+Screen *find(const QString &name) {
     for (Screen *s : openScreens())
-        if (s->objectName() == name)
-            return s;
+        if (s->objectName() == name) return s;
     return nullptr;
 }
 
-Screen *open(const QString &name)
-{
+Screen *open(const QString &name) {
     if (Screen *existing = find(name)) {
         existing->raise();
         existing->activateWindow();
         return existing;
     }
     const auto factory = factories().value(name);
-    if (!factory)
-        return nullptr;
+    if (!factory) return nullptr;
     Screen *screen = factory();
     screen->load();
     screen->show();
@@ -76,16 +68,14 @@ Screen *open(const QString &name)
     return screen;
 }
 
-Screen *goTo(QWidget *from, const QString &name)
-{
+Screen *goTo(QWidget *from, const QString &name) {
     Screen *target = open(name);
-    if (from && from != target)
-        from->close();
+    // Never leave the pupil without a window: the old screen goes only once the target shows.
+    if (target && from && from != target) from->close();
     return target;
 }
 
-void endProgram()
-{
+void endProgram() {
     const QList<Screen *> all = openScreens();
     for (Screen *s : all) {
         // Hidden first, so every window is gone at once; deleted when the loop is next idle.
@@ -95,21 +85,18 @@ void endProgram()
     endAction()();
 }
 
-void destroyAll()
-{
+void destroyAll() {
     const auto list = tracked();
     tracked().clear();
     for (const auto &s : list)
         delete s.data();
 }
 
-void setEndAction(std::function<void()> action)
-{
+void setEndAction(std::function<void()> action) {
     endAction() = action ? std::move(action) : [] { QCoreApplication::quit(); };
 }
 
-QIcon windowIcon()
-{
+QIcon windowIcon() {
     static const QIcon icon = pictures::icon(QStringLiteral("icon"), QSize(32, 32));
     return icon;
 }

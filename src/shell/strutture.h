@@ -10,14 +10,11 @@ namespace strutture {
 inline qint16 esatte = 0; // checks judged right
 inline qint16 errate = 0; // checks judged wrong
 
-inline void addOne(qint16 &counter)
-{
-    if (counter < 32767)
-        ++counter;
+inline void addOne(qint16 &counter) {
+    if (counter < 32767) ++counter;
 }
 
-inline void reset()
-{
+inline void reset() {
     esatte = 0;
     errate = 0;
 }

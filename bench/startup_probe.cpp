@@ -1,0 +1,28 @@
+// Start-up probe for benchmarks only: the real start screen, ended right after its
+// first paint. It is a separate program so the shipped one carries no such switch.
+#include "app/registry.h"
+#include "shell/screen.h"
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+struct QuitOnPaint : QObject {
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    setUpApplication();
+    QuitOnPaint quit;
+    Screen *start = screens::open(QStringLiteral("frminizio"));
+    start->installEventFilter(&quit);
+    const int code = QApplication::exec();
+    screens::destroyAll();
+    return code;
+}

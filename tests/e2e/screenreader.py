@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+"""Plays Formivia end to end through what a screen reader sees (AT-SPI).
+
+Run inside a private D-Bus session (see run_screenreader.sh). It starts its own
+X server and accessibility bus, starts the program, and stops all of them.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+TIMEOUT = 20.0
+
+
+def wait_for(what, find, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise AssertionError("not found: " + what)
+
+
+def walk(node):
+    yield node
+    try:
+        children = list(node)
+    except Exception:
+        return
+    for child in children:
+        if child is not None:
+            yield from walk(child)
+
+
+def app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for a in desktop:
+        if a is not None and a.name == "formivia":
+            return a
+    return None
+
+
+def frames():
+    a = app()
+    # Every top-level child of the application is one open window.
+    return [f for f in a if f is not None] if a else []
+
+
+def find(role, name=None, description=None):
+    """The one object of a role (and name / description) in any open window."""
+    def look():
+        for frame in frames():
+            for node in walk(frame):
+                if node.getRoleName() != role:
+                    continue
+                if name is not None and node.name != name:
+                    continue
+                if description is not None and node.description != description:
+                    continue
+                return node
+        return None
+    return wait_for("%s %r %r" % (role, name, description), look)
+
+
+def press(name):
+    button = find("push button", name)
+    button.queryAction().doAction(0)
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def frame_with(role, name):
+    """Waits until a window shows an object of that role and name; returns the window."""
+    def look():
+        for frame in frames():
+            for node in walk(frame):
+                if node.getRoleName() == role and node.name == name:
+                    return frame
+        return None
+    return wait_for("window with %s %r" % (role, name), look)
+
+
+def unnamed_controls(frame):
+    missing = []
+    for node in walk(frame):
+        role = node.getRoleName()
+        if role in ("push button", "text") and not node.name.strip():
+            missing.append(role)
+    return missing
+
+
+def number(text):
+    return float(text.replace(",", ".")) if text else None
+
+
+def it(value):
+    # Two decimals at most on the circle screen; plain text with a comma.
+    s = ("%.2f" % value).rstrip("0").rstrip(".")
+    return s.replace(".", ",")
+
+
+def play_circle():
+    frame_with("text", "Raggio:")
+    press("Inizia!")
+    boxes = {n: find("text", n) for n in ("Raggio:", "Diametro:", "Area:", "Circonferenza:")}
+    wait_for("given values", lambda: any(text_of(b) for b in boxes.values()))
+    given = {n: number(text_of(b)) for n, b in boxes.items()}
+    if given["Raggio:"] is not None:
+        r = given["Raggio:"]
+    elif given["Diametro:"] is not None:
+        r = given["Diametro:"] / 2
+    elif given["Circonferenza:"] is not None:
+        r = given["Circonferenza:"] / 3.14 / 2
+    else:
+        r = (given["Area:"] / 3.14) ** 0.5
+    r = round(r)
+    answers = {"Raggio:": r, "Diametro:": 2 * r, "Area:": 3.14 * r * r,
+               "Circonferenza:": 3.14 * 2 * r}
+    for name, box in boxes.items():
+        if given[name] is None:
+            box.queryEditableText().setTextContents(it(answers[name]))
+    press("Controlla")
+    find("label", "Esatto!")
+    press("Torna indietro")
+
+
+def main():
+    # A free display number; the server is ready when its socket appears.
+    number = next(n for n in range(90, 200)
+                  if not os.path.exists("/tmp/.X11-unix/X%d" % n)
+                  and not os.path.exists("/tmp/.X%d-lock" % n))
+    display = ":%d" % number
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("the X server", lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 10)
+    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    os.environ["DISPLAY"] = display
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        time.sleep(0.5)
+        program = subprocess.Popen([PROGRAM], env=env)
+        wait_for("the program on the accessibility bus", app)
+
+        press("Inizia!")                      # the start screen's hand
+        board = frame_with("push button", "Cerchio")
+        assert find("label", description="Risposte esatte").name == "0"
+        assert find("label", description="Risposte errate").name == "0"
+        press("Cerchio")
+        play_circle()
+        frame_with("push button", "Cerchio")
+        assert find("label", description="Risposte esatte").name == "1"
+        assert find("label", description="Risposte errate").name == "0"
+        print("circle played: Esatto!, score board 1 and 0")
+
+        # Every other screen: every box, button and picture button has a name.
+        for button in ("Triangoli", "Quadrilateri", "Poligoni regolari", "Regole"):
+            menu = frame_with("push button", "Cerchio")
+            press(button)
+            wait_for("menu closed", lambda: menu not in frames() or len(frames()) == 1 and
+                     frames()[0] != menu)
+            time.sleep(0.3)
+            for frame in frames():
+                missing = unnamed_controls(frame)
+                assert not missing, "%s: unnamed %s" % (button, missing)
+            press("Torna indietro")
+            frame_with("push button", "Cerchio")
+            print("%s: every control named" % button)
+
+        press("Info")
+        find("push button", "OK")
+        press("OK")
+        press("Esci")
+        program.wait(timeout=10)
+        assert program.returncode == 0, program.returncode
+        print("ok")
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+        bus.terminate()
+        xvfb.terminate()
+        bus.wait()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
