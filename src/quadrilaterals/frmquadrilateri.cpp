@@ -102,11 +102,13 @@ void FrmQuadrilateri::beforeBuild() {
 }
 
 // A two-line caption stands on its box's top edge, so that a caption the font fits on
-// one line does not float a line above its box.
+// one line does not float a line above its box; the box overlaps the label's last pixel,
+// so the text keeps two pixels clear of it.
 void FrmQuadrilateri::setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical) {
     QLabel *caption = answer(box).caption;
     caption->setGeometry(px(twipsRect));
     caption->setAlignment(Qt::AlignLeft | vertical);
+    caption->setContentsMargins(0, 0, 0, vertical == Qt::AlignBottom ? 2 : 0);
 }
 
 void FrmQuadrilateri::place(QLabel *label, QPointF topLeft) {
