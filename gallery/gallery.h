@@ -14,6 +14,7 @@ void shot(const QString &file, const QString &screen, Prepare prepare = {});
 // Each screen's shots, registered by its own file.
 void shellShots();
 void circleShots();
+void polygonShots();
 void quadShots();
 
 } // namespace gallery

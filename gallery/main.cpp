@@ -43,6 +43,7 @@ int main(int argc, char *argv[]) {
 
     gallery::shellShots();
     gallery::circleShots();
+    gallery::polygonShots();
     gallery::quadShots();
 
     for (const qreal dpr : {1.0, 2.0}) {

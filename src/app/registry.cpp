@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "circle/frmcerchio.h"
+#include "polygons/frmpoligoni.h"
 #include "quadrilaterals/frmquadrilateri.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
@@ -22,6 +23,7 @@ void registerAllScreens() {
     add<FrmScelta>("frmscelta");
     add<FrmInfo>("frminfo");
     add<FrmCerchio>("frmcerchio");
+    add<FrmPoligoni>("frmpoligoni");
     add<FrmQuadrilateri>("frmquadrilateri");
 }
 

@@ -1,17 +1,10 @@
 #include "surface.h"
 
 #include "twips.h"
+#include "wholetwips.h"
 
 #include <QPainter>
 #include <QPen>
-#include <cmath>
-
-namespace {
-// Whole twips, a half going to the even number, as the surface holds line end points.
-int wholeTwips(double v) {
-    return int(std::nearbyint(v));
-}
-} // namespace
 
 SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, int widthPx,
                          Qt::PenStyle style)
@@ -19,9 +12,10 @@ SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, in
     setObjectName(name);
 }
 
-void SurfaceLine::setPoints(double x1, double y1, double x2, double y2) {
-    p1_ = QPoint(wholeTwips(x1), wholeTwips(y1));
-    p2_ = QPoint(wholeTwips(x2), wholeTwips(y2));
+void SurfaceLine::setPoints(double x1, double y1, double x2, double y2)
+{
+    p1_ = QPoint(twips::whole(x1), twips::whole(y1));
+    p2_ = QPoint(twips::whole(x2), twips::whole(y2));
     surface_->update();
 }
 
