@@ -17,5 +17,6 @@ void circleShots();
 void polygonShots();
 void triangleShots();
 void rulesShots();
+void quadShots();
 
 } // namespace gallery

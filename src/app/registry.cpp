@@ -4,6 +4,7 @@
 #include "polygons/frmpoligoni.h"
 #include "triangles/frmtriangoli.h"
 #include "rules/rulepages.h"
+#include "quadrilaterals/frmquadrilateri.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -27,6 +28,7 @@ void registerAllScreens() {
     add<FrmPoligoni>("frmpoligoni");
     add<FrmTriangoli>("frmtriangoli");
     rules::registerRulePages();
+    add<FrmQuadrilateri>("frmquadrilateri");
 }
 
 void setUpApplication() {
