@@ -1,5 +1,6 @@
 // The start screen's cascade of polygons and its discs; the program's pictures.
 #include "guitest.h"
+#include "shell/picturearea.h"
 
 #include "exercise/surface.h"
 #include "shell/frminizio.h"
@@ -170,7 +171,7 @@ private slots:
 
     void menuCartoonAndTexts() {
         Screen *menu = screens::open("frmscelta");
-        auto *cartoon = child<pictures::View>(menu, "Picture1");
+        auto *cartoon = child<PictureArea>(menu, "Picture1");
         QCOMPARE(cartoon->picture(), QString("gatti"));
         QCOMPARE(cartoon->geometry(), QRect(128, 168, 321, 209));
         Screen *start = screens::open("frminizio");

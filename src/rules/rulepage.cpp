@@ -2,7 +2,6 @@
 
 #include "exercise/twips.h"
 #include "shell/controls.h"
-#include "shell/picturearea.h"
 #include "shell/screens.h"
 
 #include <QGroupBox>
@@ -131,9 +130,8 @@ void RulePage::addTexts() {
 
 void RulePage::addPictures() {
     for (const rules::Picture &pic : page_.pictures) {
-        auto *area = new PictureArea(this, utf8(pic.name), utf8(pic.svg), pic.border);
-        area->setGeometry(
-            twips::rect(pic.place.left, pic.place.top, pic.place.width, pic.place.height));
+        QWidget *area =
+            controls::picture(this, utf8(pic.name), utf8(pic.svg), pic.place, pic.border);
         int i = 1;
         for (const rules::Letter &letter : pic.letters) {
             const QString name = QStringLiteral("%1.lettera(%2)").arg(utf8(pic.name)).arg(i++);

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "exercise/twips.h"
+#include "picturearea.h"
 #include "pictures.h"
 
 #include <QLabel>
@@ -68,11 +69,11 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &
     return b;
 }
 
-QWidget *picture(QWidget *parent, const QString &name, const QString &picture, Place place) {
-    auto *view = new pictures::View(parent, picture);
-    view->setObjectName(name);
-    view->setGeometry(rectOf(place));
-    return view;
+QWidget *picture(QWidget *parent, const QString &name, const QString &picture, Place place,
+                 bool border) {
+    auto *area = new PictureArea(parent, name, picture, border);
+    area->setGeometry(rectOf(place));
+    return area;
 }
 
 QLineEdit *answerBox(QWidget *parent, const QString &name, Place place) {

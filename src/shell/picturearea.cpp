@@ -5,7 +5,7 @@
 #include <QPainter>
 
 PictureArea::PictureArea(QWidget *parent, const QString &name, const QString &picture, bool border)
-    : QFrame(parent), renderer_(pictures::path(picture)) {
+    : QFrame(parent), picture_(picture), renderer_(pictures::path(picture)) {
     setObjectName(name);
     if (border) setFrameStyle(QFrame::Box | QFrame::Plain);
 }

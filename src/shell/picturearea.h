@@ -10,6 +10,7 @@ class PictureArea : public QFrame {
 public:
     PictureArea(QWidget *parent, const QString &name, const QString &picture, bool border = false);
 
+    QString picture() const { return picture_; }
     // False when the picture is missing or not readable.
     bool isValid() const { return renderer_.isValid(); }
 
@@ -17,5 +18,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString picture_;
     QSvgRenderer renderer_;
 };

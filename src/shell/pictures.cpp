@@ -28,14 +28,4 @@ QIcon icon(const QString &name, QSize logicalSize) {
     return result;
 }
 
-View::View(QWidget *parent, const QString &picture) : QWidget(parent), picture_(picture) {}
-
-void View::paintEvent(QPaintEvent *) {
-    QSvgRenderer renderer(path(picture_));
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(rect()));
-}
-
 } // namespace pictures

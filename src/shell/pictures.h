@@ -17,19 +17,5 @@ QIcon icon(const QString &name, QSize logicalSize);
 // One rendering at the given logical size and device pixel ratio.
 QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio);
 
-// A picture area that shows one SVG scaled to its size (aspect kept, centred). It is drawn
-// from the vectors at each paint, so it is sharp at any pixel ratio.
-class View : public QWidget {
-    Q_OBJECT
-public:
-    View(QWidget *parent, const QString &picture);
-    QString picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString picture_;
-};
 
 } // namespace pictures
