@@ -14,5 +14,9 @@ void shot(const QString &file, const QString &screen, Prepare prepare = {});
 // Each screen's shots, registered by its own file.
 void shellShots();
 void circleShots();
+void polygonShots();
+void triangleShots();
+void rulesShots();
+void quadShots();
 
 } // namespace gallery

@@ -43,6 +43,10 @@ int main(int argc, char *argv[]) {
 
     gallery::shellShots();
     gallery::circleShots();
+    gallery::polygonShots();
+    gallery::triangleShots();
+    gallery::rulesShots();
+    gallery::quadShots();
 
     for (const qreal dpr : {1.0, 2.0}) {
         for (const Shot &s : std::as_const(shots())) {

@@ -1,6 +1,10 @@
 #include "registry.h"
 
 #include "circle/frmcerchio.h"
+#include "polygons/frmpoligoni.h"
+#include "triangles/frmtriangoli.h"
+#include "rules/rulepages.h"
+#include "quadrilaterals/frmquadrilateri.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -21,6 +25,10 @@ void registerAllScreens() {
     add<FrmScelta>("frmscelta");
     add<FrmInfo>("frminfo");
     add<FrmCerchio>("frmcerchio");
+    add<FrmPoligoni>("frmpoligoni");
+    add<FrmTriangoli>("frmtriangoli");
+    rules::registerRulePages();
+    add<FrmQuadrilateri>("frmquadrilateri");
 }
 
 void setUpApplication() {

@@ -1,6 +1,7 @@
 #include "circle_model.h"
 
 #include "exercise/random.h"
+#include "exercise/wholetwips.h"
 
 #include <cmath>
 
@@ -52,8 +53,8 @@ Picture picture(int width, int labelWidth, int labelHeight) {
     pic.linrTo = QPointF(5 * passo + 4 * passo * std::cos(3.14 / 4),
                          5 * passo + 4 * passo * std::sin(3.14 / 4));
     // "d" stands over the right half, placed from the radius' ends as the surface holds them.
-    const double heldX1 = std::nearbyint(pic.linrFrom.x());
-    const double heldX2 = std::nearbyint(pic.linrTo.x());
+    const double heldX1 = twips::whole(pic.linrFrom.x());
+    const double heldX2 = twips::whole(pic.linrTo.x());
     pic.lbld = QPointF((heldX1 + heldX2) / 2, 5.0 * passo - labelHeight - 50);
     pic.lblr = QPointF(6.5 * passo - labelWidth, 6.5 * passo);
     return pic;

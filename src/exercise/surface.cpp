@@ -1,17 +1,11 @@
 #include "surface.h"
 
 #include "twips.h"
+#include "wholetwips.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
-#include <cmath>
-
-namespace {
-// Whole twips, a half going to the even number, as the surface holds line end points.
-int wholeTwips(double v) {
-    return int(std::nearbyint(v));
-}
-} // namespace
 
 SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, int widthPx,
                          Qt::PenStyle style)
@@ -19,9 +13,10 @@ SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, in
     setObjectName(name);
 }
 
-void SurfaceLine::setPoints(double x1, double y1, double x2, double y2) {
-    p1_ = QPoint(wholeTwips(x1), wholeTwips(y1));
-    p2_ = QPoint(wholeTwips(x2), wholeTwips(y2));
+void SurfaceLine::setPoints(double x1, double y1, double x2, double y2)
+{
+    p1_ = QPoint(twips::whole(x1), twips::whole(y1));
+    p2_ = QPoint(twips::whole(x2), twips::whole(y2));
     surface_->update();
 }
 
@@ -113,38 +108,63 @@ QPointF Surface::labelPosTwips(const QLabel *label) const {
     return QPointF(p.x() * 15.0, p.y() * 15.0);
 }
 
-void Surface::ensureBacking() {
-    const qreal dpr = devicePixelRatioF();
-    const QSize size = contentsRect().size() * dpr;
-    if (!backing_.isNull() && backing_.size() == size) return;
+void Surface::paintStroke(QPainter &painter, const Stroke &stroke) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1.0 / 15.0, 1.0 / 15.0);
+    painter.setPen(
+        QPen(stroke.color, stroke.widthPx * 15.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(stroke.from, stroke.to);
+    painter.restore();
+}
+
+void Surface::renderBacking(qreal devicePixelRatio) const {
+    const QSize size = contentsRect().size() * devicePixelRatio;
+    if (!stale_ && backing_.size() == size && backing_.devicePixelRatio() == devicePixelRatio)
+        return;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    if (!backing_.isNull()) {
-        QPainter p(&image);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(contentsRect().size())), backing_);
-    }
+    QPainter p(&image);
+    for (const Stroke &stroke : strokes_)
+        paintStroke(p, stroke);
+    p.end();
     backing_ = image;
+    stale_ = false;
+}
+
+const QImage &Surface::backing() const {
+    renderBacking(backing_.isNull() ? devicePixelRatioF() : backing_.devicePixelRatio());
+    return backing_;
 }
 
 void Surface::drawLine(QPointF from, QPointF to, QColor color, int widthPx) {
-    ensureBacking();
-    QPainter p(&backing_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / 15.0, 1.0 / 15.0);
-    p.setPen(QPen(color, widthPx * 15.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(from, to);
+    const Stroke stroke{from, to, color, widthPx};
+    // Antialiased edges would darken if a line were blended over itself, so a line
+    // drawn again replaces the earlier one and comes to the top, as opaque paint would.
+    const qsizetype earlier = strokes_.indexOf(stroke);
+    if (earlier >= 0 && earlier == strokes_.size() - 1) return; // already on top
+    if (earlier >= 0) {
+        strokes_.removeAt(earlier);
+        stale_ = true;
+    }
+    strokes_.append(stroke);
+    if (!stale_ && !backing_.isNull()) {
+        QPainter p(&backing_);
+        paintStroke(p, stroke);
+    }
     update();
 }
 
 void Surface::clear() {
-    if (!backing_.isNull()) backing_.fill(Qt::transparent);
+    strokes_.clear();
+    stale_ = true;
     update();
 }
 
 void Surface::resizeEvent(QResizeEvent *event) {
     QFrame::resizeEvent(event);
-    if (!backing_.isNull()) ensureBacking();
+    stale_ = true;
 }
 
 void Surface::paintEvent(QPaintEvent *event) {
@@ -153,7 +173,13 @@ void Surface::paintEvent(QPaintEvent *event) {
     const QRect inner = contentsRect();
     p.setClipRect(inner);
     p.translate(inner.topLeft());
-    if (!backing_.isNull()) p.drawImage(QPointF(0, 0), backing_);
+    if (!strokes_.isEmpty()) {
+        // At the pixel ratio of what is really painted on (a high-DPI window, or a 2x
+        // rendering of the widget), so the lines stay sharp.
+        const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : p.device();
+        renderBacking(target->devicePixelRatioF());
+        p.drawImage(QPointF(0, 0), backing_);
+    }
 
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / 15.0, 1.0 / 15.0);

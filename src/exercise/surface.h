@@ -4,8 +4,11 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QObject>
 #include <QPoint>
+
+class QPainter;
 
 class Surface;
 
@@ -87,10 +90,12 @@ public:
     QPointF labelPosTwips(const QLabel *label) const;
 
     // Draws a line into the backing image; it stays until clear() (lines 2 px wide by default).
+    // Drawing a line that is already there changes nothing, as with opaque paint.
     void drawLine(QPointF from, QPointF to, QColor color, int widthPx = 2);
     // Wipes what was drawn into the backing image; objects and labels stay as they are.
     void clear();
-    const QImage &backing() const { return backing_; }
+    // What was drawn, at the surface's own pixel ratio.
+    const QImage &backing() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -99,6 +104,17 @@ protected:
 private:
     friend class SurfaceLine;
     friend class SurfaceShape;
-    void ensureBacking();
-    QImage backing_;
+    // The drawn lines are kept as well as their pixels, so the backing image can be
+    // made again sharp at another pixel ratio or size.
+    struct Stroke {
+        QPointF from, to;
+        QColor color;
+        int widthPx;
+        bool operator==(const Stroke &) const = default;
+    };
+    static void paintStroke(QPainter &painter, const Stroke &stroke);
+    void renderBacking(qreal devicePixelRatio) const;
+    QList<Stroke> strokes_;
+    mutable QImage backing_;
+    mutable bool stale_ = true;
 };

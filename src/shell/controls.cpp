@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "exercise/twips.h"
+#include "picturearea.h"
 #include "pictures.h"
 
 #include <QLabel>
@@ -49,6 +50,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     b->setFont(font);
     paintFace(b, QPalette::Button, face);
     paintFace(b, QPalette::ButtonText, Qt::black);
+    // A disabled button keeps its face but shows its caption greyed.
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    b->setPalette(pal);
     b->setAutoDefault(false);
     return b;
 }
@@ -62,6 +67,13 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &
     b->setToolTip(toolTip);
     b->setAccessibleName(toolTip);
     return b;
+}
+
+QWidget *picture(QWidget *parent, const QString &name, const QString &picture, Place place,
+                 bool border) {
+    auto *area = new PictureArea(parent, name, picture, border);
+    area->setGeometry(rectOf(place));
+    return area;
 }
 
 QLineEdit *answerBox(QWidget *parent, const QString &name, Place place) {

@@ -29,6 +29,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &picture,
                            const QString &toolTip, Place place, QColor face);
 
+// A picture area showing one of the program's SVG pictures scaled to the place.
+QWidget *picture(QWidget *parent, const QString &name, const QString &picture, Place place,
+                 bool border = false);
+
 // An answer box: dark blue text, MS Sans Serif 9.75, disabled until the first exercise.
 QLineEdit *answerBox(QWidget *parent, const QString &name, Place place);
 

@@ -2,7 +2,6 @@
 
 #include "controls.h"
 #include "exercise/twips.h"
-#include "pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,9 +14,8 @@ FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true) 
 
     controls::label(this, QStringLiteral("Label1"), QString(), Place{720, 360, 735, 735}, text,
                     Qt::AlignCenter, QColor(), QColor(), true);
-    auto *image = controls::label(this, QStringLiteral("Image1"), QString(),
-                                  Place{840, 480, 480, 480}, text, Qt::AlignCenter);
-    image->setPixmap(pictures::pixmap(QStringLiteral("icon"), image->size(), devicePixelRatioF()));
+    controls::picture(this, QStringLiteral("Image1"), QStringLiteral("icon"),
+                      Place{840, 480, 480, 480});
     controls::label(this, QStringLiteral("Label10"), QStringLiteral("Formivia!"),
                     Place{1680, 360, 3375, 615}, twips::comic(21.75), Qt::AlignCenter);
     controls::line(this, QStringLiteral("Line1"), 1680, 1080, 5040, 1080, QColor(0, 0, 255), 3);
@@ -34,9 +32,10 @@ FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true) 
     controls::label(this, QStringLiteral("Label6"),
                     QStringLiteral("gli sviluppatori\r\ndi Formivia"), Place{1680, 2040, 1455, 495},
                     text);
+    // The program has no mailbox of its own, and the contact line says so plainly.
     controls::label(this, QStringLiteral("Label3"), QStringLiteral("e-mail: "),
                     Place{600, 2640, 975, 255}, text, right);
-    controls::label(this, QStringLiteral("Label7"), QStringLiteral("vedi il file README"),
+    controls::label(this, QStringLiteral("Label7"), QStringLiteral("nessun indirizzo"),
                     Place{1680, 2640, 2055, 255}, text);
 
     auto *ok = controls::button(this, QStringLiteral("cmdok"), QStringLiteral("&OK"),

@@ -4,6 +4,7 @@
 #include "exercise/surface.h"
 #include "exercise/twips.h"
 #include "screens.h"
+#include "startdrawing.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,11 +30,56 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
             [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
     connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });
 
-    controls::label(this, QStringLiteral("Image1"), QString(), Place{120, 6120, 3300, 165},
-                    twips::sans(6));
+    // The authors line along the bottom edge, small and quiet.
+    controls::label(this, QStringLiteral("Image1"),
+                    QStringLiteral("autori: gli sviluppatori di Formivia"),
+                    Place{120, 6120, 3300, 165}, twips::sans(6.75, false, true),
+                    Qt::AlignLeft | Qt::AlignVCenter, QColor(128, 64, 0));
+    addDiscs();
     vai->setFocus();
 }
 
+void FrmInizio::addDiscs() {
+    struct Disc {
+        const char *name;
+        int left, top, diameter;
+        QColor fill;
+    };
+    // Two clusters in the corners that the cascade leaves empty: bottom left, top right.
+    const Disc discs[] = {
+        {"Shape1", 120, 3240, 495, QColor(128, 255, 255)},
+        {"Shape2", 360, 2520, 495, QColor(128, 255, 128)},
+        {"Shape3", 960, 3000, 255, QColor(0, 0, 255)},
+        {"Shape4", 1440, 2760, 255, QColor(255, 192, 255)},
+        {"Shape7(2)", 1320, 3360, 255, QColor(255, 0, 0)},
+        {"Shape8(2)", 1920, 3120, 495, QColor(255, 255, 0)},
+        {"Shape7(1)", 5760, 120, 255, QColor(255, 0, 0)},
+        {"Shape8(0)", 6120, 480, 495, QColor(255, 192, 192)},
+        {"Shape6", 6840, 480, 255, QColor(0, 255, 255)},
+        {"Shape7(0)", 7080, 960, 255, QColor(255, 128, 0)},
+        {"Shape5", 7320, 240, 495, QColor(128, 128, 255)},
+        {"Shape8(1)", 7440, 1320, 495, QColor(0, 255, 0)},
+    };
+    for (const Disc &d : discs) {
+        SurfaceShape *shape = pct_->addShape(QString::fromLatin1(d.name));
+        shape->setGeometry(d.left, d.top, d.diameter, d.diameter);
+        shape->setFill(d.fill);
+        shape->show();
+    }
+}
+
+void FrmInizio::disegno() {
+    for (const startdrawing::Polygon &polygon : startdrawing::polygons(pct_->outerHeightTwips())) {
+        const QColor colour(polygon.colour.red, polygon.colour.green, polygon.colour.blue);
+        // From point 1 round to point n, then back to point 1.
+        const QList<QPointF> &points = polygon.points;
+        for (qsizetype i = 1; i < points.size(); ++i)
+            pct_->drawLine(points[i - 1], points[i], colour);
+        pct_->drawLine(points.last(), points.first(), colour);
+    }
+}
+
 void FrmInizio::activate() {
-    // The cascade of polygons is drawn here; its drawing comes with the start-screen artwork.
+    // Each activation draws the cascade again; it lands on the same lines, so nothing changes.
+    disegno();
 }

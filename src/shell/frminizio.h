@@ -11,7 +11,10 @@ public:
     FrmInizio();
     void activate() override;
     Surface *pct() const { return pct_; }
+    // Draws the cascade of polygons into the surface's backing image.
+    void disegno();
 
 private:
+    void addDiscs();
     Surface *pct_;
 };

@@ -106,9 +106,8 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     for (const Side &s : sides)
         controls::line(this, QStringLiteral("Line%1").arg(i++), s.x1, s.y1, s.x2, s.y2, s.color, 2);
 
-    auto *picture = controls::label(this, QStringLiteral("Picture1"), QString(),
-                                    Place{1920, 2520, 4815, 3135}, QFont(), Qt::AlignCenter);
-    picture->setScaledContents(true);
+    controls::picture(this, QStringLiteral("Picture1"), QStringLiteral("gatti"),
+                      Place{1920, 2520, 4815, 3135});
 }
 
 void FrmScelta::activate() {

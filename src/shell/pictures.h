@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
 // The program's pictures are SVG files embedded as resources (":/pictures/<name>.svg").
 namespace pictures {
@@ -15,5 +16,6 @@ QIcon icon(const QString &name, QSize logicalSize);
 
 // One rendering at the given logical size and device pixel ratio.
 QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio);
+
 
 } // namespace pictures

@@ -103,7 +103,14 @@ void setEndAction(std::function<void()> action) {
 }
 
 QIcon windowIcon() {
-    static const QIcon icon = pictures::icon(QStringLiteral("icon"), QSize(32, 32));
+    // Each size a title bar, task bar or switcher may ask for, drawn from the vectors,
+    // so the system never has to shrink a large rendering into a blur.
+    static const QIcon icon = [] {
+        QIcon result;
+        for (const int side : {16, 24, 32, 48, 64, 128})
+            result.addPixmap(pictures::pixmap(QStringLiteral("icon"), QSize(side, side), 1.0));
+        return result;
+    }();
     return icon;
 }
 

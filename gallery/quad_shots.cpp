@@ -1,0 +1,59 @@
+#include "exercise_shots.h"
+
+#include "quadrilaterals/frmquadrilateri.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using quad::Figure;
+using Want = std::function<bool(const Figure &)>;
+
+// Plays new exercises until the figure is the wanted one, then leaves it waiting for answers.
+void until(Screen *s, const Want &want) {
+    auto *q = static_cast<FrmQuadrilateri *>(s);
+    q->clickMain();
+    while (!want(q->figure())) {
+        q->reveal();
+        q->clickMain();
+    }
+}
+
+Want tipo(quad::Tipo t) {
+    return [t](const Figure &f) { return f.tipo == t; };
+}
+
+// One shot of a kind as it first shows.
+void kind(const QString &name, const Want &want) {
+    gallery::shot("quadrilateri-" + name, "frmquadrilateri", [want](Screen *s) { until(s, want); });
+}
+
+} // namespace
+
+void gallery::quadShots() {
+    exerciseStates("quadrilateri", "frmquadrilateri");
+    kind("quadrato", tipo(quad::Quadrato));
+    kind("retalto", [](const Figure &f) {
+        return f.tipo == quad::Rettangolo && f.ris[quad::AB] < f.ris[quad::BC];
+    });
+    kind("retbasso", [](const Figure &f) {
+        return f.tipo == quad::Rettangolo && f.ris[quad::AB] > f.ris[quad::BC];
+    });
+    kind("parallelogramma", tipo(quad::Parallelogramma));
+    kind("rombo", tipo(quad::Rombo));
+    kind("trisoscele", tipo(quad::TrIsoscele));
+    kind("trrettangolo", tipo(quad::TrRettangolo));
+    kind("trscaleno", tipo(quad::TrScaleno));
+    // The rhombus keeps its two-line captions through a wrong check.
+    shot("quadrilateri-rombo-errore", "frmquadrilateri", [](Screen *s) {
+        until(s, tipo(quad::Rombo));
+        auto *q = static_cast<FrmQuadrilateri *>(s);
+        q->box("txta")->setText("1");
+        q->clickMain();
+    });
+    // A reveal fills the right trapezoid's hidden height too, which stays hidden.
+    shot("quadrilateri-trrettangolo-soluzione", "frmquadrilateri", [](Screen *s) {
+        until(s, tipo(quad::TrRettangolo));
+        static_cast<FrmQuadrilateri *>(s)->reveal();
+    });
+}

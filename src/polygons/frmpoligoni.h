@@ -1,0 +1,31 @@
+#pragma once
+
+#include "exercise/exercisescreen.h"
+
+#include <QList>
+
+class QLabel;
+class SurfaceLine;
+
+// The regular polygon exercise: side, apothem, area and perimeter of a polygon
+// of 5 to 20 sides, with the fixed number measured on its drawing.
+class FrmPoligoni : public ExerciseScreen {
+    Q_OBJECT
+public:
+    FrmPoligoni();
+
+    void visualizza();
+    void crea(int lati);
+    void mostra(int lati);
+
+protected:
+    void buildNext() override { visualizza(); }
+
+private:
+    QLabel *lblnum_;
+    QLabel *lblfisso_;
+    QList<SurfaceLine *> ln_;
+    QList<QLabel *> lbl_;
+    SurfaceLine *linapo_;
+    QLabel *lblapo_;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "shell/controls.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// The rules reference: the index and the reference pages, each described by one
+// entry of a table that the one page class (RulePage) reads.
+namespace rules {
+
+// The row of light-yellow buttons that moves between the pages of one section.
+enum class SubRow { None, Triangles, Quadrilaterals, Polygons };
+
+// How a text of a page looks.
+enum class Look {
+    Body,    // the page's text: bold sans, black, transparent
+    Intro,   // the index's text: dark blue Comic on white, bordered
+    Heading, // a red Comic heading, centred (the triangle-by-angles columns)
+    List,    // a bordered list, one entry per line, filled when the page opens
+    Formula, // a note in the formula frame, set like a formula
+};
+
+struct Text {
+    const char *name;
+    Look look;
+    controls::Place place;
+    const char *text; // UTF-8; empty for lists
+};
+
+// A letter or measure label drawn over a picture, centred on (x, y) twips of the picture.
+enum class Mark { Vertex, Measure, Angle };
+struct Letter {
+    const char *text;
+    int x, y;
+    Mark mark = Mark::Vertex;
+};
+
+struct Picture {
+    const char *name;
+    const char *svg; // under src/assets/pictures, without ".svg"
+    controls::Place place;
+    bool border = false;
+    std::vector<Letter> letters = {};
+};
+
+// One column of the formula frame: a red heading and one formula per line under it.
+struct Column {
+    int x;
+    const char *heading;
+    std::vector<const char *> formulas;
+    int formulaX = -1; // where the formulas stand when not under the heading
+};
+
+// The formula frame "Formule". Positions inside it are relative to the frame.
+struct Frame {
+    int top;
+    int divider; // x of the dotted line between the perimeter and the area columns
+    std::vector<Column> columns;
+    int headingY = 480;
+    std::vector<int> lines = {840, 1200};            // y of the formulas of a column
+    std::vector<int> threeLines = {840, 1080, 1320}; // ...of a column with three
+    std::vector<Text> notes = {};                    // e.g. what n.l. means
+};
+
+struct Page {
+    const char *name;  // the screen's name, e.g. "frmregole"
+    const char *title; // the title bar
+    SubRow row;
+    std::vector<const char *> disabled; // buttons greyed on this page
+    std::vector<Text> texts;
+    std::vector<Picture> pictures;
+    std::optional<Frame> frame;
+    // The two lists filled in the load step, one entry per line.
+    std::vector<const char *> left = {}, right = {};
+    const char *trianglesButton = "cmdtri"; // the index names its section button differently
+};
+
+// A navigation button of the section row (y 5760) or of a sub-page row (y 5280).
+struct NavButton {
+    const char *name, *caption;
+    int x, width;
+    const char *target;
+};
+const std::vector<NavButton> &sectionButtons();
+const std::vector<NavButton> &subRowButtons(SubRow row);
+
+// Every page of the reference, the index first.
+const std::vector<Page> &pages();
+QStringList pageNames();
+
+// A page's list entries as shown: joined by CR LF, with no break after the last.
+QString listText(const std::vector<const char *> &entries);
+
+// Makes every page openable by its name.
+void registerRulePages();
+
+} // namespace rules
