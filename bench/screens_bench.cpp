@@ -202,7 +202,10 @@ int main(int argc, char *argv[]) {
     QList<double> floor;
     QMap<QString, double> switchMs;
     QStringList exercises;
+    // A second argument keeps only the screens whose names contain it (for profiling).
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (auto it = routes.cbegin(); it != routes.cend(); ++it) {
+        if (!it.key().contains(only)) continue;
         QList<double> mine;
         for (int i = 0; i < warmUps + runs; ++i) {
             const double bare = bareSwitch(watch);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QFrame>
-#include <QSvgRenderer>
 
 // A picture area of a design: one of the program's pictures stretched to fill the
-// area. It is drawn afresh at every paint, so it stays sharp at any display scale.
+// area, rendered for the display's pixel ratio so it stays sharp at any scale.
 class PictureArea : public QFrame {
     Q_OBJECT
 public:
@@ -12,12 +11,11 @@ public:
 
     QString picture() const { return picture_; }
     // False when the picture is missing or not readable.
-    bool isValid() const { return renderer_.isValid(); }
+    bool isValid() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString picture_;
-    QSvgRenderer renderer_;
 };
