@@ -48,6 +48,7 @@ class PaintWatch : public QObject {
 public:
     std::function<bool(QObject *)> match;
     bool painted = false;
+    double handlerMs = 0; // of the last timing, the part spent before the event loop ran
     QEventLoop loop;
 
     bool eventFilter(QObject *o, QEvent *e) override {
@@ -64,6 +65,7 @@ public:
         QElapsedTimer t;
         t.start();
         act();
+        handlerMs = double(t.nsecsElapsed()) / 1e6;
         QTimer giveUp;
         giveUp.setSingleShot(true);
         connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -241,24 +243,28 @@ int main(int argc, char *argv[]) {
         "  median of the screens %.2fx (target <= 2x): %s; slowest %.2fx (target <= 3x): %s\n",
         medianRatio, verdict(medianRatio <= 2), worst, verdict(worst <= 3));
 
-    std::printf("\nA new exercise (median of %d, \"&Prossimo\" click to the new exercise painted)\n",
-                runs);
+    std::printf(
+        "\nA new exercise (median of %d, \"&Prossimo\" click to the new exercise painted)\n", runs);
     bool exercisesOk = true;
     for (const QString &name : std::as_const(exercises)) {
         auto *e = qobject_cast<ExerciseScreen *>(screens::open(name));
         settle();
         e->clickMain(); // the first exercise
         settle();
-        QList<double> mine;
+        QList<double> mine, handler;
         for (int i = 0; i < warmUps + runs; ++i) {
             const double ms = newExercise(watch, e);
-            if (i >= warmUps) mine.append(ms);
+            if (i >= warmUps) {
+                mine.append(ms);
+                handler.append(watch.handlerMs);
+            }
         }
         closeAll();
         const double m = median(mine), ofSwitch = m / switchMs.value(name);
         exercisesOk = exercisesOk && ofSwitch < 1.0 / 3;
-        std::printf("  %-18s %8.2f ms  %.2f of its screen switch (target < 0.33): %s\n",
-                    qPrintable(name), m, ofSwitch, verdict(ofSwitch < 1.0 / 3));
+        std::printf("  %-18s %8.2f ms (click handler %.2f ms)  %.2f of its screen switch "
+                    "(target < 0.33): %s\n",
+                    qPrintable(name), m, median(handler), ofSwitch, verdict(ofSwitch < 1.0 / 3));
     }
     screens::destroyAll();
     setProgramRandom(nullptr);

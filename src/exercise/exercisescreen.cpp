@@ -22,6 +22,9 @@ controls::Place placeOf(QRect r) {
 }
 
 void setTextColor(QLineEdit *box, QColor color) {
+    // Every click sets the colour; a palette change restyles and repaints the box, so an
+    // unchanged colour is left alone.
+    if (box->palette().color(QPalette::Text) == color) return;
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, color);
     box->setPalette(pal);
