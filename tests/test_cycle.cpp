@@ -220,6 +220,36 @@ private slots:
         QVERIFY(child<QLabel>(screen, "lblum(1)")->text().isEmpty());
         QVERIFY(!child<QTimer>(screen, "time")->isActive());
     }
+
+    void redrawKeepsLabelsThatStay() {
+        // A label hidden and shown again within one redraw is never really hidden; a hide
+        // still wanted at the end of the redraw takes effect then.
+        QWidget window;
+        auto *surface = new Surface(&window, "pct", Qt::white);
+        QLabel *stays = surface->addLabel("stays", "A", 375, 255, QFont());
+        QLabel *goes = surface->addLabel("goes", "B", 375, 255, QFont());
+        stays->show();
+        goes->show();
+        window.show();
+        struct HideCount : QObject {
+            int hides = 0;
+            bool eventFilter(QObject *, QEvent *e) override {
+                hides += e->type() == QEvent::Hide;
+                return false;
+            }
+        } count;
+        stays->installEventFilter(&count);
+        surface->beginRedraw();
+        stays->hide();
+        goes->hide();
+        stays->show();
+        surface->endRedraw();
+        QCOMPARE(count.hides, 0);
+        QVERIFY(stays->isVisible());
+        QVERIFY(!goes->isVisible());
+        stays->hide(); // outside a redraw, at once
+        QVERIFY(!stays->isVisible());
+    }
 };
 
 QTEST_MAIN(TestCycle)

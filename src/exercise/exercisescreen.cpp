@@ -181,16 +181,20 @@ void ExerciseScreen::clickMain() {
     // that click then starts the first exercise, as "&Inizia!" would.
     const bool started = box(gate_) && box(gate_)->isEnabled();
     if (state_ == State::Prossimo && started) {
+        pct_->beginRedraw();
         beforeBuild();
         buildNext();
+        pct_->endRedraw();
         setState(State::Controlla);
     } else if (state_ == State::Controlla) {
         check();
     } else {
         for (Answer &a : answers_)
             a.box->setEnabled(true);
+        pct_->beginRedraw();
         beforeBuild();
         buildFirst();
+        pct_->endRedraw();
         setState(State::Controlla);
     }
 }

@@ -13,8 +13,7 @@ SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, in
     setObjectName(name);
 }
 
-void SurfaceLine::setPoints(double x1, double y1, double x2, double y2)
-{
+void SurfaceLine::setPoints(double x1, double y1, double x2, double y2) {
     p1_ = QPoint(twips::whole(x1), twips::whole(y1));
     p2_ = QPoint(twips::whole(x2), twips::whole(y2));
     surface_->update();
@@ -86,9 +85,46 @@ SurfaceShape *Surface::addShape(const QString &name) {
     return new SurfaceShape(this, name);
 }
 
+namespace {
+
+// A label on a surface: during a redraw a hide is only noted, and a later show cancels it.
+class SurfaceLabel : public QLabel {
+public:
+    SurfaceLabel(const QString &text, Surface *surface)
+        : QLabel(text, surface), surface_(surface) {}
+    void setVisible(bool visible) override {
+        if (surface_->isRedrawing() && !isHidden()) {
+            hidePending_ = !visible;
+            return;
+        }
+        hidePending_ = false;
+        QLabel::setVisible(visible);
+    }
+    void applyPendingHide() {
+        if (hidePending_) QLabel::setVisible(false);
+        hidePending_ = false;
+    }
+
+private:
+    Surface *surface_;
+    bool hidePending_ = false;
+};
+
+} // namespace
+
+void Surface::beginRedraw() {
+    redrawing_ = true;
+}
+
+void Surface::endRedraw() {
+    redrawing_ = false;
+    for (QObject *child : children())
+        if (auto *label = dynamic_cast<SurfaceLabel *>(child)) label->applyPendingHide();
+}
+
 QLabel *Surface::addLabel(const QString &name, const QString &text, int widthTwips, int heightTwips,
                           const QFont &font, Qt::Alignment alignment) {
-    auto *label = new QLabel(text, this);
+    auto *label = new SurfaceLabel(text, this);
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(alignment);

@@ -94,6 +94,13 @@ public:
     void drawLine(QPointF from, QPointF to, QColor color, int widthPx = 2);
     // Wipes what was drawn into the backing image; objects and labels stay as they are.
     void clear();
+
+    // While a redraw runs, labels hidden and shown again are left as they were: showing a
+    // widget asks the display where the pointer is (a round trip on X11), and a redraw
+    // hides every label first. Hides still wanted at the end take effect then.
+    void beginRedraw();
+    void endRedraw();
+    bool isRedrawing() const { return redrawing_; }
     // What was drawn, at the surface's own pixel ratio.
     const QImage &backing() const;
 
@@ -117,4 +124,5 @@ private:
     QList<Stroke> strokes_;
     mutable QImage backing_;
     mutable bool stale_ = true;
+    bool redrawing_ = false;
 };
