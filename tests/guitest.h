@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <memory>
 
 // Shared set-up for tests that drive the real screens: Italian number display,
 // the program's fonts and screens, and an end action that keeps the test alive.
@@ -34,6 +35,24 @@ inline void closeAll() {
     strutture::reset();
     ended() = false;
     setProgramRandom(nullptr);
+}
+
+// Opens a screen with the program's random source replaced by a script of draws,
+// so a test can replay exact exercises; the script lives until the next call.
+inline std::unique_ptr<ScriptedRandom> &scriptHolder() {
+    static std::unique_ptr<ScriptedRandom> holder;
+    return holder;
+}
+inline ScriptedRandom *script() { return scriptHolder().get(); }
+
+template <typename T = Screen> T *openScripted(const QString &name, QList<float> draws) {
+    setProgramRandom(nullptr);
+    scriptHolder() = std::make_unique<ScriptedRandom>(std::move(draws));
+    setProgramRandom(script());
+    T *screen = static_cast<T *>(screens::open(name));
+    if (!screen)
+        qFatal("no screen %s", qPrintable(name));
+    return screen;
 }
 
 template <typename T> T *child(QWidget *w, const QString &name) {

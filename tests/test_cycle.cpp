@@ -24,17 +24,12 @@ QColor textColor(QLineEdit *box) {
 class TestCycle : public QObject {
     Q_OBJECT
     ExerciseScreen *screen = nullptr;
-    ScriptedRandom *random = nullptr;
 
     QLineEdit *box(const char *name) { return child<QLineEdit>(screen, QString::fromLatin1(name)); }
     QPushButton *mainButton() { return child<QPushButton>(screen, "cmdcontrolla"); }
     QString message() { return child<QLabel>(screen, "lblmess")->text(); }
     void start(const QList<float> &draws) {
-        delete random;
-        random = new ScriptedRandom(draws);
-        setProgramRandom(random);
-        screen = static_cast<ExerciseScreen *>(screens::open("frmcerchio"));
-        QVERIFY(screen);
+        screen = guitest::openScripted<ExerciseScreen>("frmcerchio", draws);
     }
 
 private slots:

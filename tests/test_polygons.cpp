@@ -63,13 +63,8 @@ QString lettersUpTo(int n) {
 
 class TestPolygons : public QObject {
     Q_OBJECT
-    ScriptedRandom *random = nullptr;
-
     ExerciseScreen *openWith(const QList<float> &draws) {
-        delete random;
-        random = new ScriptedRandom(draws);
-        setProgramRandom(random);
-        auto *screen = static_cast<ExerciseScreen *>(screens::open("frmpoligoni"));
+        auto *screen = guitest::openScripted<ExerciseScreen>("frmpoligoni", draws);
         screen->show();
         return screen;
     }
@@ -86,7 +81,6 @@ class TestPolygons : public QObject {
 private slots:
     void initTestCase() { guitest::setUp(); }
     void cleanup() { guitest::closeAll(); }
-    void cleanupTestCase() { delete random; }
 
     void designState() {
         // The menu's polygon button opens the screen.

@@ -42,17 +42,12 @@ QRect twipsRect(int l, int t, int w, int h) {
 class TestQuadrilateralsScreen : public QObject {
     Q_OBJECT
     FrmQuadrilateri *screen = nullptr;
-    ScriptedRandom *random = nullptr;
 
     QLineEdit *box(const QString &name) { return child<QLineEdit>(screen, name); }
     QLabel *label(const QString &name) { return child<QLabel>(screen, name); }
     QPushButton *mainButton() { return child<QPushButton>(screen, "cmdcontrolla"); }
     void open(const QList<float> &draws) {
-        delete random;
-        random = new ScriptedRandom(draws);
-        setProgramRandom(random);
-        screen = static_cast<FrmQuadrilateri *>(screens::open("frmquadrilateri"));
-        QVERIFY(screen);
+        screen = guitest::openScripted<FrmQuadrilateri>("frmquadrilateri", draws);
     }
 
 private slots:
@@ -118,7 +113,7 @@ private slots:
         QFETCH(QString, hidden);
         open(draws);
         mainButton()->click();
-        QCOMPARE(random->remaining(), 0);
+        QCOMPARE(guitest::script()->remaining(), 0);
         QCOMPARE(screen->focusWidget()->objectName(), focus);
         const QStringList hiddenBoxes = hidden.split(u' ', Qt::SkipEmptyParts);
         for (int b = 0; b < boxCount; ++b) {

@@ -77,13 +77,8 @@ QList<float> then(QList<float> draws, int caso, float unit) {
 
 class TestTriangles : public QObject {
     Q_OBJECT
-    ScriptedRandom *random = nullptr;
-
     ExerciseScreen *start(const QList<float> &draws) {
-        delete random;
-        random = new ScriptedRandom(draws);
-        setProgramRandom(random);
-        auto *screen = static_cast<ExerciseScreen *>(screens::open("frmtriangoli"));
+        auto *screen = guitest::openScripted<ExerciseScreen>("frmtriangoli", draws);
         child<QPushButton>(screen, "cmdcontrolla")->click();
         return screen;
     }
@@ -91,7 +86,6 @@ class TestTriangles : public QObject {
 private slots:
     void initTestCase() { guitest::setUp(); }
     void cleanup() { guitest::closeAll(); }
-    void cleanupTestCase() { delete random; }
 
     void kinds_data() {
         QTest::addColumn<Kind>("kind");
@@ -376,7 +370,7 @@ private slots:
         QFETCH(QList<QPointF>, abc);
         QFETCH(QStringList, shown);
         ExerciseScreen *screen = start(draws);
-        QCOMPARE(random->remaining(), 0);
+        QCOMPARE(guitest::script()->remaining(), 0);
         QCOMPARE(child<QLabel>(screen, "lbltipo")->text(), name);
 
         // The lines hold their end points in whole twips, a half going to the even number.
