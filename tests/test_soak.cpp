@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <cstddef>
 #include <unistd.h>
 
 // Under AddressSanitizer, freed memory waits in a quarantine before reuse; a small one
@@ -16,7 +17,22 @@ extern "C" const char *__asan_default_options() {
     return "quarantine_size_mb=4";
 }
 
+// Present only under a sanitizer: the bytes the program holds on the heap right now.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace {
+
+// Under AddressSanitizer the sanitizer's own allocator (quarantine, size-class regions,
+// shadow) keeps resident memory creeping long after the program's own memory is flat, so
+// there the program's live heap is what must stay flat; the normal build checks the
+// resident memory itself.
+bool sanitized() {
+    return __sanitizer_get_current_allocated_bytes != nullptr;
+}
+
+double heldMb() {
+    return double(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+}
 
 double residentMb() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -37,22 +53,25 @@ class TestSoak : public QObject {
     SeededRandom draws{77};
     QStringList exerciseScreens;
 
-    // Runs `round` n times; the memory after the first half is the reference. The normal
-    // build is flat almost at once; under AddressSanitizer its own bookkeeping (allocation
-    // stacks, size-class regions) still creeps up by shrinking steps through the first half.
+    // Runs `round` n times; the memory after the first half is the reference.
     void flatMemory(int n, const std::function<void(int)> &round) {
         const int warmUp = n / 2, tenth = n / 10;
-        QStringList trace; // resident MB after each tenth, for the log
-        double reference = 0;
+        QStringList trace; // MB after each tenth, for the log
+        const auto measure = [] { return sanitized() ? heldMb() : residentMb(); };
+        double reference = 0, residentReference = 0;
         for (int i = 0; i < n; ++i) {
             round(i);
             if (QTest::currentTestFailed()) return;
-            if (i + 1 == warmUp) reference = residentMb();
-            if ((i + 1) % tenth == 0) trace.append(QString::number(residentMb(), 'f', 1));
+            if (i + 1 == warmUp) {
+                reference = measure();
+                residentReference = residentMb();
+            }
+            if ((i + 1) % tenth == 0) trace.append(QString::number(measure(), 'f', 1));
         }
-        const double growth = residentMb() - reference;
-        qInfo("%d rounds: resident memory grew %.2f MB after warm-up (MB by tenths: %s)", n, growth,
-              qPrintable(trace.join(u' ')));
+        const double growth = measure() - reference;
+        qInfo("%d rounds: %s grew %.2f MB after warm-up (MB by tenths: %s); resident %+.2f MB", n,
+              sanitized() ? "live heap" : "resident memory", growth, qPrintable(trace.join(u' ')),
+              residentMb() - residentReference);
         QVERIFY2(growth < 5, qPrintable(QString::number(growth)));
     }
 
