@@ -62,7 +62,7 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &
                            const QString &toolTip, Place place, QColor face) {
     auto *b = button(parent, name, QString(), place, face, QFont());
     const int side = qMin(b->width(), b->height()) - 10;
-    b->setIcon(pictures::icon(picture, QSize(side, side)));
+    b->setIcon(pictures::icon(picture, {QSize(side, side)}));
     b->setIconSize(QSize(side, side));
     b->setToolTip(toolTip);
     b->setAccessibleName(toolTip);

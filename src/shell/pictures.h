@@ -4,18 +4,18 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 // The program's pictures are SVG files embedded as resources (":/pictures/<name>.svg").
 namespace pictures {
 
 QString path(const QString &name);
 
-// An icon rendered at 1x and 2x so it stays sharp on high-DPI screens.
-QIcon icon(const QString &name, QSize logicalSize);
+// An icon drawn from the vectors at whatever size and pixel ratio it is shown at,
+// each rendering made once, when first asked for. `sizes` are the sizes it offers to
+// the window system (a title bar, a task bar, a switcher).
+QIcon icon(const QString &name, const QList<QSize> &sizes);
 
 // One rendering at the given logical size and device pixel ratio.
 QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio);
-
 
 } // namespace pictures

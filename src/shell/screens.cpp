@@ -103,15 +103,13 @@ void setEndAction(std::function<void()> action) {
 }
 
 QIcon windowIcon() {
-    // Each size a title bar, task bar or switcher may ask for, drawn from the vectors,
-    // so the system never has to shrink a large rendering into a blur.
-    static const QIcon icon = [] {
-        QIcon result;
-        for (const int side : {16, 24, 32, 48, 64, 128})
-            result.addPixmap(pictures::pixmap(QStringLiteral("icon"), QSize(side, side), 1.0));
-        return result;
-    }();
-    return icon;
+    // The sizes a title bar, task bar or switcher usually asks for, drawn from the
+    // vectors; the window system draws each of them whenever a window is created, so
+    // a large size that is rarely shown would cost every screen switch.
+    QList<QSize> sizes;
+    for (const int side : {16, 24, 32, 48, 64})
+        sizes.append(QSize(side, side));
+    return pictures::icon(QStringLiteral("icon"), sizes);
 }
 
 } // namespace screens
