@@ -5,11 +5,13 @@ Run inside a private D-Bus session (see run_screenreader.sh). It starts its own
 X server and accessibility bus, starts the program, and stops all of them.
 """
 import os
+import socket
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 TIMEOUT = 20.0
@@ -18,11 +20,36 @@ TIMEOUT = 20.0
 def wait_for(what, find, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.Error:
+            # A window closed while it was being read: its objects are gone, read again.
+            found = None
         if found:
             return found
         time.sleep(0.1)
     raise AssertionError("not found: " + what)
+
+
+def start_x_server():
+    """An Xvfb of our own on a free display; ready once it accepts a connection."""
+    for number in range(90, 200):
+        if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
+            continue
+        server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
+                                   "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and server.poll() is None:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+                try:
+                    s.connect("/tmp/.X11-unix/X%d" % number)
+                    return server, ":%d" % number
+                except OSError:
+                    time.sleep(0.05)
+        server.kill()
+        server.wait()  # taken meanwhile or never ready: try the next number
+    raise AssertionError("no X server could start")
 
 
 def walk(node):
@@ -132,14 +159,7 @@ def play_circle():
 
 
 def main():
-    # A free display number; the server is ready when its socket appears.
-    number = next(n for n in range(90, 200)
-                  if not os.path.exists("/tmp/.X11-unix/X%d" % n)
-                  and not os.path.exists("/tmp/.X%d-lock" % n))
-    display = ":%d" % number
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("the X server", lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 10)
+    xvfb, display = start_x_server()
     env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1")
     env.pop("QT_QPA_PLATFORM", None)
@@ -170,9 +190,9 @@ def main():
             wait_for("menu closed", lambda: menu not in frames() or len(frames()) == 1 and
                      frames()[0] != menu)
             time.sleep(0.3)
-            for frame in frames():
-                missing = unnamed_controls(frame)
-                assert not missing, "%s: unnamed %s" % (button, missing)
+            missing = wait_for("the controls of " + button,
+                               lambda: [unnamed_controls(f) for f in frames()] or None)
+            assert not any(missing), "%s: unnamed %s" % (button, missing)
             press("Torna indietro")
             frame_with("push button", "Cerchio")
             print("%s: every control named" % button)
