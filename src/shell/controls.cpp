@@ -6,7 +6,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace controls {
 
@@ -21,6 +24,61 @@ void paintFace(QWidget *w, QPalette::ColorRole role, QColor color) {
     pal.setColor(role, color);
     w->setPalette(pal);
 }
+
+// A button in the design's graphical style: a flat face of its own colour with a
+// raised bevel, sunk while pressed. Painting it directly is also much cheaper than a
+// widget style's gradients, which are cached per palette and so never reused as
+// screens are built afresh at every visit.
+class FaceButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        const QRect r = rect();
+        const bool down = isDown() || isChecked();
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        p.fillRect(r, palette().color(group, QPalette::Button));
+
+        const QColor light(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
+        auto bevel = [&](QRect b, QColor topLeft, QColor bottomRight) {
+            p.setPen(topLeft);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(bottomRight);
+            p.drawLine(b.bottomLeft(), b.bottomRight());
+            p.drawLine(b.topRight(), b.bottomRight());
+        };
+        if (down) {
+            bevel(r, dark, dark);
+            bevel(r.adjusted(1, 1, -1, -1), shadow, palette().color(group, QPalette::Button));
+        } else {
+            bevel(r, light, dark);
+            bevel(r.adjusted(1, 1, -1, -1), palette().color(group, QPalette::Button), shadow);
+        }
+
+        // The content moves one pixel down and right while pressed, as a real key would.
+        const QRect content = r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+        if (!icon().isNull()) {
+            QRect iconRect(QPoint(0, 0), iconSize());
+            iconRect.moveCenter(content.center());
+            icon().paint(&p, iconRect, Qt::AlignCenter,
+                         isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        }
+        if (!text().isEmpty()) {
+            p.setPen(palette().color(group, QPalette::ButtonText));
+            p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+        }
+        if (hasFocus()) {
+            // The focus mark hugs the caption, or the picture, inside the face.
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = content.adjusted(1, 1, -1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+};
 
 } // namespace
 
@@ -44,7 +102,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, Place p
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Place place,
                     QColor face, const QFont &font) {
-    auto *b = new QPushButton(caption, parent);
+    auto *b = new FaceButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(rectOf(place));
     b->setFont(font);
