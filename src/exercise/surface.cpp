@@ -5,6 +5,8 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
+#include <QStyle>
 #include <QPen>
 
 SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, int widthPx,
@@ -105,9 +107,36 @@ public:
         hidePending_ = false;
     }
 
+protected:
+    // The letters are repainted with their surface at every new figure; their glyphs are
+    // laid out once and kept, instead of being shaped again at every paint.
+    void paintEvent(QPaintEvent *) override {
+        if (laidOut_.text() != text() || laidOutFont_ != font()) {
+            laidOut_.setText(text());
+            laidOut_.setTextFormat(Qt::PlainText);
+            laidOut_.prepare(QTransform(), font());
+            laidOutFont_ = font();
+        }
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(foregroundRole()));
+        const QRectF r = contentsRect();
+        const QSizeF size = laidOut_.size();
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        const qreal x = a & Qt::AlignRight     ? r.right() + 1 - size.width()
+                        : a & Qt::AlignHCenter ? r.left() + qRound((r.width() - size.width()) / 2)
+                                               : r.left();
+        const qreal y = a & Qt::AlignBottom    ? r.bottom() + 1 - size.height()
+                        : a & Qt::AlignVCenter ? r.top() + qRound((r.height() - size.height()) / 2)
+                                               : r.top();
+        p.drawStaticText(QPointF(x, y), laidOut_);
+    }
+
 private:
     Surface *surface_;
     bool hidePending_ = false;
+    QStaticText laidOut_;
+    QFont laidOutFont_;
 };
 
 } // namespace
