@@ -43,15 +43,16 @@ inline std::unique_ptr<ScriptedRandom> &scriptHolder() {
     static std::unique_ptr<ScriptedRandom> holder;
     return holder;
 }
-inline ScriptedRandom *script() { return scriptHolder().get(); }
+inline ScriptedRandom *script() {
+    return scriptHolder().get();
+}
 
 template <typename T = Screen> T *openScripted(const QString &name, QList<float> draws) {
     setProgramRandom(nullptr);
     scriptHolder() = std::make_unique<ScriptedRandom>(std::move(draws));
     setProgramRandom(script());
     T *screen = static_cast<T *>(screens::open(name));
-    if (!screen)
-        qFatal("no screen %s", qPrintable(name));
+    if (!screen) qFatal("no screen %s", qPrintable(name));
     return screen;
 }
 

@@ -2,13 +2,13 @@
 
 #include "circle/frmcerchio.h"
 #include "polygons/frmpoligoni.h"
-#include "triangles/frmtriangoli.h"
-#include "rules/rulepages.h"
 #include "quadrilaterals/frmquadrilateri.h"
+#include "rules/rulepages.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
 #include "shell/screens.h"
+#include "triangles/frmtriangoli.h"
 
 #include <QApplication>
 #include <QFont>

@@ -5,9 +5,9 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QStaticText>
 #include <QStyle>
-#include <QPen>
 
 SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, int widthPx,
                          Qt::PenStyle style)

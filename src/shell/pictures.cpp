@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <memory>
 
@@ -41,14 +41,19 @@ namespace {
 // usually needs one of them, so building a screen renders nothing it does not show.
 class SvgIconEngine : public QIconEngine {
 public:
-    SvgIconEngine(QString name, QList<QSize> sizes) : name_(std::move(name)), sizes_(std::move(sizes)) {}
+    SvgIconEngine(QString name, QList<QSize> sizes)
+        : name_(std::move(name)), sizes_(std::move(sizes)) {}
 
     QIconEngine *clone() const override { return new SvgIconEngine(*this); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QString key = QStringLiteral("%1x%2@%3/%4").arg(size.width()).arg(size.height()).arg(scale).arg(int(mode));
+        const QString key = QStringLiteral("%1x%2@%3/%4")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(scale)
+                                .arg(int(mode));
         if (const auto found = made_.constFind(key); found != made_.cend()) return *found;
         if (!renderer_)
             renderer_ = std::make_shared<QSvgRenderer>(path(name_)); // parsed once, at first use
@@ -64,7 +69,8 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
     }
