@@ -56,6 +56,20 @@ template <typename T = Screen> T *openScripted(const QString &name, QList<float>
     return screen;
 }
 
+// The names of the open screens, sorted.
+inline QStringList openNames() {
+    QStringList names;
+    for (Screen *s : screens::openScreens())
+        names.append(s->objectName());
+    names.sort();
+    return names;
+}
+
+// Lets the screens closed so far be deleted.
+inline void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 template <typename T> T *child(QWidget *w, const QString &name) {
     T *c = w->findChild<T *>(name);
     if (!c) qFatal("no child %s", qPrintable(name));

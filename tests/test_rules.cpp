@@ -44,17 +44,8 @@ const QStringList quadrilaterals{"cmdquadrati", "cmdrettangoli", "cmdparall", "c
                                  "cmdrombi"};
 const QStringList polygons{"cmdnomi", "cmdapotema", "cmdfissi"};
 
-QStringList openNames() {
-    QStringList names;
-    for (Screen *s : screens::openScreens())
-        names.append(s->objectName());
-    names.sort();
-    return names;
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using guitest::openNames;
+using guitest::settle;
 
 QStringList allPages() {
     return {"frmregole",     "frmregequilatero", "frmregisoscele",   "frmregscaleno",

@@ -8,18 +8,11 @@
 #include <QSignalSpy>
 
 using guitest::child;
+using guitest::openNames;
+using guitest::settle;
 
 class TestShell : public QObject {
     Q_OBJECT
-
-    QStringList openNames() {
-        QStringList names;
-        for (Screen *s : screens::openScreens())
-            names.append(s->objectName());
-        names.sort();
-        return names;
-    }
-    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private slots:
     void initTestCase() { guitest::setUp(); }

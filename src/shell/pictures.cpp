@@ -28,15 +28,6 @@ QPixmap render(QSvgRenderer &renderer, QSize logicalSize, qreal devicePixelRatio
     return pm;
 }
 
-} // namespace
-
-QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio) {
-    QSvgRenderer renderer(path(name));
-    return render(renderer, logicalSize, devicePixelRatio);
-}
-
-namespace {
-
 // Renders a picture only at the sizes and pixel ratios actually painted; a screen
 // usually needs one of them, so building a screen renders nothing it does not show.
 class SvgIconEngine : public QIconEngine {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -14,8 +13,5 @@ QString path(const QString &name);
 // each rendering made once, when first asked for. `sizes` are the sizes it offers to
 // the window system (a title bar, a task bar, a switcher).
 QIcon icon(const QString &name, const QList<QSize> &sizes);
-
-// One rendering at the given logical size and device pixel ratio.
-QPixmap pixmap(const QString &name, QSize logicalSize, qreal devicePixelRatio);
 
 } // namespace pictures
