@@ -123,6 +123,53 @@ def unnamed_controls(frame):
     return missing
 
 
+def page_title():
+    """The page's title bar: the first label of the open window that has a text."""
+    for frame in frames():
+        for node in walk(frame):
+            if node.getRoleName() == "label" and node.name:
+                return node.name
+    return None
+
+
+def sensitive(node):
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def check_named(what):
+    missing = wait_for("the controls of " + what,
+                       lambda: [unnamed_controls(f) for f in frames()] or None)
+    assert not any(missing), "%s: unnamed %s" % (what, missing)
+
+
+SECTIONS = ("Triangoli", "Quadrilateri", "Poligoni regolari", "Cerchi")
+
+
+def visit_rules():
+    """From the index, every page once: each section, then each page of its row."""
+    seen = {page_title()}
+    check_named(page_title())
+
+    def go(caption):
+        before = page_title()
+        press(caption)
+        title = wait_for("the page after " + caption,
+                         lambda: page_title() if page_title() != before else None)
+        check_named(title)
+        seen.add(title)
+
+    for section in SECTIONS:
+        if sensitive(find("push button", section)):
+            go(section)
+        row = [n.name for f in frames() for n in walk(f)
+               if n.getRoleName() == "push button" and n.name not in SECTIONS
+               and n.name != "Torna indietro"]
+        for caption in row:
+            if sensitive(find("push button", caption)):
+                go(caption)
+    return seen
+
+
 def number(text):
     return float(text.replace(",", ".")) if text else None
 
@@ -193,6 +240,10 @@ def main():
             missing = wait_for("the controls of " + button,
                                lambda: [unnamed_controls(f) for f in frames()] or None)
             assert not any(missing), "%s: unnamed %s" % (button, missing)
+            if button == "Regole":
+                pages = visit_rules()
+                assert len(pages) == 15, sorted(pages)
+                print("rules: %d pages, every control named" % len(pages))
             press("Torna indietro")
             frame_with("push button", "Cerchio")
             print("%s: every control named" % button)
