@@ -88,8 +88,9 @@ private slots:
             mainButton()->click();
         box("txtr")->setText("23");
         box("txtd")->setText(" 46 ");
-        box("txta")->setText("1661.06");
-        mainButton()->click();
+        // Typed, then Enter from inside the box: the box passes it on to the default button.
+        QTest::keyClicks(box("txta"), "1661.06");
+        QTest::keyClick(box("txta"), Qt::Key_Return);
         QCOMPARE(strutture::errate, qint16(3));
         QCOMPARE(strutture::esatte, qint16(1));
         QCOMPARE(message(), QString("Esatto!"));
