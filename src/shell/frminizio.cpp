@@ -33,7 +33,7 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
     // The authors line along the bottom edge, small and quiet.
     controls::label(this, QStringLiteral("Image1"),
                     QStringLiteral("autori: gli sviluppatori di Formivia"),
-                    Place{120, 6120, 3300, 165}, twips::sans(6.75, false, true),
+                    Place{120, 6120, 3300, 165}, twips::comic(7.5),
                     Qt::AlignLeft | Qt::AlignVCenter, QColor(128, 64, 0));
     addDiscs();
     vai->setFocus();
