@@ -82,6 +82,11 @@ protected:
 
 } // namespace
 
+void place(QWidget *widget, Place place, const QFont &font) {
+    widget->setGeometry(rectOf(place));
+    if (font != QFont()) widget->setFont(font);
+}
+
 QLabel *label(QWidget *parent, const QString &name, const QString &text, Place place,
               const QFont &font, Qt::Alignment alignment, QColor textColor, QColor background,
               bool border) {

@@ -16,6 +16,10 @@ struct Place {
     int left, top, width, height;
 };
 
+// Places any other widget of a screen (a table, a chart, a plain box) at its design
+// place and font; the window's scale applies to it like to the controls below.
+void place(QWidget *widget, Place place, const QFont &font = QFont());
+
 // A label; an invalid background means transparent.
 QLabel *label(QWidget *parent, const QString &name, const QString &text, Place place,
               const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop,
