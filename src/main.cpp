@@ -5,13 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
 // Qt aborts with a long complaint when it finds no display; a pupil's teacher
 // deserves one clear line instead. A local X display is checked by its socket.
 bool haveDisplay() {
+#ifdef Q_OS_WIN
+    return true; // a Windows session always has its desktop
+#else
     if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY")) return true;
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display) return false;
@@ -20,6 +25,7 @@ bool haveDisplay() {
     const std::string number = d.substr(1, d.find('.') - 1);
     struct stat st {};
     return stat(("/tmp/.X11-unix/X" + number).c_str(), &st) == 0;
+#endif
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "bundledfonts.h"
 #include "circle/frmcerchio.h"
 #include "polygons/frmpoligoni.h"
 #include "quadrilaterals/frmquadrilateri.h"
@@ -32,6 +33,7 @@ void registerAllScreens() {
 }
 
 void setUpApplication() {
+    loadBundledFonts();
     // The design names Windows faces; Debian's metric-compatible fonts stand in for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
