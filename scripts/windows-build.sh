@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds Formivia for 64-bit Windows on Debian 12: a static Qt made once from
+# Debian's sources (cached in ${XDG_CACHE_HOME:-~/.cache}/formivia-windows),
+# the program and its tests cross-compiled with mingw-w64 into build-windows/,
+# then formivia-<version>-windows-x64.zip and its installer beside them.
+# As root it installs the Debian packages it misses (deps/windows-packages.txt)
+# and adds a deb-src line for bookworm main; as another user it says what to run.
+# scripts/windows-test.sh then tests the result under Wine.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$here/build-windows
+jobs=${FORMIVIA_JOBS:-2}
+run_low() { nice -n 19 ionice -c3 "$@"; } # the build shares the machine politely
+started=$(date +%s)
+
+"$here/scripts/ensure-deps.sh" "$here/deps/windows-packages.txt"
+
+# Qt's and SQLite's sources come from Debian's deb-src archive.
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+  line='Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg'
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The Windows build needs Debian's source packages. As root, write these lines" >&2
+    echo "to /etc/apt/sources.list.d/formivia-deb-src.sources and run apt-get update:" >&2
+    echo "$line" >&2
+    exit 1
+  fi
+  echo "Adding a deb-src entry for bookworm main"
+  printf '%s\n' "$line" >/etc/apt/sources.list.d/formivia-deb-src.sources
+  apt-get update -qq
+fi
+
+toolchain=$here/cmake/mingw-w64-x86_64.cmake
+mapfile -t modules < <(grep -v -E '^\s*(#|$)' "$here/deps/windows-qt-modules.txt")
+prefix=$("$here/scripts/windows/build-qt.sh" "$toolchain" "${modules[@]}" | tail -n1)
+qt_done=$(date +%s)
+echo "Qt for Windows: $prefix ($((qt_done - started)) s)"
+
+mkdir -p "$build"
+host=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+run_low cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" "${host[@]}" \
+  -DFORMIVIA_WERROR=ON >"$build/configure.log" 2>&1 || {
+  cat "$build/configure.log" >&2
+  exit 1
+}
+
+# The test programs (not the scripts among the tests), minus the two that
+# play for minutes on Linux already: the monkey and the soak.
+(cd "$build" && ctest --show-only=json-v1) | python3 -c '
+import json, os, sys
+for t in json.load(sys.stdin)["tests"]:
+    exe = t.get("command", [""])[0]
+    if exe.endswith(".exe") and t["name"] not in ("test_monkey", "test_soak"):
+        print(os.path.relpath(exe, sys.argv[1]))
+' "$build" >"$build/wine-tests.txt"
+mapfile -t test_targets < <(xargs -n1 basename <"$build/wine-tests.txt" | sed 's/\.exe$//')
+
+run_low cmake --build "$build" -j"$jobs" --target formivia smoke-windows bench-startup \
+  bench-minimal "${test_targets[@]}"
+built=$(date +%s)
+
+version=$(sed -n "s/^project(Formivia VERSION \([0-9.]*\).*/\1/p" "$here/CMakeLists.txt")
+qtsrc=$(find "${XDG_CACHE_HOME:-$HOME/.cache}/formivia-windows/src" -maxdepth 1 -type d \
+  -name 'qtbase-everywhere-src-*' | head -n1)
+mapfile -t made < <("$here/scripts/windows/package.sh" "$build" "$version" "$qtsrc")
+for f in "${made[@]}"; do
+  echo "$(du -h "$f" | cut -f1)  $f"
+done
+echo "Done in $(($(date +%s) - started)) s (Qt $((qt_done - started)) s, program and tests $((built - qt_done)) s)."
+echo "Test it under Wine with: scripts/windows-test.sh"
