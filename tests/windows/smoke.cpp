@@ -36,10 +36,12 @@ class SmokeWindows : public QObject {
         return s;
     }
 
-    // What the screen shows, grabbed from the display, saved and checked not blank.
-    void shot(QWidget *w, const QString &file) {
+    // What the program's window shows, grabbed from the display, saved and checked
+    // not blank.
+    void shot(QWidget *page, const QString &file) {
         QTest::qWait(300);
-        const QImage image = w->screen()->grabWindow(w->winId()).toImage();
+        QWidget *window = page->window();
+        const QImage image = window->screen()->grabWindow(window->winId()).toImage();
         QVERIFY2(!image.isNull(), qPrintable(file));
         QVERIFY(image.save(shots.filePath(file)));
         QSet<QRgb> colours;
