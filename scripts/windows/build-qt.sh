@@ -101,9 +101,11 @@ build_module() { # build_module <module>
   [ -f "$root/$m.done" ] && return 0
   dir=$(fetch "$(source_package "$m")" "$m-everywhere-src-$version")
   build=$root/build-$m
-  rm -rf "$build"
   echo "Building Qt $version $m for Windows (log: $log)" >&2
-  if [ "$m" = qtbase ]; then
+  # An interrupted build goes on where it stopped.
+  if [ -f "$build/build.ninja" ]; then
+    :
+  elif [ "$m" = qtbase ]; then
     local sq
     sq=$(sqlite_amalgamation)
     mkdir -p "$dir/src/3rdparty/sqlite"
@@ -118,7 +120,7 @@ build_module() { # build_module <module>
       -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
       -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >>"$log" 2>&1
-  fi
+  fi || { echo "Configuring Qt $m failed; the end of $log:" >&2; tail -n 30 "$log" >&2; rm -rf "$build"; exit 1; }
   run_low cmake --build "$build" -j"$jobs" >>"$log" 2>&1 || {
     echo "Building Qt $m failed; the end of $log:" >&2
     tail -n 30 "$log" >&2
