@@ -51,7 +51,8 @@ fetch() { # fetch <source package> -> prints the unpacked folder
       echo "Could not download the Debian source of $pkg (is a deb-src line for bookworm main configured?)" >&2
       exit 1
     }
-    (cd "$src" && tar xf "$(ls "$pkg"_*.orig.tar.* | head -n1)")
+    # The main tarball, not the extra ones (sqlite3 also has an .orig-www one).
+    (cd "$src" && tar xf "$(ls "$pkg"_*.orig.tar.* | grep -v -- '\.orig-' | head -n1)")
     dir=$(find "$src" -maxdepth 1 -type d -name "${2}*" | head -n1)
   fi
   echo "$dir"
