@@ -13,8 +13,13 @@ namespace {
 // start-up: on an Italian desktop plain strtod would stop at the point. Numbers
 // here are always read with the C locale's point.
 double readC(const std::string &number) {
+#ifdef _WIN32
+    static const _locale_t c = _create_locale(LC_ALL, "C");
+    return _strtod_l(number.c_str(), nullptr, c);
+#else
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strtod_l(number.c_str(), nullptr, c);
+#endif
 }
 
 bool isBlank(QChar c) {
