@@ -5,13 +5,14 @@ Run inside a private D-Bus session (see run_screenreader.sh). It starts its own
 X server and accessibility bus, starts the program, and stops all of them.
 """
 import os
-import socket
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+from xserver import start_x_server
 
 PROGRAM = sys.argv[1]
 TIMEOUT = 20.0
@@ -29,27 +30,6 @@ def wait_for(what, find, timeout=TIMEOUT):
             return found
         time.sleep(0.1)
     raise AssertionError("not found: " + what)
-
-
-def start_x_server():
-    """An Xvfb of our own on a free display; ready once it accepts a connection."""
-    for number in range(90, 200):
-        if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and server.poll() is None:
-            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-                try:
-                    s.connect("/tmp/.X11-unix/X%d" % number)
-                    return server, ":%d" % number
-                except OSError:
-                    time.sleep(0.05)
-        server.kill()
-        server.wait()  # taken meanwhile or never ready: try the next number
-    raise AssertionError("no X server could start")
 
 
 def walk(node):
