@@ -84,6 +84,17 @@ def pixels(window):
     return width, height, rows
 
 
+def settled(shoot, before, what):
+    """The next still picture that differs from before (the start screen moves, pages do not)."""
+    def look():
+        first = shoot()
+        if first == before:
+            return None
+        time.sleep(0.3)
+        return first if shoot() == first else None
+    return wait_for(what, look)
+
+
 def key(*names):
     run("xdotool", "key", *names)
 
@@ -153,10 +164,9 @@ def with_window_manager(env):
 
         def screen_changes(step, before):
             # A screen is a page: the pixels change, the window does not.
-            now = wait_for(step, lambda: (lambda p: p if p != before else None)(pixels(main)))
-            time.sleep(0.3)
+            now = settled(lambda: pixels(main), before, step)
             alone_and_still(step)
-            return pixels(main)
+            return now
 
         start = pixels(main)
         key("Return")
@@ -223,8 +233,7 @@ def without_window_manager(env):
         time.sleep(0.5)
         before = pixels(main)
         key("Return")
-        wait_for("the menu", lambda: pixels(main) != before)
-        time.sleep(0.3)
+        settled(lambda: pixels(main), before, "the menu")
         click(main, 532, 292)
         wait_for("the info box", lambda: len(windows(program.pid)) == 2)
         time.sleep(0.5)
@@ -247,24 +256,13 @@ def under_wayland(env):
         print("SKIP Wayland: weston is not installed")
         return
     runtime = tempfile.mkdtemp(prefix="formivia-wl-")
-    os.chmod(runtime, 0o700)
     wenv = dict(env, XDG_RUNTIME_DIR=runtime)
     wenv.pop("DISPLAY", None)
-    weston = subprocess.Popen(["weston", "--backend=headless-backend.so", "--socket=wayland-fv",
-                               "--idle-time=0", "--no-config"], env=wenv,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    weston = start_weston(wenv, "headless-backend.so", runtime)
+    if not weston:
+        return
     program = None
     try:
-        socket_path = os.path.join(runtime, "wayland-fv")
-        deadline = time.monotonic() + 10
-        while not os.path.exists(socket_path) and weston.poll() is None \
-                and time.monotonic() < deadline:
-            time.sleep(0.05)
-        if not os.path.exists(socket_path):
-            weston.kill()
-            print("SKIP Wayland: weston cannot run headless here: %s"
-                  % weston.communicate()[1].strip().splitlines()[-3:])
-            return
         penv = dict(wenv, WAYLAND_DISPLAY="wayland-fv", QT_QPA_PLATFORM="wayland",
                     WAYLAND_DEBUG="client")
         program = subprocess.Popen([PROGRAM], env=penv, stdout=subprocess.PIPE,
@@ -291,6 +289,89 @@ def under_wayland(env):
         shutil.rmtree(runtime, ignore_errors=True)
 
 
+def start_weston(env, backend, runtime, *options):
+    """A weston of our own; None (with the reason printed) when it cannot run here."""
+    wenv = dict(env, XDG_RUNTIME_DIR=runtime)
+    weston = subprocess.Popen(["weston", "--backend=" + backend, "--socket=wayland-fv",
+                               "--idle-time=0", "--no-config", *options], env=wenv,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    socket_path = os.path.join(runtime, "wayland-fv")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(socket_path) and weston.poll() is None \
+            and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if not os.path.exists(socket_path):
+        weston.kill()
+        print("SKIP Wayland (%s): weston cannot run here: %s"
+              % (backend, weston.communicate()[1].strip().splitlines()[-3:]))
+        return None
+    return weston
+
+
+def wayland_tour(env):
+    """Under weston inside the X server (its x11 backend), keys typed into weston's window
+    reach the program: the tour by keyboard, one top-level window for every screen."""
+    runtime = tempfile.mkdtemp(prefix="formivia-wl-")
+    weston = start_weston(env, "x11-backend.so", runtime, "--use-pixman", "--width=1024",
+                          "--height=768")
+    if not weston:
+        return
+    program = None
+    log = os.path.join(runtime, "protocol.log")
+    try:
+        output = wait_for("weston's window", lambda: [int(w) for w in subprocess.run(
+            ["xdotool", "search", "--class", "Weston Compositor"], capture_output=True,
+            text=True).stdout.split()])[0]
+        # The pointer rests on the desktop, away from the program's window and its tool tips.
+        run("xdotool", "mousemove", "--window", str(output), "10", "750")
+        penv = dict(env, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-fv",
+                    QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
+        penv.pop("DISPLAY")
+        with open(log, "w") as err:
+            program = subprocess.Popen([PROGRAM], env=penv, stdout=subprocess.PIPE,
+                                       stderr=err, text=True)
+        text = lambda: open(log).read()
+        entered = lambda: re.findall(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)", text())
+        main = wait_for("the keyboard on the program's window", entered)[0]
+        # Weston's panel carries a clock: the pictures compared start below it.
+        shoot = lambda: pixels(output)[2][40:]
+        start = shoot()
+        key("Return")
+        menu = settled(shoot, start, "the menu (Wayland)")
+        # The menu's four exercise buttons come first in its tab order.
+        for tabs in range(4):
+            key(*(["Tab"] * tabs + ["Return"]))
+            page = settled(shoot, menu, "exercise screen %d (Wayland)" % tabs)
+            key("Escape")
+            wait_for("the menu again (Wayland)", lambda: shoot() == menu)
+        key(*(["Tab"] * 6 + ["Return"]))  # the info box
+        wait_for("the info box (Wayland)", lambda: text().count(".get_toplevel(") == 2)
+        before = len(entered())
+        key("Escape")
+        # Focus comes back to the main window once weston has taken the box away.
+        wait_for("the keyboard back on the menu (Wayland)",
+                 lambda: entered()[before:] and entered()[-1] == main)
+        key("Escape")
+        out, _ = program.communicate(timeout=TIMEOUT)
+        assert program.returncode == 0, program.returncode
+        err = text()
+        other = [l for l in err.splitlines()
+                 if not re.match(r"\[\s*\d+\.\d+\]|\s", l) and l.strip()]
+        assert not out and not other, "output under Wayland: %s %s" % (out, other[:5])
+        toplevels = err.count(".get_toplevel(")
+        ids = set(re.findall(r'set_app_id\("([^"]*)"\)', err))
+        assert toplevels == 2, "%d top-level windows for the menu and the info box" % toplevels
+        assert ids == {"org.formivia.Formivia"}, ids
+        print("Wayland tour by keyboard: start, menu, 4 exercise screens, info box; "
+              "one main window, app id %s, Esc on the menu ended it" % ids.pop())
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+        weston.terminate()
+        weston.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 def main():
     xvfb, display = start_x_server()
     home = tempfile.mkdtemp(prefix="formivia-home-")
@@ -306,6 +387,7 @@ def main():
         shutil.rmtree(home + "/config", ignore_errors=True)
         without_window_manager(env)
         under_wayland(env)
+        wayland_tour(env)
         print("ok")
     finally:
         xvfb.terminate()
