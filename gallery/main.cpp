@@ -17,6 +17,7 @@ namespace {
 struct Shot {
     QString file, screen;
     gallery::Prepare prepare;
+    gallery::Pick pick;
 };
 
 QList<Shot> &shots() {
@@ -27,7 +28,11 @@ QList<Shot> &shots() {
 } // namespace
 
 void gallery::shot(const QString &file, const QString &screen, Prepare prepare) {
-    shots().append({file, screen, std::move(prepare)});
+    shots().append({file, screen, std::move(prepare), {}});
+}
+
+void gallery::windowShot(const QString &file, const QString &screen, Pick pick) {
+    shots().append({file, screen, {}, std::move(pick)});
 }
 
 int main(int argc, char *argv[]) {
@@ -47,6 +52,7 @@ int main(int argc, char *argv[]) {
     gallery::triangleShots();
     gallery::rulesShots();
     gallery::quadShots();
+    gallery::solutionShots();
 
     for (const qreal dpr : {1.0, 2.0}) {
         for (const Shot &s : std::as_const(shots())) {
@@ -62,12 +68,13 @@ int main(int argc, char *argv[]) {
                 return 1;
             }
             if (s.prepare) s.prepare(screen);
+            QWidget *target = s.pick ? s.pick(screen) : screen;
             QCoreApplication::processEvents();
             // Render at the chosen pixel ratio, as a high-DPI display would show it.
-            QImage image(screen->size() * dpr, QImage::Format_ARGB32);
+            QImage image(target->size() * dpr, QImage::Format_ARGB32);
             image.setDevicePixelRatio(dpr);
             image.fill(Qt::white);
-            screen->render(&image);
+            target->render(&image);
             const QString name = dpr == 1.0 ? s.file : s.file + "@2x";
             image.save(out + "/" + name + ".png");
             setProgramRandom(nullptr);
