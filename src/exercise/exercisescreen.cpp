@@ -10,6 +10,7 @@
 #include "twips.h"
 
 #include <QAccessible>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -312,6 +313,13 @@ void ExerciseScreen::showSolution() {
     solution_->show();
     solution_->recentreForFrame();
     solution_->activateWindow();
+}
+
+void ExerciseScreen::hideEvent(QHideEvent *event) {
+    Screen::hideEvent(event);
+    // The page leaves (another screen takes its place, the program ends): its steps go too.
+    // A minimised window hides it only for a while.
+    if (!event->spontaneous() && solution_) solution_->close();
 }
 
 ExerciseScreen::~ExerciseScreen() {

@@ -106,6 +106,8 @@ protected:
     QPushButton *cmdcontrolla() const { return cmdcontrolla_; }
     QTimer *timer() const { return time_; }
 
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void check();
     void setState(State state);

@@ -76,12 +76,13 @@ FrmSoluzione::FrmSoluzione(const QString &figure, const QList<Row> &rows, const 
 void FrmSoluzione::load() {
     Screen::load();
     if (!exercise_) return;
-    // Beside the exercise: right of it if the display has room, else left of it, else
-    // against the display's right edge; level with its top.
-    const QScreen *display = exercise_->screen();
+    // Beside the window of the exercise: right of it if the display has room, else left of
+    // it, else against the display's right edge; level with its top.
+    const QWidget *window = exercise_->window();
+    const QScreen *display = window->screen();
     if (!display) return;
     const QRect room = display->availableGeometry();
-    const QRect beside = exercise_->frameGeometry();
+    const QRect beside = window->frameGeometry();
     const QSize outer = frameGeometry().size();
     int x = beside.right() + 1;
     if (x + outer.width() > room.right() + 1) x = beside.left() - outer.width();
