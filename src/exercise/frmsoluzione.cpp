@@ -71,6 +71,9 @@ FrmSoluzione::FrmSoluzione(const QString &figure, const QList<Row> &rows, const 
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     setDefaultButton(ok);
     setCancelButton(ok);
+    // Enter closes the list, as in the info box; the link waits for a deliberate press.
+    setTabOrder(ok, link);
+    ok->setFocus();
 }
 
 void FrmSoluzione::load() {
