@@ -95,6 +95,9 @@ private slots:
             QCOMPARE(child<QLabel>(w, QStringLiteral("lblpasso(%1)").arg(i + 1))->text(),
                      chain.at(i).text());
         QVERIFY(!w->findChild<QLabel *>(QStringLiteral("lblpasso(%1)").arg(chain.size() + 1)));
+        // It stands on the display, beside the exercise's window where there is room.
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        QVERIFY(w->isWindow() && !s->isAncestorOf(w));
         come->click();
         QCOMPARE(s->solutionWindow(), w);
         QCOMPARE(solutionWindows().size(), 1);

@@ -24,6 +24,8 @@ public:
     void load() override;
 
     QString rulesPage() const { return rulesPage_; }
+    // The exercise screen whose steps it lists.
+    QWidget *exercise() const { return exercise_; }
 
 private:
     QString rulesPage_;
