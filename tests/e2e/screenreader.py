@@ -193,7 +193,29 @@ def play_circle():
             box.queryEditableText().setTextContents(it(answers[name]))
     press("Controlla")
     find("label", "Esatto!")
+    read_a_step(boxes)
     press("Torna indietro")
+
+
+def read_a_step(boxes):
+    """After a reveal a red box tells how its value is found; the list of steps says it too."""
+    press("Prossimo")
+    wait_for("a new exercise", lambda: any(not text_of(b) for b in boxes.values()))
+    press("Mostra le risposte")
+
+    def explained():
+        for box in boxes.values():
+            step = box.description
+            if step and " = " in step and text_of(box) and \
+                    step.rsplit(" ", 1)[0].endswith(" = " + text_of(box)):
+                return step
+        return None
+    step = wait_for("a red box that reads its step", explained)
+    press("Come si fa?")
+    find("label", step)
+    press("OK")
+    wait_for("the steps closed", lambda: not has_control("push button", "OK"))
+    print("a red box reads its step: " + step)
 
 
 def main():
