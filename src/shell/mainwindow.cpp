@@ -124,10 +124,14 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 void MainWindow::toggleFullScreen() {
-    if (isFullScreen())
+    if (isFullScreen()) {
         showNormal();
-    else
+        // Back where it was: not every window system remembers it for us.
+        if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
+    } else {
+        normalGeometry_ = geometry();
         showFullScreen();
+    }
 }
 
 void MainWindow::layOut() {

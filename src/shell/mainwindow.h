@@ -57,6 +57,7 @@ private:
     QList<Screen *> pages() const;
 
     QRect designRect_;
+    QRect normalGeometry_;
     bool closing_ = false;
     bool placed_ = false;
     bool settingsRestored_ = false;
