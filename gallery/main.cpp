@@ -3,6 +3,7 @@
 
 #include "app/registry.h"
 #include "exercise/random.h"
+#include "history/store.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/strutture.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[]) {
     gallery::triangleShots();
     gallery::rulesShots();
     gallery::quadShots();
+    gallery::progressShots();
 
     for (const qreal dpr : {1.0, 2.0}) {
         for (const Shot &s : std::as_const(shots())) {
@@ -71,6 +73,7 @@ int main(int argc, char *argv[]) {
             const QString name = dpr == 1.0 ? s.file : s.file + "@2x";
             image.save(out + "/" + name + ".png");
             setProgramRandom(nullptr);
+            history::setActive(nullptr); // a shot that recorded into a history leaves it
         }
     }
     for (Screen *open : screens::openScreens())

@@ -1,4 +1,5 @@
 #include "app/registry.h"
+#include "history/store.h"
 #include "shell/screens.h"
 
 #include <QApplication>
@@ -32,9 +33,16 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Names the data folder: ~/.local/share/formivia holds the history of checks.
+    QCoreApplication::setApplicationName(QStringLiteral("formivia"));
     setUpApplication();
+    // The history file is opened at the first check or visit to the progress page, so
+    // start-up never waits for the disk.
+    history::Store store(history::Store::defaultFolder());
+    history::setActive(&store);
     screens::open(QStringLiteral("frminizio"));
     const int code = QApplication::exec();
     screens::destroyAll();
+    history::setActive(nullptr);
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include "circle/frmcerchio.h"
 #include "polygons/frmpoligoni.h"
+#include "progress/frmprogressi.h"
 #include "quadrilaterals/frmquadrilateri.h"
 #include "rules/rulepages.h"
 #include "shell/frminfo.h"
@@ -29,6 +30,7 @@ void registerAllScreens() {
     add<FrmTriangoli>("frmtriangoli");
     rules::registerRulePages();
     add<FrmQuadrilateri>("frmquadrilateri");
+    add<FrmProgressi>("frmprogressi");
 }
 
 void setUpApplication() {

@@ -1,5 +1,6 @@
 #include "exercisescreen.h"
 
+#include "history/store.h"
 #include "random.h"
 #include "shell/controls.h"
 #include "shell/screens.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace {
@@ -139,6 +141,7 @@ void ExerciseScreen::setExpected(const QString &name, Measure value) {
 }
 
 void ExerciseScreen::showGiven(const QStringList &given) {
+    given_ = given;
     for (Answer &a : answers_) {
         if (given.contains(a.box->objectName()))
             a.box->setText(displayText(a.expected));
@@ -149,6 +152,7 @@ void ExerciseScreen::showGiven(const QStringList &given) {
 
 void ExerciseScreen::setUnits(int k) {
     const QString unit = drawUnit(programRandom(), k);
+    unit_ = unit;
     for (Answer &a : answers_)
         a.unit->setText(a.box->objectName() == areaBox_ ? unit + u'q' : unit);
 }
@@ -185,6 +189,7 @@ void ExerciseScreen::clickMain() {
         beforeBuild();
         buildNext();
         pct_->endRedraw();
+        startExercise();
         setState(State::Controlla);
     } else if (state_ == State::Controlla) {
         check();
@@ -195,11 +200,14 @@ void ExerciseScreen::clickMain() {
         beforeBuild();
         buildFirst();
         pct_->endRedraw();
+        startExercise();
         setState(State::Controlla);
     }
 }
 
 void ExerciseScreen::check() {
+    const QList<history::BoxEntry> boxes =
+        history::active() ? boxEntries() : QList<history::BoxEntry>();
     bool anyWrong = false;
     for (const QString &name : std::as_const(checkOrder_)) {
         Answer &a = answer(name);
@@ -218,6 +226,7 @@ void ExerciseScreen::check() {
         strutture::addOne(strutture::esatte);
         setState(State::Prossimo);
     }
+    record(anyWrong ? history::Verdict::Wrong : history::Verdict::Right, boxes);
     QAccessibleEvent event(lblmess_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     // Restarting at every check keeps each message on show for the full period.
@@ -226,6 +235,10 @@ void ExerciseScreen::check() {
 
 void ExerciseScreen::reveal() {
     const QLineEdit *gate = box(gate_);
+    // Only an exercise still waiting for answers is given up; after a right check or a
+    // reveal there is nothing left to reveal.
+    if (gate && gate->isEnabled() && state_ == State::Controlla && history::active())
+        record(history::Verdict::Reveal, boxEntries());
     if (gate && gate->isEnabled()) {
         for (const QString &name : std::as_const(revealOrder_)) {
             Answer &a = answer(name);
@@ -237,6 +250,42 @@ void ExerciseScreen::reveal() {
     }
     setState(State::Prossimo);
     cmdcontrolla_->setFocus();
+}
+
+void ExerciseScreen::startExercise() {
+    // Not from the program's random source: tests replay its draws exactly.
+    exercise_ = qint64(QRandomGenerator::global()->generate64() >> 1);
+    events_ = 0;
+    shown_.start();
+}
+
+QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
+    QList<history::BoxEntry> entries;
+    for (const Answer &a : answers_) {
+        if (a.box->isHidden()) continue; // no part of the exercise on show
+        const QString name = a.box->objectName();
+        entries.append({name, a.caption->text(), given_.contains(name),
+                        comparisonText(a.expected.value, a.expected.precision), a.box->text(),
+                        !isWrong(a)});
+    }
+    return entries;
+}
+
+void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEntry> &boxes) {
+    history::Store *store = history::active();
+    if (!store) return;
+    history::Check c;
+    c.at = QDateTime::currentDateTime();
+    c.screen = objectName();
+    c.kind = lbltipo_->text();
+    c.pattern = pattern_;
+    c.unit = unit_;
+    c.exercise = exercise_;
+    c.eventNo = ++events_;
+    c.verdict = verdict;
+    c.seconds = double(shown_.elapsed()) / 1000.0;
+    c.boxes = boxes;
+    store->record(c);
 }
 
 void ExerciseScreen::goBack() {

@@ -66,9 +66,16 @@ QList<DayTotals> Store::lastDays(int days, QDate today) {
             fail(db_->statusOf(q.lastError()), q.lastError().text());
         }
     }
+    QList<DayTotals> result = emptyDays(days, today);
+    for (DayTotals &d : result)
+        d = byDay.value(d.day, d);
+    return result;
+}
+
+QList<DayTotals> Store::emptyDays(int days, QDate today) {
     QList<DayTotals> result;
-    for (QDate d = first; d <= today; d = d.addDays(1))
-        result.append(byDay.value(d, DayTotals{d, 0, 0}));
+    for (QDate d = today.addDays(1 - days); d <= today; d = d.addDays(1))
+        result.append(DayTotals{d, 0, 0});
     return result;
 }
 

@@ -93,6 +93,8 @@ public:
     QList<KindTotals> kinds();
     // One entry per day from `today - days + 1` to `today`, days without checks included.
     QList<DayTotals> lastDays(int days, QDate today);
+    // The same days, all without checks.
+    static QList<DayTotals> emptyDays(int days, QDate today);
     // The kinds practised in the `days` up to `today` with the lowest share, at most `count`.
     QList<ReviewItem> toReview(int count, int days, QDate today);
 

@@ -123,6 +123,7 @@ void FrmPoligoni::crea(int lati) {
 
 void FrmPoligoni::mostra(int lati) {
     const int p = polygons::drawPattern(programRandom());
+    setPattern(p);
     lbltipo()->setText(polygons::name(lati));
     const polygons::Pattern pattern = polygons::pattern(p);
     showGiven(pattern.given);

@@ -184,6 +184,7 @@ void FrmQuadrilateri::showFigure() {
 
 void FrmQuadrilateri::mostra(Tipo tipo) {
     caso_ = drawCaso(programRandom(), tipo);
+    setPattern(int(caso_));
     const Plan p = plan(figure_, caso_);
     QStringList given;
     for (int b = 0; b < boxCount; ++b)

@@ -1,0 +1,115 @@
+#include "progresschart.h"
+
+#include "exercise/twips.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QLocale>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+namespace progress {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("FrmProgressi", text);
+}
+
+const QColor background(255, 192, 128);
+const QColor darkBlue(0, 0, 192);
+
+} // namespace
+
+QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundBrush(background);
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundBrush(Qt::white);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setMargins(QMargins(2, 0, 2, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->legend()->setFont(twips::sans(8.25));
+    chart->legend()->setLabelColor(Qt::black);
+    chart->legend()->setAlignment(Qt::AlignTop);
+
+    // Right and wrong checks stacked: the bar's height is the day's checks.
+    auto *right = new QBarSet(tr("Esatti"));
+    auto *wrong = new QBarSet(tr("Sbagliati"));
+    right->setColor(QColor(255, 255, 0));
+    right->setBorderColor(Qt::black);
+    wrong->setColor(QColor(255, 128, 0));
+    wrong->setBorderColor(Qt::black);
+    int most = 0;
+    for (const history::DayTotals &d : days) {
+        right->append(d.right);
+        wrong->append(d.checks - d.right);
+        most = qMax(most, d.checks);
+    }
+    auto *bars = new QStackedBarSeries;
+    bars->append(right);
+    bars->append(wrong);
+    bars->setBarWidth(0.8);
+    chart->addSeries(bars);
+
+    auto *share = new QLineSeries;
+    share->setName(tr("% esatti"));
+    share->setPen(QPen(darkBlue, 2));
+    share->setPointsVisible(true);
+    for (int i = 0; i < days.size(); ++i)
+        if (days[i].checks > 0) share->append(i, 100.0 * days[i].right / days[i].checks);
+    chart->addSeries(share);
+
+    // The days along the bottom, a label a week.
+    auto *x = new QCategoryAxis;
+    x->setRange(-0.5, double(days.size()) - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setLabelsFont(twips::sans(8.25));
+    x->setLabelsColor(Qt::black);
+    x->setGridLineVisible(false);
+    // The labels' values must grow, the last one on today.
+    for (int i = int(days.size() - 1) % 7; i < days.size(); i += 7)
+        x->append(QLocale().toString(days[i].day, QStringLiteral("d/M")), i);
+    chart->addAxis(x, Qt::AlignBottom);
+    bars->attachAxis(x);
+    share->attachAxis(x);
+
+    auto *count = new QValueAxis;
+    count->setRange(0, qMax(4, most + most / 5 + 1));
+    count->setLabelFormat(QStringLiteral("%d"));
+    count->setTickCount(5);
+    count->applyNiceNumbers();
+    count->setLabelsFont(twips::sans(8.25));
+    count->setLabelsColor(Qt::black);
+    chart->addAxis(count, Qt::AlignLeft);
+    bars->attachAxis(count);
+
+    auto *percent = new QValueAxis;
+    percent->setRange(0, 100);
+    percent->setTickCount(3);
+    percent->setLabelFormat(QStringLiteral("%d%%"));
+    percent->setLabelsFont(twips::sans(8.25));
+    percent->setLabelsColor(darkBlue);
+    percent->setGridLineVisible(false);
+    chart->addAxis(percent, Qt::AlignRight);
+    share->attachAxis(percent);
+
+    auto *view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    view->setPalette(pal);
+    view->setBackgroundBrush(background);
+    return view;
+}
+
+} // namespace progress
