@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include "designscale.h"
 #include "twips.h"
 #include "wholetwips.h"
 
@@ -63,20 +64,24 @@ Surface::Surface(QWidget *parent, const QString &name, QColor background, bool s
     setAutoFillBackground(true);
     if (sunkenBorder) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
+        design::setLineWidth(this, 2);
     } else {
         setFrameStyle(QFrame::NoFrame);
     }
 }
 
+// The figures are laid out at design size, whatever the scale they are shown at.
+int Surface::designFrameWidth() const {
+    return frameStyle() == QFrame::NoFrame ? 0 : 2;
+}
 int Surface::innerWidthTwips() const {
-    return contentsRect().width() * 15;
+    return (design::geometry(this).width() - 2 * designFrameWidth()) * 15;
 }
 int Surface::innerHeightTwips() const {
-    return contentsRect().height() * 15;
+    return (design::geometry(this).height() - 2 * designFrameWidth()) * 15;
 }
 int Surface::outerHeightTwips() const {
-    return height() * 15;
+    return design::geometry(this).height() * 15;
 }
 
 SurfaceLine *Surface::addLine(const QString &name, QColor color, int widthPx, Qt::PenStyle style) {
@@ -155,28 +160,29 @@ QLabel *Surface::addLabel(const QString &name, const QString &text, int widthTwi
                           const QFont &font, Qt::Alignment alignment) {
     auto *label = new SurfaceLabel(text, this);
     label->setObjectName(name);
-    label->setFont(font);
+    design::setFont(label, font);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->resize(twips::px(widthTwips), twips::px(heightTwips));
+    design::setGeometry(label, QRect(0, 0, twips::px(widthTwips), twips::px(heightTwips)));
     label->hide();
     return label;
 }
 
 void Surface::placeLabel(QLabel *label, double left, double top) {
-    const QPoint origin = contentsRect().topLeft();
-    label->move(origin + QPoint(twips::px(left), twips::px(top)));
+    const QPoint origin(designFrameWidth(), designFrameWidth());
+    design::move(label, origin + QPoint(twips::px(left), twips::px(top)));
 }
 
 QPointF Surface::labelPosTwips(const QLabel *label) const {
-    const QPoint p = label->pos() - contentsRect().topLeft();
+    const QPoint p =
+        design::geometry(label).topLeft() - QPoint(designFrameWidth(), designFrameWidth());
     return QPointF(p.x() * 15.0, p.y() * 15.0);
 }
 
 void Surface::paintStroke(QPainter &painter, const Stroke &stroke) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(1.0 / 15.0, 1.0 / 15.0);
+    painter.scale(design::scale() / 15.0, design::scale() / 15.0);
     painter.setPen(
         QPen(stroke.color, stroke.widthPx * 15.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(stroke.from, stroke.to);
@@ -185,8 +191,10 @@ void Surface::paintStroke(QPainter &painter, const Stroke &stroke) {
 
 void Surface::renderBacking(qreal devicePixelRatio) const {
     const QSize size = contentsRect().size() * devicePixelRatio;
-    if (!stale_ && backing_.size() == size && backing_.devicePixelRatio() == devicePixelRatio)
+    if (!stale_ && backing_.size() == size && backing_.devicePixelRatio() == devicePixelRatio &&
+        backingScale_ == design::scale())
         return;
+    backingScale_ = design::scale();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
@@ -247,7 +255,7 @@ void Surface::paintEvent(QPaintEvent *event) {
     }
 
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / 15.0, 1.0 / 15.0);
+    p.scale(design::scale() / 15.0, design::scale() / 15.0);
     for (const QObject *child : children()) {
         if (const auto *shape = qobject_cast<const SurfaceShape *>(child)) {
             if (!shape->visible_) continue;

@@ -121,7 +121,9 @@ private:
     };
     static void paintStroke(QPainter &painter, const Stroke &stroke);
     void renderBacking(qreal devicePixelRatio) const;
+    int designFrameWidth() const;
     QList<Stroke> strokes_;
+    mutable qreal backingScale_ = 0;
     mutable QImage backing_;
     mutable bool stale_ = true;
     bool redrawing_ = false;

@@ -159,7 +159,7 @@ void FrmProgressi::refresh() {
     delete chart_;
     chart_ = progress::makeDaysChart(this, days);
     chart_->setObjectName(QStringLiteral("grafico"));
-    controls::place(chart_, chartPlace);
+    controls::place(chart_, chartPlace, twips::sans(8.25));
     chart_->setFocusPolicy(Qt::NoFocus);
     int checks = 0, right = 0;
     for (const history::DayTotals &d : days) {

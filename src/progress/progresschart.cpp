@@ -1,6 +1,6 @@
 #include "progresschart.h"
 
-#include "exercise/twips.h"
+#include "exercise/designscale.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -24,6 +24,30 @@ QString tr(const char *text) {
 const QColor background(255, 192, 128);
 const QColor darkBlue(0, 0, 192);
 
+// The chart at the design's scale: its texts take the view's font, which the page scales,
+// and its pens grow with it.
+class DaysChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+
+protected:
+    void changeEvent(QEvent *event) override {
+        QChartView::changeEvent(event);
+        if (event->type() == QEvent::FontChange) applyScale();
+    }
+
+private:
+    void applyScale() {
+        QChart *c = chart();
+        c->legend()->setFont(font());
+        for (QAbstractAxis *axis : c->axes())
+            axis->setLabelsFont(font());
+        for (QAbstractSeries *s : c->series())
+            if (auto *line = qobject_cast<QLineSeries *>(s))
+                line->setPen(QPen(darkBlue, design::px(2)));
+    }
+};
+
 } // namespace
 
 QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
@@ -35,7 +59,6 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     chart->setPlotAreaBackgroundVisible(true);
     chart->setMargins(QMargins(2, 0, 2, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->legend()->setFont(twips::sans(8.25));
     chart->legend()->setLabelColor(Qt::black);
     chart->legend()->setAlignment(Qt::AlignTop);
 
@@ -70,7 +93,6 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     auto *x = new QCategoryAxis;
     x->setRange(-0.5, double(days.size()) - 0.5);
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    x->setLabelsFont(twips::sans(8.25));
     x->setLabelsColor(Qt::black);
     x->setGridLineVisible(false);
     // The labels' values must grow, the last one on today.
@@ -85,7 +107,6 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     count->setLabelFormat(QStringLiteral("%d"));
     count->setTickCount(5);
     count->applyNiceNumbers();
-    count->setLabelsFont(twips::sans(8.25));
     count->setLabelsColor(Qt::black);
     chart->addAxis(count, Qt::AlignLeft);
     bars->attachAxis(count);
@@ -94,13 +115,12 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     percent->setRange(0, 100);
     percent->setTickCount(3);
     percent->setLabelFormat(QStringLiteral("%d%%"));
-    percent->setLabelsFont(twips::sans(8.25));
     percent->setLabelsColor(darkBlue);
     percent->setGridLineVisible(false);
     chart->addAxis(percent, Qt::AlignRight);
     share->attachAxis(percent);
 
-    auto *view = new QChartView(chart, parent);
+    auto *view = new DaysChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette pal = view->palette();

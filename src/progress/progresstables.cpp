@@ -1,6 +1,6 @@
 #include "progresstables.h"
 
-#include "exercise/twips.h"
+#include "exercise/designscale.h"
 #include "history/figures.h"
 
 #include <QCoreApplication>
@@ -25,21 +25,46 @@ QString when(const QDateTime &at, QDate today) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QTableWidgetItem *cell(const QString &text, bool number, bool bold = false) {
+const int boldRole = Qt::UserRole + 1;
+
+// A table drawn at the design's scale: its font comes scaled from the page, and the row
+// height and the bold rows follow it.
+class ScaledTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void changeEvent(QEvent *event) override {
+        QTableWidget::changeEvent(event);
+        if (event->type() != QEvent::FontChange) return;
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + design::px(6));
+        QFont bold = font();
+        bold.setBold(true);
+        horizontalHeader()->setFont(bold);
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                if (QTableWidgetItem *i = item(r, c); i && i->data(boldRole).toBool())
+                    i->setFont(bold);
+    }
+};
+
+QTableWidgetItem *cell(const QTableWidget *t, const QString &text, bool number, bool bold) {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
                                   : Qt::AlignLeft | Qt::AlignVCenter);
     if (bold) {
-        QFont f = twips::sans(8.25, true);
+        QFont f = t->font();
+        f.setBold(true);
         item->setFont(f);
+        item->setData(boldRole, true);
     }
     return item;
 }
 
 void setRow(QTableWidget *t, int row, const QStringList &texts, bool bold) {
     for (int c = 0; c < texts.size(); ++c)
-        t->setItem(row, c, cell(texts[c], c > 0, bold));
+        t->setItem(row, c, cell(t, texts[c], c > 0, bold));
 }
 
 } // namespace
@@ -49,7 +74,7 @@ QString percent(int right, int of) {
 }
 
 QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers) {
-    auto *t = new QTableWidget(0, int(headers.size()), parent);
+    auto *t = new ScaledTable(0, int(headers.size()), parent);
     t->setObjectName(name);
     t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
@@ -59,11 +84,9 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList 
     t->setAlternatingRowColors(true);
     t->setWordWrap(false);
     t->setTabKeyNavigation(false); // Tab moves on to the next control, arrows move in the table
-    t->horizontalHeader()->setFont(twips::sans(8.25, true));
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    t->verticalHeader()->setDefaultSectionSize(twips::px(255));
     // The design's colours whatever the desktop's palette.
     QPalette pal = t->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
