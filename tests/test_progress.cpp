@@ -5,15 +5,16 @@
 #include "history/store.h"
 #include "progress/frmprogressi.h"
 
+#include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -167,11 +168,14 @@ private slots:
         QCOMPARE(days->item(0, 2)->text(), QString::number(todayRight));
         QCOMPARE(days->item(1, 1)->text(), QString("0"));
         auto *chart = child<QChartView>(page, "grafico");
-        auto *bars = qobject_cast<QStackedBarSeries *>(chart->chart()->series().first());
+        auto *bars = qobject_cast<QBarSeries *>(chart->chart()->series().first());
         QVERIFY(bars);
-        QCOMPARE(bars->barSets().at(0)->at(29), double(todayRight));
-        QCOMPARE(bars->barSets().at(1)->at(29), double(todayChecks - todayRight));
+        QCOMPARE(bars->barSets().at(0)->at(29), double(todayChecks));
         QCOMPARE(bars->barSets().at(0)->at(28), 0.0);
+        auto *share = qobject_cast<QLineSeries *>(chart->chart()->series().at(1));
+        QVERIFY(share);
+        QCOMPARE(share->count(), 1);
+        QCOMPARE(share->at(0), QPointF(29, 100.0 * todayRight / todayChecks));
 
         // The export: one line per check or reveal; a wrong box shows what was typed into
         // it before the check emptied it.

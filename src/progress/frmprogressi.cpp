@@ -103,6 +103,12 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
                                    Place{240, 5850, 1815, 375}, controls::yellow, smallBold);
     connect(cmdtabella_, &QPushButton::clicked, this,
             [this] { showChartAsTable(tabgiorni_->isHidden()); });
+    lblleggenda_ = controls::label(
+        this, QStringLiteral("lblleggenda"),
+        tr("<span style=\"color:#c0c000\">&#9632;</span> controlli al giorno &nbsp; "
+           "<span style=\"color:#0000c0\">&#9679;</span> % esatti"),
+        Place{2160, 5850, 2655, 375}, small, Qt::AlignLeft | Qt::AlignVCenter);
+    lblleggenda_->setTextFormat(Qt::RichText);
 
     controls::label(this, QStringLiteral("lblripassa"), tr("Da ripassare"),
                     Place{4935, 3600, 2505, 300}, twips::sans(9.75, true));
@@ -199,6 +205,7 @@ void FrmProgressi::refresh() {
 
 void FrmProgressi::showChartAsTable(bool table) {
     tabgiorni_->setVisible(table);
+    lblleggenda_->setVisible(!table);
     if (chart_) chart_->setVisible(!table);
     cmdtabella_->setText(table ? tr("Vedi come &grafico") : tr("Vedi come &tabella"));
 }

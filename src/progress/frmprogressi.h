@@ -37,6 +37,7 @@ private:
     QWidget *chart_ = nullptr;
     QTableWidget *tabgiorni_;
     QPushButton *cmdtabella_;
+    QLabel *lblleggenda_;
     QList<QPushButton *> ripassa_;
     QLabel *lblniente_;
 };

@@ -2,6 +2,7 @@
 
 #include "exercise/designscale.h"
 
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -10,7 +11,6 @@
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QLocale>
-#include <QStackedBarSeries>
 #include <QValueAxis>
 
 namespace progress {
@@ -39,7 +39,6 @@ protected:
 private:
     void applyScale() {
         QChart *c = chart();
-        c->legend()->setFont(font());
         for (QAbstractAxis *axis : c->axes())
             axis->setLabelsFont(font());
         for (QAbstractSeries *s : c->series())
@@ -59,25 +58,20 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     chart->setPlotAreaBackgroundVisible(true);
     chart->setMargins(QMargins(2, 0, 2, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->legend()->setLabelColor(Qt::black);
-    chart->legend()->setAlignment(Qt::AlignTop);
+    // The legend is a label of the page: the chart's own costs more than the rest of it.
+    chart->legend()->hide();
 
-    // Right and wrong checks stacked: the bar's height is the day's checks.
-    auto *right = new QBarSet(tr("Esatti"));
-    auto *wrong = new QBarSet(tr("Sbagliati"));
-    right->setColor(QColor(255, 255, 0));
-    right->setBorderColor(Qt::black);
-    wrong->setColor(QColor(255, 128, 0));
-    wrong->setBorderColor(Qt::black);
+    // A bar per day for its checks; the line tells how many of them were right.
+    auto *checks = new QBarSet(tr("Controlli"));
+    checks->setColor(QColor(255, 255, 0));
+    checks->setBorderColor(Qt::black);
     int most = 0;
     for (const history::DayTotals &d : days) {
-        right->append(d.right);
-        wrong->append(d.checks - d.right);
+        checks->append(d.checks);
         most = qMax(most, d.checks);
     }
-    auto *bars = new QStackedBarSeries;
-    bars->append(right);
-    bars->append(wrong);
+    auto *bars = new QBarSeries;
+    bars->append(checks);
     bars->setBarWidth(0.8);
     chart->addSeries(bars);
 
@@ -121,7 +115,7 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     share->attachAxis(percent);
 
     auto *view = new DaysChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
+    view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette pal = view->palette();
     pal.setColor(QPalette::Base, background);
