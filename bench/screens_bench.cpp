@@ -5,6 +5,7 @@
 #include "app/registry.h"
 #include "exercise/exercisescreen.h"
 #include "exercise/random.h"
+#include "history/store.h"
 #include "shell/mainwindow.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
@@ -13,9 +14,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -199,6 +202,96 @@ double resizeTo4k(PaintWatch &watch, const QString &name) {
     return ms;
 }
 
+// Recording a check: the same wrong check on the triangle screen, with the history on and
+// off in turn; the click handler is timed, as the recording runs inside it.
+bool recordingRow(int samples) {
+    QTemporaryDir folder;
+    history::Store store(folder.path());
+    auto *e = qobject_cast<ExerciseScreen *>(screens::open(QStringLiteral("frmtriangoli")));
+    settle();
+    e->clickMain(); // the first exercise
+    settle();
+    QList<double> off, on;
+    for (int i = 0; i < warmUps + samples; ++i) {
+        for (const bool recording : {false, true}) {
+            history::setActive(recording ? &store : nullptr);
+            e->box(QStringLiteral("txtab"))->setText(QStringLiteral("-1")); // stays open
+            QElapsedTimer t;
+            t.start();
+            e->clickMain();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            if (i >= warmUps) (recording ? on : off).append(ms);
+            settle();
+        }
+    }
+    history::setActive(nullptr);
+    closeAll();
+    const double added = median(on) - median(off);
+    std::printf("\nRecording a check (median of %d, the check's click handler)\n", samples);
+    std::printf("  %-44s %8.3f ms\n", "check alone (history off)", median(off));
+    std::printf("  %-44s %8.3f ms\n", "check recorded in the history", median(on));
+    std::printf("  added %.3f ms (target <= 1 ms): %s\n", added, verdict(added <= 1));
+    return added <= 1;
+}
+
+// A history of `checks` checks over the last 60 days, a few kinds of each figure.
+void fillHistory(history::Store &store, int checks) {
+    const char *const kinds[][2] = {
+        {"frmtriangoli", "Triangolo rettangolo"},
+        {"frmtriangoli", "Triangolo scaleno"},
+        {"frmquadrilateri", "Trapezio scaleno"},
+        {"frmquadrilateri", "Rombo"},
+        {"frmpoligoni", "Esagono"},
+        {"frmpoligoni", "Ottagono"},
+        {"frmcerchio", "Circonferenza"},
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < checks; ++i) {
+        const auto &k = kinds[i % std::size(kinds)];
+        history::Check c;
+        c.at = now.addSecs(-qint64(i) * 60 * 24 * 60 / checks * 60);
+        c.screen = QString::fromLatin1(k[0]);
+        c.kind = QString::fromLatin1(k[1]);
+        c.pattern = i % 6 + 1;
+        c.unit = QStringLiteral("cm");
+        c.exercise = i / 2;
+        c.eventNo = i % 2 + 1;
+        c.verdict = i % 3 ? history::Verdict::Wrong : history::Verdict::Right;
+        c.seconds = 30;
+        for (int b = 0; b < 6; ++b)
+            c.boxes.append({QStringLiteral("txt%1").arg(b), QStringLiteral("Lato:"), b < 2,
+                            QStringLiteral("12.5"), QStringLiteral("12,5"), b != 3});
+        store.record(c);
+    }
+}
+
+// The progress page opened from the menu over a history of 100 000 checks, against the
+// median screen change of this run.
+bool progressRow(PaintWatch &watch, double ordinaryMs) {
+    QTemporaryDir folder;
+    history::Store store(folder.path());
+    const int checks = 100000;
+    QElapsedTimer filling;
+    filling.start();
+    fillHistory(store, checks);
+    history::setActive(&store);
+    QList<double> mine;
+    for (int i = 0; i < warmUps + runs; ++i) {
+        const double ms =
+            screenSwitch(watch, QStringLiteral("frmprogressi"),
+                         Route{QStringLiteral("frmscelta"), QStringLiteral("cmdprogressi")});
+        if (i >= warmUps) mine.append(ms);
+    }
+    history::setActive(nullptr);
+    const double m = median(mine), ratio = m / ordinaryMs;
+    std::printf("\nThe progress page with %d stored checks (median of %d; filled in %.1f s)\n",
+                checks, runs, double(filling.elapsed()) / 1000);
+    std::printf("  %-44s %8.2f ms\n", "an ordinary screen change (median above)", ordinaryMs);
+    std::printf("  %-44s %8.2f ms  %.2fx (target <= 2x): %s\n", "frmscelta/cmdprogressi", m, ratio,
+                verdict(ratio <= 2));
+    return ratio <= 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -295,7 +388,12 @@ int main(int argc, char *argv[]) {
                     "(target < 0.33): %s\n",
                     qPrintable(name), m, median(handler), ofSwitch, verdict(ofSwitch < 1.0 / 3));
     }
+    QList<double> ordinary;
+    for (auto it = switchMs.cbegin(); it != switchMs.cend(); ++it)
+        if (it.key() != QLatin1String("frmprogressi")) ordinary.append(it.value());
+    const bool recordingOk = recordingRow(std::max(runs, 101));
+    const bool progressOk = ordinary.isEmpty() || progressRow(watch, median(ordinary));
     screens::destroyAll();
     setProgramRandom(nullptr);
-    return medianRatio <= 0.5 && resizeOk && exercisesOk ? 0 : 1;
+    return medianRatio <= 0.5 && resizeOk && exercisesOk && recordingOk && progressOk ? 0 : 1;
 }

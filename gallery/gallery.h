@@ -24,5 +24,6 @@ void triangleShots();
 void rulesShots();
 void quadShots();
 void solutionShots();
+void progressShots();
 
 } // namespace gallery

@@ -4,6 +4,7 @@
 #include "app/registry.h"
 #include "exercise/designscale.h"
 #include "exercise/random.h"
+#include "history/store.h"
 #include "shell/mainwindow.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[]) {
     gallery::rulesShots();
     gallery::quadShots();
     gallery::solutionShots();
+    gallery::progressShots();
 
     // Each shot at pixel ratio 1 and 2 (a high-DPI display), in a window 1.5 and 2 times the
     // design's size (a whiteboard), and under a dark desktop palette, which changes nothing.
@@ -100,6 +102,7 @@ int main(int argc, char *argv[]) {
             target->render(&image);
             image.save(out + "/" + s.file + QString::fromLatin1(v.suffix) + ".png");
             setProgramRandom(nullptr);
+            history::setActive(nullptr); // a shot that recorded into a history leaves it
         }
     }
     for (Screen *open : screens::openScreens())

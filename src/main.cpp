@@ -1,4 +1,5 @@
 #include "app/registry.h"
+#include "history/store.h"
 #include "shell/mainwindow.h"
 #include "shell/screens.h"
 
@@ -70,8 +71,13 @@ int main(int argc, char *argv[]) {
 
     setUpApplication();
     MainWindow::instance()->restoreSettings();
+    // The history file is opened at the first check or visit to the progress page, so
+    // start-up never waits for the disk.
+    history::Store store(history::Store::defaultFolder());
+    history::setActive(&store);
     screens::open(QStringLiteral("frminizio"));
     const int code = QApplication::exec();
     screens::destroyAll();
+    history::setActive(nullptr);
     return code;
 }

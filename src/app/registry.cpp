@@ -3,6 +3,7 @@
 #include "bundledfonts.h"
 #include "circle/frmcerchio.h"
 #include "polygons/frmpoligoni.h"
+#include "progress/frmprogressi.h"
 #include "quadrilaterals/frmquadrilateri.h"
 #include "rules/rulepages.h"
 #include "shell/frminfo.h"
@@ -33,6 +34,7 @@ void registerAllScreens() {
     add<FrmTriangoli>("frmtriangoli");
     rules::registerRulePages();
     add<FrmQuadrilateri>("frmquadrilateri");
+    add<FrmProgressi>("frmprogressi");
 }
 
 void setUpApplication() {

@@ -52,7 +52,9 @@ void FrmCerchio::crea() {
 }
 
 void FrmCerchio::mostra() {
-    const circle::Pattern p = circle::pattern(circle::drawPattern(programRandom()));
+    const int number = circle::drawPattern(programRandom());
+    setPattern(number);
+    const circle::Pattern p = circle::pattern(number);
     showGiven(p.given);
     focusBox(p.focus);
     setUnits(7);

@@ -2,6 +2,7 @@
 
 #include "designscale.h"
 #include "frmsoluzione.h"
+#include "history/store.h"
 #include "random.h"
 #include "shell/controls.h"
 #include "shell/screens.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace {
@@ -218,10 +220,13 @@ void ExerciseScreen::build(bool first) {
     else
         buildNext();
     pct_->endRedraw();
+    startExercise();
     setState(State::Controlla);
 }
 
 void ExerciseScreen::check() {
+    const QList<history::BoxEntry> boxes =
+        history::active() ? boxEntries() : QList<history::BoxEntry>();
     bool anyWrong = false;
     for (const QString &name : std::as_const(checkOrder_)) {
         Answer &a = answer(name);
@@ -240,6 +245,7 @@ void ExerciseScreen::check() {
         strutture::addOne(strutture::esatte);
         setState(State::Prossimo);
     }
+    record(anyWrong ? history::Verdict::Wrong : history::Verdict::Right, boxes);
     QAccessibleEvent event(lblmess_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     // Restarting at every check keeps each message on show for the full period.
@@ -248,6 +254,10 @@ void ExerciseScreen::check() {
 
 void ExerciseScreen::reveal() {
     const QLineEdit *gate = box(gate_);
+    // Only an exercise still waiting for answers is given up; after a right check or a
+    // reveal there is nothing left to reveal.
+    if (gate && gate->isEnabled() && state_ == State::Controlla && history::active())
+        record(history::Verdict::Reveal, boxEntries());
     if (gate && gate->isEnabled()) {
         for (const QString &name : std::as_const(revealOrder_)) {
             Answer &a = answer(name);
@@ -324,6 +334,42 @@ void ExerciseScreen::hideEvent(QHideEvent *event) {
 
 ExerciseScreen::~ExerciseScreen() {
     if (solution_) solution_->close();
+}
+
+void ExerciseScreen::startExercise() {
+    // Not from the program's random source: tests replay its draws exactly.
+    exercise_ = qint64(QRandomGenerator::global()->generate64() >> 1);
+    events_ = 0;
+    shown_.start();
+}
+
+QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
+    QList<history::BoxEntry> entries;
+    for (const Answer &a : answers_) {
+        if (a.box->isHidden()) continue; // no part of the exercise on show
+        const QString name = a.box->objectName();
+        entries.append({name, a.caption->text(), given_.contains(name),
+                        comparisonText(a.expected.value, a.expected.precision), a.box->text(),
+                        !isWrong(a)});
+    }
+    return entries;
+}
+
+void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEntry> &boxes) {
+    history::Store *store = history::active();
+    if (!store) return;
+    history::Check c;
+    c.at = QDateTime::currentDateTime();
+    c.screen = objectName();
+    c.kind = lbltipo_->text();
+    c.pattern = pattern_;
+    c.unit = unit_;
+    c.exercise = exercise_;
+    c.eventNo = ++events_;
+    c.verdict = verdict;
+    c.seconds = double(shown_.elapsed()) / 1000.0;
+    c.boxes = boxes;
+    store->record(c);
 }
 
 void ExerciseScreen::goBack() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "frmsoluzione.h"
+#include "history/check.h"
 #include "numbers.h"
 #include "shell/screen.h"
 #include "steps.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -94,6 +96,8 @@ protected:
     // Draws one unit (k = 7 or 10), writes it beside every box and "q" after the area's.
     void setUnits(int k);
     void focusBox(const QString &name);
+    // Which boxes this exercise gives, in the screen's own numbering; the history keeps it.
+    void setPattern(int pattern) { pattern_ = pattern; }
     // Empties every unit label (some builds start so).
     void clearUnits();
 
@@ -115,12 +119,21 @@ private:
     void build(bool first);
     // Each red box carries its own step, for the mouse and for a screen reader.
     void explainRevealed();
+    // A new exercise is on show: its checks and reveal are counted from here.
+    void startExercise();
+    // The shown boxes as they stand, for the history (before a check empties any).
+    QList<history::BoxEntry> boxEntries() const;
+    void record(history::Verdict verdict, const QList<history::BoxEntry> &boxes);
 
     QList<Answer> answers_;
     QStringList checkOrder_, revealOrder_;
     QString gate_, areaBox_;
-    QStringList given_; // the boxes the build filled
+    QStringList given_;
     QString unit_;
+    int pattern_ = 0;
+    qint64 exercise_ = 0;
+    int events_ = 0;
+    QElapsedTimer shown_;
     State state_ = State::Inizia;
     Surface *pct_;
     QLabel *lbltipo_;

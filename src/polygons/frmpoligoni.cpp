@@ -130,6 +130,7 @@ QList<steps::Step> FrmPoligoni::workedSteps(const steps::Exercise &exercise) con
 
 void FrmPoligoni::mostra(int lati) {
     const int p = polygons::drawPattern(programRandom());
+    setPattern(p);
     lbltipo()->setText(polygons::name(lati));
     const polygons::Pattern pattern = polygons::pattern(p);
     showGiven(pattern.given);

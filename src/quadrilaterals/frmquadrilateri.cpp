@@ -208,6 +208,7 @@ QString FrmQuadrilateri::rulesPage() const {
 
 void FrmQuadrilateri::mostra(Tipo tipo) {
     caso_ = drawCaso(programRandom(), tipo);
+    setPattern(int(caso_));
     const Plan p = plan(figure_, caso_);
     QStringList given;
     for (int b = 0; b < boxCount; ++b)

@@ -6,6 +6,7 @@
 #include "strutture.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
@@ -26,6 +27,14 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
                              Place{5160, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
                              QColor(255, 0, 0), Qt::white, true);
     lbler_->setAccessibleDescription(QStringLiteral("Risposte errate"));
+    // The score board leads to the pupil's progress: a click anywhere on it, or the
+    // button between the two counters, which the keyboard and screen readers reach.
+    for (const char *name : {"Label2", "lbles", "Label3", "lbler"}) {
+        auto *part = findChild<QLabel *>(QString::fromLatin1(name));
+        part->installEventFilter(this);
+        part->setCursor(Qt::PointingHandCursor);
+        part->setToolTip(tr("I miei progressi"));
+    }
 
     struct Nav {
         const char *name, *picture, *tip;
@@ -68,6 +77,11 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
         connect(b, &QPushButton::clicked, this, [this, target] { screens::goTo(this, target); });
     }
 
+    auto *progressi = controls::pictureButton(this, QStringLiteral("cmdprogressi"),
+                                              QStringLiteral("progressi"), tr("I miei progressi"),
+                                              Place{3870, 960, 855, 855}, controls::yellow);
+    connect(progressi, &QPushButton::clicked, this, &FrmScelta::openProgress);
+
     auto *zero = controls::pictureButton(this, QStringLiteral("cmdzero"), QStringLiteral("zero"),
                                          QStringLiteral("Azzera le risposte"),
                                          Place{7560, 1320, 855, 855}, controls::yellow);
@@ -108,6 +122,19 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
 
     controls::picture(this, QStringLiteral("Picture1"), QStringLiteral("gatti"),
                       Place{1920, 2520, 4815, 3135});
+}
+
+void FrmScelta::openProgress() {
+    screens::goTo(this, QStringLiteral("frmprogressi"));
+}
+
+bool FrmScelta::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        openProgress();
+        return true;
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void FrmScelta::activate() {

@@ -12,6 +12,12 @@ public:
     // Shows the counters; runs when the menu opens and whenever it becomes active again.
     void activate() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void openProgress();
+
 private:
     QLabel *lbles_;
     QLabel *lbler_;

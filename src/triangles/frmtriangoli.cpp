@@ -102,7 +102,9 @@ QString FrmTriangoli::rulesPage() const {
 }
 
 void FrmTriangoli::mostra() {
-    const triangles::Pattern p = triangles::pattern(triangles::drawPattern(programRandom()));
+    const int number = triangles::drawPattern(programRandom());
+    setPattern(number);
+    const triangles::Pattern p = triangles::pattern(number);
     showGiven(p.given);
     focusBox(p.focus);
     setUnits(10);

@@ -1,0 +1,205 @@
+#include "connection.h"
+
+#include <QVariant>
+#include <atomic>
+
+namespace history {
+
+namespace {
+
+std::atomic<int> connectionCount{0};
+
+// SQLite's primary result codes (the low byte of the extended ones Qt reports).
+enum : int {
+    sqlitePerm = 3,
+    sqliteBusy = 5,
+    sqliteLocked = 6,
+    sqliteReadOnly = 8,
+    sqliteIoErr = 10,
+    sqliteCorrupt = 11,
+    sqliteFull = 13,
+    sqliteCantOpen = 14,
+    sqliteTooBig = 18,
+    sqliteConstraint = 19,
+    sqliteMismatch = 20,
+    sqliteAuth = 23,
+    sqliteRange = 25,
+    sqliteNotADb = 26,
+    sqliteIoErrShmSize = sqliteIoErr | (19 << 8),
+};
+
+// A null QString binds as SQL NULL; an empty box is an empty text.
+QString text(const QString &s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+const char *verdictName(Verdict v) {
+    switch (v) {
+    case Verdict::Right:
+        return "right";
+    case Verdict::Wrong:
+        return "wrong";
+    case Verdict::Reveal:
+        return "reveal";
+    }
+    return "wrong";
+}
+
+} // namespace
+
+Connection::Connection(const QString &path, int lockWaitMs)
+    : name_(QStringLiteral("formivia-history-%1").arg(++connectionCount)) {
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    d.setDatabaseName(path);
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
+    open_ = d.open();
+    if (!open_) openError_ = d.lastError();
+}
+
+Connection::~Connection() {
+    close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::close() {
+    insertCheck_.reset();
+    insertBox_.reset();
+    if (open_) db().close();
+    open_ = false;
+}
+
+bool Connection::exec(const QString &sql, QSqlError *error) {
+    QSqlQuery q(db());
+    if (q.exec(sql)) return true;
+    *error = q.lastError();
+    return false;
+}
+
+bool Connection::scalar(const QString &sql, int *value, QSqlError *error) {
+    QSqlQuery q(db());
+    if (!q.exec(sql)) {
+        *error = q.lastError();
+        return false;
+    }
+    if (!q.next()) {
+        // A failed step shows here rather than in exec() for some errors.
+        *error = q.lastError();
+        return !error->isValid();
+    }
+    *value = q.value(0).toInt();
+    return true;
+}
+
+void Connection::setLockWait(int ms) {
+    QSqlError ignored;
+    exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), &ignored);
+}
+
+bool Connection::prepareInserts(QSqlError *error) {
+    insertCheck_.emplace(db());
+    insertBox_.emplace(db());
+    if (!insertCheck_->prepare(QStringLiteral(
+            "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, "
+            "event_no, verdict, seconds) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        *error = insertCheck_->lastError();
+        return false;
+    }
+    if (!insertBox_->prepare(QStringLiteral(
+            "INSERT INTO boxes(check_id, position, box, caption, given, expected, typed, "
+            "is_right) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        *error = insertBox_->lastError();
+        return false;
+    }
+    return true;
+}
+
+bool Connection::rollback(const QSqlError &cause, QSqlError *error) {
+    *error = cause;
+    QSqlError ignored;
+    exec(QStringLiteral("ROLLBACK"), &ignored);
+    return false;
+}
+
+bool Connection::write(const Check &check, qint64 *id, QSqlError *error) {
+    // IMMEDIATE waits for the write lock up front, where the lock wait applies; a deferred
+    // transaction could fail at the first insert with no wait at all.
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"), error)) return false;
+    QSqlQuery &c = *insertCheck_;
+    c.bindValue(0, check.at.toMSecsSinceEpoch());
+    c.bindValue(1, check.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    c.bindValue(2, text(check.screen));
+    c.bindValue(3, text(check.kind));
+    c.bindValue(4, check.pattern);
+    c.bindValue(5, text(check.unit));
+    c.bindValue(6, check.exercise);
+    c.bindValue(7, check.eventNo);
+    c.bindValue(8, QString::fromLatin1(verdictName(check.verdict)));
+    c.bindValue(9, check.seconds);
+    if (!c.exec()) return rollback(c.lastError(), error);
+    const qint64 rowId = c.lastInsertId().toLongLong();
+    c.finish();
+    QSqlQuery &b = *insertBox_;
+    for (qsizetype i = 0; i < check.boxes.size(); ++i) {
+        const BoxEntry &e = check.boxes[i];
+        b.bindValue(0, rowId);
+        b.bindValue(1, int(i));
+        b.bindValue(2, text(e.box));
+        b.bindValue(3, text(e.caption));
+        b.bindValue(4, int(e.given));
+        b.bindValue(5, text(e.expected));
+        b.bindValue(6, text(e.typed));
+        b.bindValue(7, int(e.right));
+        if (!b.exec()) return rollback(b.lastError(), error);
+    }
+    b.finish();
+    if (!exec(QStringLiteral("COMMIT"), error)) return rollback(*error, error);
+    *id = rowId;
+    return true;
+}
+
+bool Connection::clearAll(QSqlError *error) {
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"), error)) return false;
+    for (const char *table : {"boxes", "checks", "kind_totals", "day_totals"})
+        if (!exec(QStringLiteral("DELETE FROM ") + QLatin1String(table), error))
+            return rollback(*error, error);
+    if (!exec(QStringLiteral("COMMIT"), error)) return rollback(*error, error);
+    return true;
+}
+
+bool Connection::isUnwritable(const QSqlError &error) {
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case sqliteTooBig:
+    case sqliteConstraint:
+    case sqliteMismatch:
+    case sqliteRange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Status Connection::statusOf(const QSqlError &error) const {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    if (!ok) return Status::Unavailable;
+    if (code == sqliteIoErrShmSize) return Status::DiskFull;
+    switch (code & 0xff) {
+    case sqliteBusy:
+    case sqliteLocked:
+        return Status::Locked;
+    case sqliteFull:
+        return Status::DiskFull;
+    case sqlitePerm:
+    case sqliteReadOnly:
+    case sqliteCantOpen:
+    case sqliteAuth:
+        return Status::ReadOnly;
+    case sqliteCorrupt:
+    case sqliteNotADb:
+        return Status::Damaged;
+    default:
+        return Status::Unavailable;
+    }
+}
+
+} // namespace history

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "check.h"
+#include "store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <optional>
+
+namespace history {
+
+// One named Qt SQL connection to a history file, with the statements a check needs
+// prepared once. Closing it (or destroying it) releases the file.
+class Connection {
+public:
+    Connection(const QString &path, int lockWaitMs);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool isOpen() const { return open_; }
+    QSqlError openError() const { return openError_; }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+    void close();
+
+    bool exec(const QString &sql, QSqlError *error);
+    // The first column of the first row of a query, as a whole number.
+    bool scalar(const QString &sql, int *value, QSqlError *error);
+    bool pragma(const QString &name, int *value, QSqlError *error) {
+        return scalar(QStringLiteral("PRAGMA ") + name, value, error);
+    }
+    void setLockWait(int ms);
+
+    bool prepareInserts(QSqlError *error);
+    // One check and its boxes in one transaction; its row id once committed.
+    bool write(const Check &check, qint64 *id, QSqlError *error);
+    bool clearAll(QSqlError *error);
+
+    // An error of the check itself rather than of the file: writing it again cannot help.
+    static bool isUnwritable(const QSqlError &error);
+    // What an SQLite error means for the file.
+    Status statusOf(const QSqlError &error) const;
+
+private:
+    bool rollback(const QSqlError &cause, QSqlError *error);
+
+    QString name_;
+    bool open_ = false;
+    QSqlError openError_;
+    std::optional<QSqlQuery> insertCheck_, insertBox_;
+};
+
+} // namespace history

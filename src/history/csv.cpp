@@ -1,0 +1,154 @@
+// The history as a spreadsheet for the teacher: one line per check or reveal, in the
+// form Italian spreadsheets open directly (UTF-8 with its mark, semicolons, decimal
+// comma, every field quoted).
+#include "connection.h"
+#include "figures.h"
+#include "store.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace history {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("history::Csv", text);
+}
+
+QString quoted(const QString &field) {
+    QString f = field;
+    f.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + f + u'"';
+}
+
+QString commaDecimal(QString number) {
+    return number.replace(u'.', u',');
+}
+
+QString verdictText(const QString &verdict) {
+    if (verdict == QLatin1String("right")) return tr("Esatto");
+    if (verdict == QLatin1String("reveal")) return tr("Risposte mostrate");
+    return tr("Sbagliato");
+}
+
+// "Lato AB:" as a name in a list: no colon, one line.
+QString boxName(const QString &caption) {
+    QString name = caption.simplified();
+    while (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+struct Line {
+    QStringList fields;
+    QStringList given, expected, typed, wrong;
+
+    QByteArray finish() {
+        fields << given.join(QStringLiteral("; ")) << expected.join(QStringLiteral("; "))
+               << typed.join(QStringLiteral("; ")) << wrong.join(QStringLiteral("; "));
+        QStringList out;
+        for (const QString &f : std::as_const(fields))
+            out.append(quoted(f));
+        return (out.join(u';') + QStringLiteral("\r\n")).toUtf8();
+    }
+};
+
+} // namespace
+
+bool Store::exportCsv(const QString &file, QString *error) {
+    if (!open()) {
+        *error = message();
+        return false;
+    }
+    flush();
+    // Written beside the target and renamed over it at the end: a failure leaves no half file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
+        return false;
+    }
+    const QStringList header = {tr("Data"),
+                                tr("Ora"),
+                                tr("Figura"),
+                                tr("Tipo"),
+                                tr("Schema"),
+                                tr("Unità"),
+                                tr("Esercizio"),
+                                tr("Tentativo"),
+                                tr("Esito"),
+                                tr("Secondi"),
+                                tr("Dati"),
+                                tr("Risposte attese"),
+                                tr("Risposte scritte"),
+                                tr("Caselle sbagliate")};
+    QStringList quotedHeader;
+    for (const QString &h : header)
+        quotedHeader.append(quoted(h));
+    out.write("\xEF\xBB\xBF");
+    out.write((quotedHeader.join(u';') + QStringLiteral("\r\n")).toUtf8());
+
+    QSqlQuery q(db_->db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT c.id, c.local_time, c.screen, c.kind, c.pattern, c.unit, c.exercise, "
+            "c.event_no, c.verdict, c.seconds, b.caption, b.given, b.expected, b.typed, "
+            "b.is_right FROM checks c LEFT JOIN boxes b ON b.check_id = c.id "
+            "ORDER BY c.id, b.position"))) {
+        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        out.cancelWriting();
+        *error = tr("La storia non si può leggere: %1").arg(q.lastError().text());
+        return false;
+    }
+    QHash<qint64, int> exerciseNumbers;
+    qint64 currentId = -1;
+    Line line;
+    bool any = false;
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (id != currentId) {
+            if (any) out.write(line.finish());
+            any = true;
+            currentId = id;
+            line = Line{};
+            const QString local = q.value(1).toString(); // "yyyy-MM-dd HH:mm:ss"
+            const QDate day = QDate::fromString(local.left(10), Qt::ISODate);
+            const qint64 exercise = q.value(6).toLongLong();
+            const int number = exerciseNumbers.value(exercise, int(exerciseNumbers.size()) + 1);
+            exerciseNumbers.insert(exercise, number);
+            line.fields << day.toString(QStringLiteral("dd/MM/yyyy")) << local.mid(11)
+                        << figureName(q.value(2).toString()) << q.value(3).toString()
+                        << q.value(4).toString() << q.value(5).toString() << QString::number(number)
+                        << q.value(7).toString() << verdictText(q.value(8).toString())
+                        << commaDecimal(QString::number(q.value(9).toDouble(), 'f', 1));
+        }
+        if (q.isNull(10)) continue; // a check without boxes
+        const QString name = boxName(q.value(10).toString());
+        const QString expected =
+            name + QStringLiteral(" = ") + commaDecimal(q.value(12).toString());
+        if (q.value(11).toBool()) {
+            line.given.append(expected);
+        } else {
+            line.expected.append(expected);
+            line.typed.append(name + QStringLiteral(" = ") + q.value(13).toString());
+        }
+        if (!q.value(14).toBool()) line.wrong.append(name);
+    }
+    if (!q.lastError().isValid() && any) out.write(line.finish());
+    if (q.lastError().isValid()) {
+        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        out.cancelWriting();
+        *error = tr("La storia non si può leggere: %1").arg(q.lastError().text());
+        return false;
+    }
+    if (!out.commit()) {
+        *error = tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace history

@@ -1,0 +1,113 @@
+// The totals the progress page shows, read from the running totals that every check
+// updates, so they cost the same with ten checks or a hundred thousand.
+#include "connection.h"
+#include "store.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace history {
+
+namespace {
+
+QString isoDay(QDate d) {
+    return d.toString(Qt::ISODate);
+}
+
+} // namespace
+
+QList<KindTotals> Store::kinds() {
+    if (!open()) return {};
+    flush();
+    QSqlQuery q(db_->db());
+    q.setForwardOnly(true);
+    QList<KindTotals> result;
+    if (!q.exec(QStringLiteral(
+            "SELECT screen, kind, exercises, right_first, right_later, checks, checks_right, "
+            "reveals, last_ms FROM kind_totals ORDER BY screen, kind"))) {
+        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        return {};
+    }
+    while (q.next()) {
+        KindTotals k;
+        k.screen = q.value(0).toString();
+        k.kind = q.value(1).toString();
+        k.exercises = q.value(2).toInt();
+        k.rightFirst = q.value(3).toInt();
+        k.rightLater = q.value(4).toInt();
+        k.checks = q.value(5).toInt();
+        k.right = q.value(6).toInt();
+        k.reveals = q.value(7).toInt();
+        k.last = QDateTime::fromMSecsSinceEpoch(q.value(8).toLongLong());
+        result.append(k);
+    }
+    return result;
+}
+
+QList<DayTotals> Store::lastDays(int days, QDate today) {
+    const QDate first = today.addDays(1 - days);
+    QHash<QDate, DayTotals> byDay;
+    if (open()) {
+        flush();
+        QSqlQuery q(db_->db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT day, sum(checks), sum(checks_right) FROM day_totals "
+                                 "WHERE day BETWEEN ? AND ? GROUP BY day"));
+        q.addBindValue(isoDay(first));
+        q.addBindValue(isoDay(today));
+        if (q.exec()) {
+            while (q.next()) {
+                const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+                byDay.insert(d, DayTotals{d, q.value(1).toInt(), q.value(2).toInt()});
+            }
+        } else {
+            fail(db_->statusOf(q.lastError()), q.lastError().text());
+        }
+    }
+    QList<DayTotals> result = emptyDays(days, today);
+    for (DayTotals &d : result)
+        d = byDay.value(d.day, d);
+    return result;
+}
+
+QList<DayTotals> Store::emptyDays(int days, QDate today) {
+    QList<DayTotals> result;
+    for (QDate d = today.addDays(1 - days); d <= today; d = d.addDays(1))
+        result.append(DayTotals{d, 0, 0});
+    return result;
+}
+
+QList<ReviewItem> Store::toReview(int count, int days, QDate today) {
+    if (!open()) return {};
+    flush();
+    QSqlQuery q(db_->db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), sum(reveals) "
+                             "FROM day_totals WHERE day BETWEEN ? AND ? GROUP BY screen, kind"));
+    q.addBindValue(isoDay(today.addDays(1 - days)));
+    q.addBindValue(isoDay(today));
+    if (!q.exec()) {
+        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        return {};
+    }
+    QList<ReviewItem> items;
+    while (q.next()) {
+        const ReviewItem item{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
+                              q.value(3).toInt(), q.value(4).toInt()};
+        // A kind always solved needs no review.
+        if (item.share() < 1) items.append(item);
+    }
+    // Lowest share first; of two equal shares the one tried more often is the surer need.
+    std::sort(items.begin(), items.end(), [](const ReviewItem &a, const ReviewItem &b) {
+        if (a.share() != b.share()) return a.share() < b.share();
+        if (a.checks + a.reveals != b.checks + b.reveals)
+            return a.checks + a.reveals > b.checks + b.reveals;
+        return a.kind < b.kind;
+    });
+    if (items.size() > count) items.resize(count);
+    return items;
+}
+
+} // namespace history

@@ -1,0 +1,137 @@
+#include "schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <array>
+#include <initializer_list>
+
+namespace history::schema {
+
+namespace {
+
+// Version 1: every check and reveal, with the answer boxes as they stood.
+// Times are kept twice: UTC milliseconds to order by, and the wall clock where the
+// pupil sat, which is what a day of practice means to the pupil and the teacher.
+const std::initializer_list<const char *> version1 = {
+    R"(CREATE TABLE checks(
+        id INTEGER PRIMARY KEY,
+        at_ms INTEGER NOT NULL,
+        local_time TEXT NOT NULL,
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        pattern INTEGER NOT NULL,
+        unit TEXT NOT NULL,
+        exercise INTEGER NOT NULL,
+        event_no INTEGER NOT NULL,
+        verdict TEXT NOT NULL CHECK(verdict IN ('right', 'wrong', 'reveal')),
+        seconds REAL NOT NULL))",
+    R"(CREATE TABLE boxes(
+        check_id INTEGER NOT NULL REFERENCES checks(id),
+        position INTEGER NOT NULL,
+        box TEXT NOT NULL,
+        caption TEXT NOT NULL,
+        given INTEGER NOT NULL,
+        expected TEXT NOT NULL,
+        typed TEXT NOT NULL,
+        is_right INTEGER NOT NULL,
+        PRIMARY KEY(check_id, position)) WITHOUT ROWID)",
+};
+
+// Version 2: running totals per kind and per day, kept by a trigger in the same
+// transaction as each check, so the progress page reads a few hundred rows however
+// long the history grows. Existing rows are summed into them once.
+const std::initializer_list<const char *> version2 = {
+    R"(CREATE TABLE kind_totals(
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        exercises INTEGER NOT NULL,
+        right_first INTEGER NOT NULL,
+        right_later INTEGER NOT NULL,
+        checks INTEGER NOT NULL,
+        checks_right INTEGER NOT NULL,
+        reveals INTEGER NOT NULL,
+        last_ms INTEGER NOT NULL,
+        PRIMARY KEY(screen, kind)) WITHOUT ROWID)",
+    R"(CREATE TABLE day_totals(
+        day TEXT NOT NULL,
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        checks INTEGER NOT NULL,
+        checks_right INTEGER NOT NULL,
+        reveals INTEGER NOT NULL,
+        PRIMARY KEY(day, screen, kind)) WITHOUT ROWID)",
+    R"(INSERT INTO kind_totals
+       SELECT screen, kind, sum(event_no = 1), sum(verdict = 'right' AND event_no = 1),
+              sum(verdict = 'right' AND event_no > 1), sum(verdict <> 'reveal'),
+              sum(verdict = 'right'), sum(verdict = 'reveal'), max(at_ms)
+       FROM checks GROUP BY screen, kind)",
+    R"(INSERT INTO day_totals
+       SELECT substr(local_time, 1, 10), screen, kind, sum(verdict <> 'reveal'),
+              sum(verdict = 'right'), sum(verdict = 'reveal')
+       FROM checks GROUP BY 1, 2, 3)",
+    R"(CREATE TRIGGER checks_totals AFTER INSERT ON checks BEGIN
+        INSERT INTO kind_totals VALUES(NEW.screen, NEW.kind, NEW.event_no = 1,
+            NEW.verdict = 'right' AND NEW.event_no = 1, NEW.verdict = 'right' AND NEW.event_no > 1,
+            NEW.verdict <> 'reveal', NEW.verdict = 'right', NEW.verdict = 'reveal', NEW.at_ms)
+        ON CONFLICT(screen, kind) DO UPDATE SET
+            exercises = exercises + excluded.exercises,
+            right_first = right_first + excluded.right_first,
+            right_later = right_later + excluded.right_later,
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals,
+            last_ms = max(last_ms, excluded.last_ms);
+        INSERT INTO day_totals VALUES(substr(NEW.local_time, 1, 10), NEW.screen, NEW.kind,
+            NEW.verdict <> 'reveal', NEW.verdict = 'right', NEW.verdict = 'reveal')
+        ON CONFLICT(day, screen, kind) DO UPDATE SET
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals;
+    END)",
+};
+
+const std::array steps = {version1, version2};
+
+bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
+    QSqlQuery q(db);
+    if (q.exec(sql)) return true;
+    *error = q.lastError();
+    return false;
+}
+
+} // namespace
+
+int current() {
+    return int(steps.size());
+}
+
+bool migrate(const QSqlDatabase &db, QSqlError *error) {
+    // IMMEDIATE takes the write lock first: two copies starting together cannot both
+    // migrate, and the second sees the version the first wrote.
+    if (!run(db, QStringLiteral("BEGIN IMMEDIATE"), error)) return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        *error = q.lastError();
+        q.finish();
+        run(db, QStringLiteral("ROLLBACK"), error);
+        return false;
+    }
+    const int now = q.value(0).toInt();
+    q.finish();
+    bool ok = true;
+    for (int v = now; ok && v < current(); ++v)
+        for (const char *sql : steps[std::size_t(v)])
+            if (ok) ok = run(db, QString::fromUtf8(sql), error);
+    if (ok && now < current())
+        ok = run(db, QStringLiteral("PRAGMA user_version = %1").arg(current()), error);
+    if (ok) ok = run(db, QStringLiteral("COMMIT"), error);
+    if (!ok) {
+        QSqlError ignored;
+        run(db, QStringLiteral("ROLLBACK"), &ignored);
+    }
+    return ok;
+}
+
+} // namespace history::schema

@@ -1,0 +1,373 @@
+#include "store.h"
+
+#include "connection.h"
+#include "schema.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace history {
+
+namespace {
+
+Store *activeStore = nullptr;
+
+const char *const fileName = "storia.sqlite";
+const char *const freshPrefix = "storia.sqlite.nuovo-";
+// Long enough for another copy of the program to finish its transaction, short enough
+// that a check does not hang for long on a file some other program keeps locked.
+const int lockWaitMs = 2000;
+const int lockedRetryMs = 100;
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("history::Store", text);
+}
+
+// Whether the file starts as every SQLite database does. A shorter or other file
+// (a text, an empty file left by a crash of the file system) is no database of ours.
+enum class Header { Sqlite, Foreign, Unreadable };
+Header readHeader(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return Header::Unreadable;
+    static const QByteArray magic("SQLite format 3\0", 16);
+    return f.size() >= 512 && f.read(16) == magic ? Header::Sqlite : Header::Foreign;
+}
+
+// link() fails when the new name exists, so nothing is ever replaced.
+bool moveNoReplace(const QString &from, const QString &to, int *err) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    if (::link(a.constData(), b.constData()) != 0) {
+        *err = errno;
+        return false;
+    }
+    ::unlink(a.constData());
+    return true;
+}
+
+Status statusOfErrno(int err) {
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return Status::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Status::ReadOnly;
+    default:
+        return Status::Unavailable;
+    }
+}
+
+} // namespace
+
+Store *active() {
+    return activeStore;
+}
+
+void setActive(Store *store) {
+    activeStore = store;
+}
+
+Store::Store(const QString &folder)
+    : folder_(folder), path_(folder.isEmpty() ? QString() : QDir(folder).filePath(fileName)) {}
+
+Store::~Store() {
+    flush();
+    delete db_;
+    if (activeStore == this) activeStore = nullptr;
+}
+
+QString Store::defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+int Store::schemaVersion() {
+    return schema::current();
+}
+
+QString Store::message() const {
+    QString problem;
+    switch (status_) {
+    case Status::Closed:
+    case Status::Ok:
+    case Status::SetAside:
+        break;
+    case Status::Newer:
+        problem = tr("La storia è stata scritta da una versione più recente di Formivia: "
+                     "questa versione la lascia com'è e non registra i controlli.");
+        break;
+    case Status::ReadOnly:
+        problem = tr("Non si può scrivere nella cartella della storia (%1): "
+                     "i controlli di oggi non vengono registrati.")
+                      .arg(QDir::toNativeSeparators(folder_));
+        break;
+    case Status::DiskFull:
+        problem = tr("Il disco è pieno: i controlli restano in attesa e vengono registrati "
+                     "appena c'è posto, finché Formivia resta aperto.");
+        break;
+    case Status::Locked:
+        problem = tr("La storia è occupata da un altro programma: i controlli restano in "
+                     "attesa e vengono registrati appena si libera, finché Formivia resta "
+                     "aperto.");
+        break;
+    case Status::Damaged:
+        problem = tr("Il file della storia è rovinato e non si è potuto mettere da parte: "
+                     "i controlli di oggi non vengono registrati.");
+        break;
+    case Status::Unavailable:
+        problem = tr("La storia non si può usare (%1): i controlli di oggi non vengono "
+                     "registrati.")
+                      .arg(detail_);
+        break;
+    }
+    QString text;
+    if (!setAside_.isEmpty())
+        text = tr("Il file della storia era rovinato: è stato messo da parte come %1 e ne è "
+                  "cominciata una nuova.")
+                   .arg(QDir::toNativeSeparators(setAside_));
+    if (!problem.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + problem;
+    return text;
+}
+
+void Store::fail(Status status, const QString &detail) {
+    if (status != status_ || detail != detail_)
+        qWarning("history: %s",
+                 qPrintable(detail.isEmpty() ? path_ : path_ + QStringLiteral(": ") + detail));
+    status_ = status;
+    detail_ = detail;
+}
+
+bool Store::open() {
+    if (db_) return true;
+    return !final_ && openFile();
+}
+
+bool Store::openFile() {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        fail(Status::Unavailable, tr("manca il driver SQLite di Qt"));
+        final_ = true;
+        return false;
+    }
+    if (folder_.isEmpty()) {
+        fail(Status::Unavailable, tr("nessuna cartella per i dati"));
+        return false;
+    }
+    if (!QDir().mkpath(folder_)) {
+        fail(Status::ReadOnly);
+        return false;
+    }
+    removeStaleFresh();
+    // Damage found on opening sets the file aside once; a second damaged file in a row
+    // (something keeps spoiling them) is left alone.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!QFileInfo::exists(path_)) {
+            if (!createFresh()) return false;
+        } else {
+            const Header h = readHeader(path_);
+            if (h == Header::Unreadable) {
+                fail(Status::ReadOnly);
+                return false;
+            }
+            if (h == Header::Foreign && !(setFileAside() && createFresh())) return false;
+        }
+        const Status s = connectFile();
+        if (s == Status::Ok) {
+            status_ = setAside_.isEmpty() ? Status::Ok : Status::SetAside;
+            return true;
+        }
+        if (s != Status::Damaged) return false;
+        if (attempt == 1 || !setFileAside()) {
+            fail(Status::Damaged);
+            return false;
+        }
+    }
+    return false;
+}
+
+Status Store::connectFile() {
+    auto *c = new Connection(path_, status_ == Status::Locked ? lockedRetryMs : lockWaitMs);
+    auto bad = [&](const QSqlError &e) {
+        const Status s = c->statusOf(e);
+        delete c;
+        fail(s, e.text());
+        return s;
+    };
+    if (!c->isOpen()) return bad(c->openError());
+    QSqlError e;
+    int version = 0;
+    if (!c->pragma(QStringLiteral("user_version"), &version, &e)) return bad(e);
+    if (version > schema::current()) {
+        delete c;
+        fail(Status::Newer);
+        final_ = true;
+        return Status::Newer;
+    }
+    if (version == 0) {
+        // Version 0 with tables in it is somebody else's database, not an empty one of ours.
+        int tables = 0;
+        if (!c->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), &tables, &e))
+            return bad(e);
+        if (tables > 0) {
+            delete c;
+            return Status::Damaged;
+        }
+    }
+    // A check survives the program being killed once the write reached the kernel: in WAL
+    // mode NORMAL gives that without waiting for the disk at every check.
+    if (!c->exec(QStringLiteral("PRAGMA journal_mode = WAL"), &e) ||
+        !c->exec(QStringLiteral("PRAGMA synchronous = NORMAL"), &e))
+        return bad(e);
+    if (version < schema::current() && !schema::migrate(c->db(), &e)) return bad(e);
+    // Reads the running totals, which the progress page and every check touch.
+    int kinds = 0;
+    if (!c->scalar(QStringLiteral("SELECT count(*) FROM kind_totals"), &kinds, &e) ||
+        !c->prepareInserts(&e))
+        return bad(e);
+    db_ = c;
+    return Status::Ok;
+}
+
+bool Store::createFresh() {
+    // Built under a name of its own and linked into place whole, so a crash while creating
+    // never leaves an empty or half-made file under the real name.
+    const QString fresh =
+        QDir(folder_).filePath(QString::fromLatin1(freshPrefix) +
+                               QString::number(QRandomGenerator::global()->generate64(), 36));
+    auto removeFresh = [&] {
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(fresh + QLatin1String(suffix));
+    };
+    {
+        Connection c(fresh, lockWaitMs);
+        QSqlError e;
+        const bool ok = c.isOpen() && c.exec(QStringLiteral("PRAGMA journal_mode = WAL"), &e) &&
+                        schema::migrate(c.db(), &e);
+        if (!ok) {
+            const QSqlError err = c.isOpen() ? e : c.openError();
+            const Status s = c.statusOf(err);
+            c.close();
+            removeFresh();
+            fail(s == Status::Damaged ? Status::Unavailable : s, err.text());
+            return false;
+        }
+    }
+    int err = 0;
+    const bool linked = moveNoReplace(fresh, path_, &err);
+    removeFresh();
+    // Another copy of the program may have made one first: that one is used.
+    if (linked || err == EEXIST) return true;
+    fail(statusOfErrno(err), QString::fromLocal8Bit(std::strerror(err)));
+    return false;
+}
+
+bool Store::setFileAside() {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = QDir(folder_).filePath(
+            n == 1 ? QStringLiteral("storia-rovinata-%1.sqlite").arg(stamp)
+                   : QStringLiteral("storia-rovinata-%1-%2.sqlite").arg(stamp).arg(n));
+        int err = 0;
+        if (moveNoReplace(path_, aside, &err)) {
+            // The log and the shared index belong to the file: they go with it, and a fresh
+            // file must never find an old log under its name.
+            for (const char *suffix : {"-wal", "-shm"}) {
+                int ignored = 0;
+                if (QFileInfo::exists(path_ + QLatin1String(suffix)))
+                    moveNoReplace(path_ + QLatin1String(suffix), aside + QLatin1String(suffix),
+                                  &ignored);
+            }
+            setAside_ = aside;
+            qWarning("history: damaged file kept as %s", qPrintable(aside));
+            return true;
+        }
+        if (err != EEXIST) {
+            fail(statusOfErrno(err), QString::fromLocal8Bit(std::strerror(err)));
+            return false;
+        }
+    }
+    return false;
+}
+
+// Files of a creation that a crash interrupted; a creation in progress is never this old.
+void Store::removeStaleFresh() {
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-600);
+    const QFileInfoList stale =
+        QDir(folder_).entryInfoList({QString::fromLatin1(freshPrefix) + u'*'}, QDir::Files);
+    for (const QFileInfo &f : stale)
+        if (f.lastModified() < old) QFile::remove(f.filePath());
+}
+
+qint64 Store::record(const Check &check) {
+    if (final_) return -1;
+    pending_.append(check);
+    if (flush()) return lastId_;
+    if (!final_) return 0;
+    pending_.clear();
+    return -1;
+}
+
+bool Store::flush() {
+    if (pending_.isEmpty()) return true;
+    if (!open()) return false;
+    bool setAsideNow = false;
+    while (!pending_.isEmpty()) {
+        QSqlError e;
+        qint64 id = 0;
+        if (db_->write(pending_.first(), &id, &e)) {
+            lastId_ = id;
+            pending_.removeFirst();
+            continue;
+        }
+        if (Connection::isUnwritable(e)) {
+            // One malformed check must not hold up every later one.
+            qWarning("history: check not kept: %s", qPrintable(e.text()));
+            pending_.removeFirst();
+            lastId_ = -1;
+            continue;
+        }
+        const Status s = db_->statusOf(e);
+        fail(s, e.text());
+        if (s == Status::Locked) db_->setLockWait(lockedRetryMs);
+        if (s != Status::Damaged) return false;
+        // Damage found while writing: the file is set aside and a fresh one takes the checks.
+        delete db_;
+        db_ = nullptr;
+        if (setAsideNow || !setFileAside() || !openFile()) {
+            if (status_ == Status::SetAside || status_ == Status::Ok) fail(Status::Damaged);
+            return false;
+        }
+        setAsideNow = true;
+    }
+    if (status_ != Status::Ok && status_ != Status::SetAside) {
+        db_->setLockWait(lockWaitMs);
+        status_ = setAside_.isEmpty() ? Status::Ok : Status::SetAside;
+    }
+    return true;
+}
+
+bool Store::clear(QString *error) {
+    pending_.clear();
+    if (!open()) {
+        if (error) *error = message();
+        return false;
+    }
+    QSqlError e;
+    if (db_->clearAll(&e)) return true;
+    fail(db_->statusOf(e), e.text());
+    if (error) *error = message();
+    return false;
+}
+
+} // namespace history

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "check.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace history {
+
+class Connection;
+
+// What became of the history file; anything but Ok keeps the program playing without it
+// (or, while locked or on a full disk, keeps the checks in memory until it can write).
+enum class Status {
+    Closed, // not opened yet
+    Ok,
+    SetAside,    // the file was damaged: kept under a new name, a fresh one started
+    Newer,       // written by a later version: left alone
+    ReadOnly,    // the folder or the file cannot be written
+    DiskFull,    // the disk has no room: checks wait in memory
+    Locked,      // another program holds the file: checks wait in memory
+    Damaged,     // damage found while in use: left alone until the next start
+    Unavailable, // anything else (no SQLite driver, ...)
+};
+
+// Totals of one kind of figure ("Triangolo rettangolo" on the triangle screen).
+struct KindTotals {
+    QString screen, kind;
+    int exercises = 0;  // exercises with at least one check or reveal
+    int rightFirst = 0; // right at the first check
+    int rightLater = 0; // right after one or more wrong checks
+    int checks = 0;     // checks, right and wrong
+    int right = 0;      // checks judged right
+    int reveals = 0;
+    QDateTime last; // the last check or reveal
+    // Share of the checks judged right, 0..1; 0 without checks.
+    double share() const { return checks > 0 ? double(right) / checks : 0; }
+};
+
+// One day's checks, all kinds together.
+struct DayTotals {
+    QDate day;
+    int checks = 0;
+    int right = 0;
+    double share() const { return checks > 0 ? double(right) / checks : 0; }
+};
+
+// A kind to practise again and its recent results.
+struct ReviewItem {
+    QString screen, kind;
+    int checks = 0, right = 0, reveals = 0;
+    // Reveals count as missed checks: giving up is no better than a wrong answer.
+    double share() const {
+        const int tries = checks + reveals;
+        return tries > 0 ? double(right) / tries : 0;
+    }
+};
+
+// The history of every check and reveal, in an SQLite file. One instance per open file;
+// it touches the disk only when first used, so creating it costs nothing at start-up.
+// Nothing here ever deletes or overwrites a file it did not create: a damaged one is
+// renamed aside, a newer or locked one is left as it is.
+class Store {
+public:
+    // `folder` holds the file "storia.sqlite"; it is created when missing.
+    explicit Store(const QString &folder);
+    ~Store();
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    // The file's path, and the default folder for the running program.
+    QString path() const { return path_; }
+    static QString defaultFolder();
+
+    // Opens the file if not yet done; true when it can be written.
+    bool open();
+    Status status() const { return status_; }
+    // A plain Italian sentence for the pupil when status() is not Ok or Closed; the file
+    // kept aside after damage, if any.
+    QString message() const;
+    QString setAsidePath() const { return setAside_; }
+
+    // Stores one event in its own transaction; returns its row id once committed, 0 when
+    // it waits in memory (locked, full disk) and -1 when it cannot be kept.
+    qint64 record(const Check &check);
+    // Checks waiting in memory; a record or a query tries to write them first.
+    int pending() const { return int(pending_.size()); }
+    // Tries once more to write what waits; true when nothing waits any more.
+    bool flush();
+
+    // For the progress page; empty when the file cannot be read.
+    QList<KindTotals> kinds();
+    // One entry per day from `today - days + 1` to `today`, days without checks included.
+    QList<DayTotals> lastDays(int days, QDate today);
+    // The same days, all without checks.
+    static QList<DayTotals> emptyDays(int days, QDate today);
+    // The kinds practised in the `days` up to `today` with the lowest share, at most `count`.
+    QList<ReviewItem> toReview(int count, int days, QDate today);
+
+    // One line per check, for a spreadsheet (see csv.cpp); the file is written whole or not
+    // at all. On failure `error` gets a sentence for the pupil.
+    bool exportCsv(const QString &file, QString *error);
+    // Empties the history (the file stays). On failure `error` gets a sentence.
+    bool clear(QString *error);
+
+    // The schema this program writes.
+    static int schemaVersion();
+
+private:
+    bool openFile();
+    Status connectFile();
+    bool createFresh();
+    bool setFileAside();
+    void removeStaleFresh();
+    void fail(Status status, const QString &detail = QString());
+
+    QString folder_, path_, setAside_, detail_;
+    Status status_ = Status::Closed;
+    bool final_ = false; // a newer file, no driver: nothing to retry while the program runs
+    Connection *db_ = nullptr;
+    QList<Check> pending_;
+    qint64 lastId_ = 0;
+};
+
+// The store the program records into; none in tests and the gallery unless they set one.
+Store *active();
+void setActive(Store *store);
+
+} // namespace history

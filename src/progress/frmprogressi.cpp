@@ -1,0 +1,251 @@
+#include "frmprogressi.h"
+
+#include "exercise/twips.h"
+#include "history/figures.h"
+#include "history/store.h"
+#include "progresschart.h"
+#include "progresstables.h"
+#include "shell/controls.h"
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace {
+
+using controls::Place;
+
+const Place chartPlace{240, 3600, 4575, 2175};
+const int reviewCount = 3;
+const int recentDays = 30;
+const QColor problemRed(192, 0, 0);
+
+FrmProgressi::ChooseFile &chooseFile() {
+    static FrmProgressi::ChooseFile choose = [](QWidget *parent, const QString &suggested) {
+        return QFileDialog::getSaveFileName(parent, FrmProgressi::tr("Esporta la storia"),
+                                            suggested, FrmProgressi::tr("File CSV (*.csv)"));
+    };
+    return choose;
+}
+
+FrmProgressi::Confirm &confirmClear() {
+    static FrmProgressi::Confirm confirm = [](QWidget *parent) {
+        QMessageBox box(QMessageBox::Question, FrmProgressi::tr("Cancella la storia"),
+                        FrmProgressi::tr("Vuoi cancellare tutta la storia dei tuoi esercizi?\n"
+                                         "Non si potrà più recuperare. Le risposte esatte ed "
+                                         "errate di oggi restano come sono."),
+                        QMessageBox::NoButton, parent);
+        QPushButton *yes = box.addButton(FrmProgressi::tr("&Sì, cancella"), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(FrmProgressi::tr("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        QPalette pal = box.palette();
+        pal.setColor(QPalette::Window, QColor(255, 192, 128));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        pal.setColor(QPalette::Button, controls::yellow);
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        box.setPalette(pal);
+        box.setFont(twips::sans(9.75));
+        box.exec();
+        return box.clickedButton() == yes;
+    };
+    return confirm;
+}
+
+} // namespace
+
+void FrmProgressi::setChooseFile(ChooseFile choose) {
+    chooseFile() = std::move(choose);
+}
+
+void FrmProgressi::setConfirmClear(Confirm confirm) {
+    confirmClear() = std::move(confirm);
+}
+
+FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
+    const QFont small = twips::sans(8.25);
+    const QFont smallBold = twips::sans(8.25, true);
+    controls::label(this, QStringLiteral("Label1"), tr("I miei progressi"),
+                    Place{240, 240, 8175, 615}, twips::comic(18), Qt::AlignCenter, QColor(),
+                    controls::yellow, true);
+    lblstato_ =
+        controls::label(this, QStringLiteral("lblstato"), QString(), Place{240, 900, 8175, 375},
+                        smallBold, Qt::AlignLeft | Qt::AlignVCenter, problemRed);
+
+    tabfigure_ =
+        progress::makeTable(this, QStringLiteral("tabfigure"),
+                            {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti al\nprimo colpo"),
+                             tr("Giusti dopo\ncorrezioni"), tr("Soluzioni\nmostrate"),
+                             tr("Controlli\nesatti"), tr("Ultima\nvolta")});
+    tabfigure_->setAccessibleName(tr("Esercizi per figura e per tipo"));
+    controls::place(tabfigure_, Place{240, 1320, 8175, 2175}, small);
+    lblvuoto_ = controls::label(
+        this, QStringLiteral("lblvuoto"),
+        tr("Qui compariranno i tuoi esercizi: ogni controllo e ogni soluzione mostrata resta "
+           "nella storia. Comincia dal menu!"),
+        Place{240, 1320, 8175, 2175}, twips::comic(12), Qt::AlignCenter, controls::darkBlue,
+        Qt::white, true);
+
+    tabgiorni_ = progress::makeTable(this, QStringLiteral("tabgiorni"),
+                                     {tr("Giorno"), tr("Controlli"), tr("Esatti"), tr("Quota")});
+    tabgiorni_->setAccessibleName(tr("Ultimi 30 giorni, giorno per giorno"));
+    controls::place(tabgiorni_, chartPlace, small);
+    tabgiorni_->hide();
+    cmdtabella_ = controls::button(this, QStringLiteral("cmdtabella"), tr("Vedi come &tabella"),
+                                   Place{240, 5850, 1815, 375}, controls::yellow, smallBold);
+    connect(cmdtabella_, &QPushButton::clicked, this,
+            [this] { showChartAsTable(tabgiorni_->isHidden()); });
+    lblleggenda_ = controls::label(
+        this, QStringLiteral("lblleggenda"),
+        tr("<span style=\"color:#c0c000\">&#9632;</span> controlli al giorno &nbsp; "
+           "<span style=\"color:#0000c0\">&#9679;</span> % esatti"),
+        Place{2160, 5850, 2655, 375}, small, Qt::AlignLeft | Qt::AlignVCenter);
+    lblleggenda_->setTextFormat(Qt::RichText);
+
+    controls::label(this, QStringLiteral("lblripassa"), tr("Da ripassare"),
+                    Place{4935, 3600, 2505, 300}, twips::sans(9.75, true));
+    for (int i = 0; i < reviewCount; ++i) {
+        auto *b =
+            controls::button(this, QStringLiteral("cmdripassa(%1)").arg(i + 1), QString(),
+                             Place{4935, 3960 + i * 495, 2505, 420}, controls::yellow, smallBold);
+        connect(b, &QPushButton::clicked, this,
+                [this, b] { screens::goTo(this, b->property("screen").toString()); });
+        ripassa_.append(b);
+    }
+    lblniente_ =
+        controls::label(this, QStringLiteral("lblniente"), tr("Niente da ripassare per ora."),
+                        Place{4935, 3960, 2505, 900}, twips::sans(9.75, false, true));
+
+    auto *esporta =
+        controls::button(this, QStringLiteral("cmdesporta"), tr("&Esporta"),
+                         Place{4935, 5640, 1185, 495}, controls::yellow, twips::sans(9.75, true));
+    esporta->setToolTip(tr("Salva la storia in un file per il foglio di calcolo"));
+    connect(esporta, &QPushButton::clicked, this, &FrmProgressi::exportCsv);
+    auto *cancella =
+        controls::button(this, QStringLiteral("cmdcancella"), tr("&Cancella la storia"),
+                         Place{6255, 5640, 1185, 495}, controls::yellow, twips::sans(8.25, true));
+    connect(cancella, &QPushButton::clicked, this, &FrmProgressi::clearHistory);
+    auto *back = controls::pictureButton(this, QStringLiteral("cmdesci"),
+                                         QStringLiteral("indietro"), tr("Torna indietro"),
+                                         Place{7560, 5280, 855, 855}, controls::yellow);
+    connect(back, &QPushButton::clicked, this,
+            [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
+    setCancelButton(back);
+    refresh();
+    QWidget *order[] = {tabfigure_,  cmdtabella_, ripassa_[0], ripassa_[1],
+                        ripassa_[2], esporta,     cancella,    back};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    back->setFocus();
+}
+
+void FrmProgressi::refresh() {
+    history::Store *store = history::active();
+    const QDate today = QDate::currentDate();
+    const QList<history::KindTotals> kinds = store ? store->kinds() : QList<history::KindTotals>();
+    const QList<history::DayTotals> days =
+        store ? store->lastDays(recentDays, today) : history::Store::emptyDays(recentDays, today);
+    const QList<history::ReviewItem> review =
+        store ? store->toReview(reviewCount, recentDays, today) : QList<history::ReviewItem>();
+
+    progress::fillKinds(tabfigure_, kinds, today);
+    tabfigure_->setVisible(!kinds.isEmpty());
+    lblvuoto_->setVisible(kinds.isEmpty());
+    progress::fillDays(tabgiorni_, days);
+
+    const bool table = !tabgiorni_->isHidden();
+    delete chart_;
+    chart_ = progress::makeDaysChart(this, days);
+    chart_->setObjectName(QStringLiteral("grafico"));
+    controls::place(chart_, chartPlace, twips::sans(8.25));
+    chart_->setFocusPolicy(Qt::NoFocus);
+    int checks = 0, right = 0;
+    for (const history::DayTotals &d : days) {
+        checks += d.checks;
+        right += d.right;
+    }
+    chart_->setAccessibleName(tr("Grafico degli ultimi 30 giorni"));
+    chart_->setAccessibleDescription(
+        tr("%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella "
+           "mostra i numeri giorno per giorno.",
+           nullptr, checks)
+            .arg(progress::percent(right, checks)));
+    showChartAsTable(table);
+
+    for (int i = 0; i < reviewCount; ++i) {
+        QPushButton *b = ripassa_[i];
+        b->setVisible(i < review.size());
+        if (i >= review.size()) continue;
+        const history::ReviewItem &r = review[i];
+        b->setText(r.kind);
+        b->setProperty("screen", r.screen);
+        const QString detail =
+            tr("%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4.")
+                .arg(r.kind, QString::number(r.right), QString::number(r.checks + r.reveals),
+                     history::figureName(r.screen));
+        b->setToolTip(detail);
+        b->setAccessibleName(r.kind);
+        b->setAccessibleDescription(detail);
+    }
+    lblniente_->setVisible(review.isEmpty());
+    for (const char *name : {"cmdesporta", "cmdcancella"})
+        findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(store != nullptr);
+
+    // What became of the history file, said here once rather than at every check.
+    say(store ? store->message() : QString(), true);
+}
+
+void FrmProgressi::showChartAsTable(bool table) {
+    tabgiorni_->setVisible(table);
+    lblleggenda_->setVisible(!table);
+    if (chart_) chart_->setVisible(!table);
+    cmdtabella_->setText(table ? tr("Vedi come &grafico") : tr("Vedi come &tabella"));
+}
+
+void FrmProgressi::say(const QString &text, bool problem) {
+    QPalette pal = lblstato_->palette();
+    pal.setColor(QPalette::WindowText, problem ? problemRed : controls::darkBlue);
+    lblstato_->setPalette(pal);
+    lblstato_->setText(text);
+    lblstato_->setToolTip(text);
+}
+
+void FrmProgressi::exportCsv() {
+    history::Store *store = history::active();
+    if (!store) return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested =
+        QDir(folder.isEmpty() ? QDir::homePath() : folder)
+            .filePath(tr("storia-formivia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QString file = chooseFile()(this, suggested);
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = store->exportCsv(file, &error);
+    QApplication::restoreOverrideCursor();
+    if (ok)
+        say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)), false);
+    else
+        say(error, true);
+}
+
+void FrmProgressi::clearHistory() {
+    history::Store *store = history::active();
+    if (!store || !confirmClear()(this)) return;
+    QString error;
+    if (!store->clear(&error)) {
+        say(error, true);
+        return;
+    }
+    refresh();
+    say(tr("La storia è stata cancellata."), false);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/screen.h"
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// "I miei progressi": what the history holds, per figure and kind, the last 30 days as a
+// chart and as a table, the kinds to practise again, the export and the clearing.
+class FrmProgressi : public Screen {
+    Q_OBJECT
+public:
+    FrmProgressi();
+
+    // Fills the page from the history; runs when it opens and after a clearing.
+    void refresh();
+
+    // Where the export asks for a file name, and how clearing asks first; tests replace them.
+    using ChooseFile = std::function<QString(QWidget *parent, const QString &suggested)>;
+    using Confirm = std::function<bool(QWidget *parent)>;
+    static void setChooseFile(ChooseFile choose);
+    static void setConfirmClear(Confirm confirm);
+
+private:
+    void exportCsv();
+    void clearHistory();
+    void showChartAsTable(bool table);
+    void say(const QString &text, bool problem);
+
+    QLabel *lblstato_;
+    QTableWidget *tabfigure_;
+    QLabel *lblvuoto_;
+    QWidget *chart_ = nullptr;
+    QTableWidget *tabgiorni_;
+    QPushButton *cmdtabella_;
+    QLabel *lblleggenda_;
+    QList<QPushButton *> ripassa_;
+    QLabel *lblniente_;
+};

@@ -1,0 +1,157 @@
+#include "progresstables.h"
+
+#include "exercise/designscale.h"
+#include "history/figures.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMap>
+#include <QTableWidget>
+
+namespace progress {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("FrmProgressi", text);
+}
+
+// "oggi", "ieri" or the date: how a pupil says when something last happened.
+QString when(const QDateTime &at, QDate today) {
+    const QDate d = at.toLocalTime().date();
+    if (d == today) return tr("oggi");
+    if (d == today.addDays(-1)) return tr("ieri");
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+const int boldRole = Qt::UserRole + 1;
+
+// A table drawn at the design's scale: its font comes scaled from the page, and the row
+// height and the bold rows follow it.
+class ScaledTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void changeEvent(QEvent *event) override {
+        QTableWidget::changeEvent(event);
+        if (event->type() != QEvent::FontChange) return;
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + design::px(6));
+        QFont bold = font();
+        bold.setBold(true);
+        horizontalHeader()->setFont(bold);
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                if (QTableWidgetItem *i = item(r, c); i && i->data(boldRole).toBool())
+                    i->setFont(bold);
+    }
+};
+
+QTableWidgetItem *cell(const QTableWidget *t, const QString &text, bool number, bool bold) {
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+                                  : Qt::AlignLeft | Qt::AlignVCenter);
+    if (bold) {
+        QFont f = t->font();
+        f.setBold(true);
+        item->setFont(f);
+        item->setData(boldRole, true);
+    }
+    return item;
+}
+
+void setRow(QTableWidget *t, int row, const QStringList &texts, bool bold) {
+    for (int c = 0; c < texts.size(); ++c)
+        t->setItem(row, c, cell(t, texts[c], c > 0, bold));
+}
+
+} // namespace
+
+QString percent(int right, int of) {
+    return of > 0 ? QStringLiteral("%1%").arg(qRound(100.0 * right / of)) : QStringLiteral("-");
+}
+
+QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers) {
+    auto *t = new ScaledTable(0, int(headers.size()), parent);
+    t->setObjectName(name);
+    t->setHorizontalHeaderLabels(headers);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setAlternatingRowColors(true);
+    t->setWordWrap(false);
+    t->setTabKeyNavigation(false); // Tab moves on to the next control, arrows move in the table
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The design's colours whatever the desktop's palette.
+    QPalette pal = t->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, Qt::white);
+        pal.setColor(g, QPalette::AlternateBase, QColor(255, 255, 208));
+        pal.setColor(g, QPalette::Text, Qt::black);
+        pal.setColor(g, QPalette::WindowText, Qt::black);
+        pal.setColor(g, QPalette::Window, QColor(255, 192, 128));
+        pal.setColor(g, QPalette::Button, QColor(255, 255, 0));
+        pal.setColor(g, QPalette::ButtonText, Qt::black);
+        pal.setColor(g, QPalette::Highlight, QColor(0, 0, 192));
+        pal.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    t->setPalette(pal);
+    t->horizontalHeader()->setPalette(pal);
+    return t;
+}
+
+void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate today) {
+    QMap<QString, QList<history::KindTotals>> byScreen;
+    for (const history::KindTotals &k : kinds)
+        byScreen[k.screen].append(k);
+    QStringList order = history::figureScreens();
+    for (const QString &screen : byScreen.keys())
+        if (!order.contains(screen)) order.append(screen);
+
+    t->setRowCount(0);
+    auto row = [&](const history::KindTotals &k, const QString &name, bool bold) {
+        const int r = t->rowCount();
+        t->insertRow(r);
+        setRow(t, r,
+               {name, QString::number(k.exercises), QString::number(k.rightFirst),
+                QString::number(k.rightLater), QString::number(k.reveals),
+                percent(k.right, k.checks), when(k.last, today)},
+               bold);
+    };
+    for (const QString &screen : std::as_const(order)) {
+        const QList<history::KindTotals> mine = byScreen.value(screen);
+        if (mine.isEmpty()) continue;
+        history::KindTotals sum;
+        for (const history::KindTotals &k : mine) {
+            sum.exercises += k.exercises;
+            sum.rightFirst += k.rightFirst;
+            sum.rightLater += k.rightLater;
+            sum.checks += k.checks;
+            sum.right += k.right;
+            sum.reveals += k.reveals;
+            sum.last = qMax(sum.last, k.last);
+        }
+        row(sum, history::figureName(screen), true);
+        for (const history::KindTotals &k : mine)
+            row(k, QStringLiteral("    ") + k.kind, false);
+    }
+}
+
+void fillDays(QTableWidget *t, const QList<history::DayTotals> &days) {
+    t->setRowCount(int(days.size()));
+    // Today first: the days a pupil remembers come before the ones a month ago.
+    for (int r = 0; r < days.size(); ++r) {
+        const history::DayTotals &d = days[days.size() - 1 - r];
+        setRow(t, r,
+               {QLocale().toString(d.day, QStringLiteral("ddd d/M/yyyy")),
+                QString::number(d.checks), QString::number(d.right), percent(d.right, d.checks)},
+               false);
+    }
+}
+
+} // namespace progress

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "history/store.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+
+class QTableWidget;
+class QWidget;
+
+// The progress page's two tables, in the program's colours and a screen reader's reach.
+namespace progress {
+
+QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers);
+
+// One row per figure with its totals, then one per kind of that figure, indented.
+void fillKinds(QTableWidget *table, const QList<history::KindTotals> &kinds, QDate today);
+
+// The chart's numbers day by day, today first: the day, checks, checks right, share right.
+void fillDays(QTableWidget *table, const QList<history::DayTotals> &days);
+
+// "67%", "-" without checks.
+QString percent(int right, int of);
+
+} // namespace progress

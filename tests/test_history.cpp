@@ -1,0 +1,596 @@
+// The history file: what it keeps, what survives a kill, what a bad file does, the
+// migration from the first version, the spreadsheet export.
+#include "history/store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using history::Check;
+using history::Status;
+using history::Store;
+using history::Verdict;
+
+namespace {
+
+const QDateTime noon(QDate(2026, 12, 10), QTime(12, 0));
+
+Check makeCheck(const QString &screen, const QString &kind, Verdict verdict, qint64 exercise,
+                int eventNo, const QDateTime &at, int boxes = 4) {
+    Check c;
+    c.at = at;
+    c.screen = screen;
+    c.kind = kind;
+    c.pattern = int(exercise % 6) + 1;
+    c.unit = QStringLiteral("cm");
+    c.exercise = exercise;
+    c.eventNo = eventNo;
+    c.verdict = verdict;
+    c.seconds = 12.5 + eventNo;
+    for (int b = 0; b < boxes; ++b) {
+        const bool given = b < 2;
+        const bool right = given || verdict == Verdict::Right || b % 2 == 0;
+        c.boxes.append({QStringLiteral("txt%1").arg(b), QStringLiteral("Lato %1:").arg(b), given,
+                        QStringLiteral("%1.5").arg(b + 10),
+                        right ? QStringLiteral("%1,5").arg(b + 10) : QString(), right});
+    }
+    return c;
+}
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A history file holding `checks` checks, closed again.
+void makeHistory(const QString &folder, int checks) {
+    Store store(folder);
+    for (int i = 0; i < checks; ++i)
+        QVERIFY(store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, i, 1, noon)) >
+                0);
+}
+
+// A plain connection to a history file, for what a test reads or does behind the store.
+class Raw {
+public:
+    explicit Raw(const QString &path) : name_(QStringLiteral("raw-%1").arg(++count())) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        d.setDatabaseName(path);
+        d.open();
+    }
+    ~Raw() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlQuery query(const QString &sql) {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        if (!q.exec(sql)) qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return q;
+    }
+    QVariant value(const QString &sql) {
+        QSqlQuery q = query(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    // Every row of a query, each as its columns joined by "|".
+    QStringList rows(const QString &sql) {
+        QSqlQuery q = query(sql);
+        QStringList out;
+        while (q.next()) {
+            QStringList cols;
+            for (int i = 0; i < q.record().count(); ++i)
+                cols.append(q.value(i).toString());
+            out.append(cols.join(u'|'));
+        }
+        return out;
+    }
+
+private:
+    static int &count() {
+        static int n = 0;
+        return n;
+    }
+    QString name_;
+};
+
+// A small tmpfs over `dir` (root only); unmounted again when it goes.
+class Tmpfs {
+public:
+    Tmpfs(const QString &dir, int kilobytes) : dir_(QFile::encodeName(dir)) {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!mounted_) error_ = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~Tmpfs() {
+        if (mounted_) ::umount2(dir_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString error() const { return error_; }
+    bool setReadOnly(bool readOnly) {
+        return ::mount(nullptr, dir_.constData(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0),
+                       nullptr) == 0;
+    }
+
+private:
+    QByteArray dir_;
+    bool mounted_ = false;
+    QString error_;
+};
+
+// Fills the file system of `path` until a write fails.
+void fillDisk(const QString &path) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (f.write(block) == block.size() && f.flush()) {
+    }
+}
+
+// Splits one line of the export into its fields (semicolons, double quotes).
+QStringList csvFields(const QString &line) {
+    QStringList fields;
+    QString field;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (inQuotes) {
+            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                inQuotes = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            inQuotes = true;
+        } else if (c == u';') {
+            fields.append(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.append(field);
+    return fields;
+}
+
+// The child of the kill test: records checks until it is killed, and prints each row id
+// once the store has committed it.
+int recordUntilKilled(const QString &folder, int count) {
+    Store store(folder);
+    for (int i = 0; count < 0 || i < count; ++i) {
+        const qint64 id = store.record(makeCheck(
+            "frmtriangoli", "Triangolo rettangolo", i % 3 ? Verdict::Wrong : Verdict::Right,
+            QCoreApplication::applicationPid() * 100000 + i / 3 * 3, i % 3 + 1,
+            QDateTime::currentDateTime(), 6));
+        if (id < 0) return 2;
+        if (id > 0) {
+            char line[32];
+            const int n = std::snprintf(line, sizeof line, "%lld\n", static_cast<long long>(id));
+            if (::write(STDOUT_FILENO, line, std::size_t(n)) != n) return 3;
+        }
+    }
+    return 0;
+}
+
+QList<qint64> printedIds(QProcess &p) {
+    QList<qint64> ids;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty()) ids.append(line.toLongLong());
+    return ids;
+}
+
+enum BadFile { DamagedBytes, TextFile, EmptyFile, NewerVersion, ReadOnlyFolder, FullDisk, Locked };
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void totalsFollowTheChecks();
+    void killedWhileRecording();
+    void twoCopiesBothRecord();
+    void badFiles_data();
+    void badFiles();
+    void migrationFromFirstVersionKeepsEveryRow();
+    void csvExport();
+    void exportFailureLeavesNoFile();
+    void clearEmptiesButKeepsTheFile();
+};
+
+// Checks over several days and kinds: the totals per kind, per day and the kinds to review
+// agree with the checks as recorded.
+void TestHistory::totalsFollowTheChecks() {
+    QTemporaryDir tmp;
+    Store store(tmp.path());
+    const QDate today(2026, 12, 20);
+    struct Plan {
+        const char *screen, *kind;
+        int daysAgo;
+        QList<Verdict> events;
+    };
+    const QList<Plan> plans = {
+        {"frmtriangoli", "Triangolo rettangolo", 0, {Verdict::Right}},
+        {"frmtriangoli", "Triangolo rettangolo", 0, {Verdict::Wrong, Verdict::Right}},
+        {"frmtriangoli", "Triangolo scaleno", 1, {Verdict::Wrong, Verdict::Wrong, Verdict::Reveal}},
+        {"frmtriangoli", "Triangolo scaleno", 40, {Verdict::Right}}, // outside the 30 days
+        {"frmcerchio", "Circonferenza", 29, {Verdict::Reveal}},
+        {"frmcerchio", "Circonferenza", 3, {Verdict::Wrong, Verdict::Right}},
+        {"frmpoligoni", "Esagono", 3, {Verdict::Right}},
+    };
+    qint64 exercise = 0;
+    for (const Plan &p : plans) {
+        ++exercise;
+        int n = 0;
+        for (Verdict v : p.events) {
+            ++n;
+            const QDateTime at(today.addDays(-p.daysAgo), QTime(9, n));
+            QVERIFY(store.record(makeCheck(p.screen, p.kind, v, exercise, n, at)) > 0);
+        }
+    }
+    QCOMPARE(store.status(), Status::Ok);
+
+    QStringList kinds;
+    for (const history::KindTotals &k : store.kinds())
+        kinds.append(QStringLiteral("%1 %2: %3 ex, %4 first, %5 later, %6/%7 right, %8 rev")
+                         .arg(k.screen, k.kind)
+                         .arg(k.exercises)
+                         .arg(k.rightFirst)
+                         .arg(k.rightLater)
+                         .arg(k.right)
+                         .arg(k.checks)
+                         .arg(k.reveals));
+    QCOMPARE(kinds,
+             QStringList({
+                 "frmcerchio Circonferenza: 2 ex, 0 first, 1 later, 1/2 right, 1 rev",
+                 "frmpoligoni Esagono: 1 ex, 1 first, 0 later, 1/1 right, 0 rev",
+                 "frmtriangoli Triangolo rettangolo: 2 ex, 1 first, 1 later, 2/3 right, 0 rev",
+                 "frmtriangoli Triangolo scaleno: 2 ex, 1 first, 0 later, 1/3 right, 1 rev",
+             }));
+    QCOMPARE(store.kinds().at(3).last, QDateTime(today.addDays(-1), QTime(9, 3)));
+
+    const QList<history::DayTotals> days = store.lastDays(30, today);
+    QCOMPARE(days.size(), 30);
+    QCOMPARE(days.first().day, today.addDays(-29));
+    QCOMPARE(days.last().day, today);
+    QMap<int, QString> nonEmpty;
+    for (int i = 0; i < days.size(); ++i)
+        if (days[i].checks || days[i].right)
+            nonEmpty.insert(29 - i, QStringLiteral("%1/%2").arg(days[i].right).arg(days[i].checks));
+    // Reveals are no checks: 29 days ago holds only a reveal.
+    QCOMPARE(nonEmpty, (QMap<int, QString>{{0, "2/3"}, {1, "0/2"}, {3, "2/3"}}));
+
+    QStringList review;
+    for (const history::ReviewItem &r : store.toReview(3, 30, today))
+        review.append(
+            QStringLiteral("%1 %2/%3+%4").arg(r.kind).arg(r.right).arg(r.checks).arg(r.reveals));
+    // Esagono, always right, needs no review; the scaleno 40 days ago does not count.
+    QCOMPARE(review, QStringList({"Triangolo scaleno 0/2+1", "Circonferenza 1/2+1",
+                                  "Triangolo rettangolo 2/3+0"}));
+}
+
+// A child records checks and is killed with SIGKILL at random moments, from its start-up
+// (creating the file) to the middle of a transaction: every check it reported is in the
+// file, each whole with its boxes, and the file is sound.
+void TestHistory::killedWhileRecording() {
+    QTemporaryDir tmp;
+    const int rounds = qEnvironmentVariableIntValue("FORMIVIA_KILL_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("FORMIVIA_KILL_ROUNDS")
+                           : 300;
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    QList<qint64> reported;
+    int killedWhileRunning = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--record", tmp.path()});
+        QVERIFY(child.waitForStarted());
+        // Half the kills come at any moment after the start, half while checks are flowing.
+        if (round % 2) child.waitForReadyRead(5000);
+        QThread::usleep(random.bounded(20000));
+        if (child.state() == QProcess::Running) ++killedWhileRunning;
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(5000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        reported += printedIds(child);
+    }
+    QVERIFY2(killedWhileRunning == rounds, "the child ended on its own");
+    QVERIFY(reported.size() > rounds); // most kills hit a child busy recording
+
+    Raw raw(QDir(tmp.path()).filePath("storia.sqlite"));
+    QCOMPARE(raw.value("PRAGMA integrity_check").toString(), QString("ok"));
+    QSet<qint64> stored;
+    QSqlQuery q = raw.query("SELECT id FROM checks");
+    while (q.next())
+        stored.insert(q.value(0).toLongLong());
+    for (qint64 id : std::as_const(reported))
+        QVERIFY2(stored.contains(id), qPrintable(QStringLiteral("check %1 lost").arg(id)));
+    // No half check: every row has its six boxes, and the totals count every row.
+    QCOMPARE(raw.value("SELECT count(*) FROM checks WHERE (SELECT count(*) FROM boxes "
+                       "WHERE check_id = checks.id) <> 6")
+                 .toInt(),
+             0);
+    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM kind_totals").toInt(), stored.size());
+    QCOMPARE(raw.value("SELECT sum(checks) FROM day_totals").toInt(), stored.size());
+}
+
+// Two copies of the program recording at the same time both keep every check.
+void TestHistory::twoCopiesBothRecord() {
+    QTemporaryDir tmp;
+    QProcess a, b;
+    for (QProcess *p : {&a, &b})
+        p->start(QCoreApplication::applicationFilePath(), {"--record", tmp.path(), "200"});
+    QList<qint64> ids;
+    for (QProcess *p : {&a, &b}) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+        const QList<qint64> mine = printedIds(*p);
+        QCOMPARE(mine.size(), 200);
+        ids += mine;
+    }
+    Raw raw(QDir(tmp.path()).filePath("storia.sqlite"));
+    QCOMPARE(raw.value("SELECT count(*) FROM checks").toInt(), 400);
+    QCOMPARE(QSet<qint64>(ids.begin(), ids.end()).size(), 400);
+}
+
+void TestHistory::badFiles_data() {
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<Status>("status");
+    // What happens to the check: kept in a fresh file, waiting in memory, or not kept.
+    QTest::addColumn<QString>("check");
+    QTest::newRow("damaged bytes") << int(DamagedBytes) << Status::SetAside << "fresh";
+    QTest::newRow("text file") << int(TextFile) << Status::SetAside << "fresh";
+    QTest::newRow("empty file") << int(EmptyFile) << Status::SetAside << "fresh";
+    QTest::newRow("newer version") << int(NewerVersion) << Status::Newer << "lost";
+    QTest::newRow("read-only folder") << int(ReadOnlyFolder) << Status::ReadOnly << "waits";
+    QTest::newRow("full disk") << int(FullDisk) << Status::DiskFull << "waits";
+    QTest::newRow("locked") << int(Locked) << Status::Locked << "waits";
+}
+
+// The program keeps playing, says what happened, and the file it found is still there,
+// byte for byte (set aside under a new name, or left where it was).
+void TestHistory::badFiles() {
+    QFETCH(int, bad);
+    QFETCH(Status, status);
+    QFETCH(QString, check);
+    QTemporaryDir tmp;
+    const QString folder = QDir(tmp.path()).filePath("dati");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath("storia.sqlite");
+    std::unique_ptr<Tmpfs> fs;
+    if (bad == ReadOnlyFolder || bad == FullDisk) {
+        fs = std::make_unique<Tmpfs>(folder, 256);
+        if (!fs->mounted())
+            QSKIP(qPrintable("a small tmpfs is needed (run as root): " + fs->error()));
+    }
+    std::unique_ptr<Raw> locker;
+    switch (BadFile(bad)) {
+    case DamagedBytes: {
+        makeHistory(folder, 20);
+        QByteArray bytes = readFile(path);
+        bytes.replace(100, 300, QByteArray(300, '\x5a')); // the schema's page
+        writeFile(path, bytes);
+        break;
+    }
+    case TextFile:
+        writeFile(path, "Questa è la lista della spesa, non una storia.\n");
+        break;
+    case EmptyFile:
+        writeFile(path, QByteArray());
+        break;
+    case NewerVersion:
+        makeHistory(folder, 5);
+        Raw(path).query("PRAGMA user_version = 99");
+        break;
+    case ReadOnlyFolder:
+        makeHistory(folder, 5);
+        QVERIFY(fs->setReadOnly(true));
+        break;
+    case FullDisk:
+        makeHistory(folder, 5);
+        fillDisk(QDir(folder).filePath("riempitivo"));
+        break;
+    case Locked:
+        makeHistory(folder, 5);
+        locker = std::make_unique<Raw>(path);
+        locker->query("PRAGMA locking_mode = EXCLUSIVE");
+        locker->query("BEGIN EXCLUSIVE");
+        break;
+    }
+    const QByteArray original = readFile(path);
+    QVERIFY(original != "<missing>");
+
+    Store store(folder);
+    const qint64 id =
+        store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Wrong, 77, 1, noon));
+    QCOMPARE(store.status(), status);
+    QVERIFY(!store.message().isEmpty());
+    qInfo("%s", qPrintable(store.message()));
+    if (status == Status::SetAside) {
+        QVERIFY(store.message().contains(QFileInfo(store.setAsidePath()).fileName()));
+        QCOMPARE(readFile(store.setAsidePath()), original);
+    } else {
+        QCOMPARE(readFile(path), original);
+    }
+
+    if (check == "fresh") {
+        QVERIFY(id > 0);
+        QCOMPARE(store.kinds().size(), 1);
+        QCOMPARE(store.kinds().first().checks, 1);
+    } else if (check == "lost") {
+        QCOMPARE(id, qint64(-1));
+        QCOMPARE(store.pending(), 0);
+        QVERIFY(store.kinds().isEmpty());
+    } else {
+        QCOMPARE(id, qint64(0));
+        QCOMPARE(store.pending(), 1);
+        // Once the cause is gone the waiting check is written, after the five already there.
+        if (bad == ReadOnlyFolder) QVERIFY(fs->setReadOnly(false));
+        if (bad == FullDisk) QVERIFY(QFile::remove(QDir(folder).filePath("riempitivo")));
+        locker.reset();
+        QVERIFY(store.flush());
+        QCOMPARE(store.status(), Status::Ok);
+        QVERIFY(store.message().isEmpty());
+        QCOMPARE(store.kinds().first().checks, 6);
+    }
+}
+
+// A file of the first version, built from its fixture, opened by this program: every row
+// is kept as it was, and the totals added later agree with the rows.
+void TestHistory::migrationFromFirstVersionKeepsEveryRow() {
+    QTemporaryDir tmp;
+    const QString path = QDir(tmp.path()).filePath("storia.sqlite");
+    QStringList checks, boxes;
+    {
+        Raw raw(path);
+        QString sql =
+            QString::fromUtf8(readFile(QStringLiteral(FORMIVIA_FIXTURES "/history-v1.sql")));
+        QStringList lines = sql.split(u'\n');
+        lines.removeIf([](const QString &l) { return l.startsWith(QLatin1String("--")); });
+        for (const QString &statement : lines.join(u'\n').split(QStringLiteral(";\n")))
+            if (!statement.trimmed().isEmpty()) QVERIFY(raw.query(statement).isActive());
+        QCOMPARE(raw.value("PRAGMA user_version").toInt(), 1);
+        checks = raw.rows("SELECT * FROM checks ORDER BY id");
+        boxes = raw.rows("SELECT * FROM boxes ORDER BY check_id, position");
+    }
+    QCOMPARE(checks.size(), 13);
+    QCOMPARE(boxes.size(), 65);
+
+    {
+        Store store(tmp.path());
+        QVERIFY(store.open());
+        QCOMPARE(store.status(), Status::Ok);
+        int exercises = 0, reveals = 0;
+        for (const history::KindTotals &k : store.kinds()) {
+            exercises += k.exercises;
+            reveals += k.reveals;
+        }
+        QCOMPARE(exercises, 9);
+        QVERIFY(reveals > 0);
+    }
+    Raw raw(path);
+    QCOMPARE(raw.value("PRAGMA user_version").toInt(), Store::schemaVersion());
+    QCOMPARE(raw.rows("SELECT * FROM checks ORDER BY id"), checks);
+    QCOMPARE(raw.rows("SELECT * FROM boxes ORDER BY check_id, position"), boxes);
+    QCOMPARE(raw.rows("SELECT screen, kind, exercises, right_first, right_later, checks, "
+                      "checks_right, reveals, last_ms FROM kind_totals ORDER BY 1, 2"),
+             raw.rows("SELECT screen, kind, sum(event_no = 1), sum(verdict = 'right' AND "
+                      "event_no = 1), sum(verdict = 'right' AND event_no > 1), "
+                      "sum(verdict <> 'reveal'), sum(verdict = 'right'), "
+                      "sum(verdict = 'reveal'), max(at_ms) FROM checks GROUP BY 1, 2 "
+                      "ORDER BY 1, 2"));
+    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(), 13);
+}
+
+// The export opens in an Italian spreadsheet as one line per check: UTF-8 with its mark,
+// semicolons, quoted fields, decimal commas; what the pupil typed comes through as typed.
+void TestHistory::csvExport() {
+    QTemporaryDir tmp;
+    Store store(QDir(tmp.path()).filePath("dati"));
+    Check wrong = makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Wrong, 5, 1,
+                            QDateTime(QDate(2026, 3, 7), QTime(8, 5, 9)), 3);
+    wrong.unit = QStringLiteral("dm");
+    wrong.seconds = 42.25;
+    wrong.boxes[2].typed = QStringLiteral("1661,1 \"circa\"; forse");
+    wrong.boxes[2].expected = QStringLiteral("1661.06");
+    wrong.boxes[2].caption = QStringLiteral("Area:");
+    wrong.boxes[2].right = false;
+    QVERIFY(store.record(wrong) > 0);
+    QVERIFY(store.record(makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Right, 5, 2,
+                                   QDateTime(QDate(2026, 3, 7), QTime(8, 6)), 3)) > 0);
+    QVERIFY(store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Reveal, 9, 1,
+                                   QDateTime(QDate(2026, 3, 8), QTime(17, 0)), 4)) > 0);
+
+    const QString file = QDir(tmp.path()).filePath("storia.csv");
+    writeFile(file, "un file vecchio che l'esportazione sostituisce");
+    QString error;
+    QVERIFY2(store.exportCsv(file, &error), qPrintable(error));
+    const QByteArray bytes = readFile(file);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Data\";\"Ora\";"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5); // header, three checks, the empty rest after the last line end
+    QVERIFY(lines.last().isEmpty());
+    const QStringList header = csvFields(lines[0]);
+    QCOMPARE(header.size(), 14);
+    QCOMPARE(header[5], QString("Unità"));
+    QList<QStringList> rows;
+    for (int i = 1; i <= 3; ++i) {
+        rows.append(csvFields(lines[i]));
+        QCOMPARE(rows.last().size(), header.size());
+    }
+    QCOMPARE(rows[0].mid(0, 10),
+             QStringList({"07/03/2026", "08:05:09", "Triangoli", "Triangolo rettangolo", "6", "dm",
+                          "1", "1", "Sbagliato", "42,3"}));
+    QCOMPARE(rows[0][10], QString("Lato 0 = 10,5; Lato 1 = 11,5"));
+    QCOMPARE(rows[0][11], QString("Area = 1661,06"));
+    QCOMPARE(rows[0][12], QString("Area = 1661,1 \"circa\"; forse"));
+    QCOMPARE(rows[0][13], QString("Area"));
+    QCOMPARE(rows[1].mid(6, 3), QStringList({"1", "2", "Esatto"}));
+    QCOMPARE(rows[1][13], QString());
+    QCOMPARE(rows[2].mid(2, 2), QStringList({"Cerchio", "Circonferenza"}));
+    QCOMPARE(rows[2].mid(6, 3), QStringList({"2", "1", "Risposte mostrate"}));
+}
+
+// A file that cannot be written leaves nothing behind, not even half a file.
+void TestHistory::exportFailureLeavesNoFile() {
+    QTemporaryDir tmp;
+    Store store(tmp.path());
+    QVERIFY(store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 1, 1, noon)) > 0);
+    const QString file = QDir(tmp.path()).filePath("manca/storia.csv");
+    QString error;
+    QVERIFY(!store.exportCsv(file, &error));
+    QVERIFY(error.contains(file));
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(".csv").size(),
+             0);
+}
+
+void TestHistory::clearEmptiesButKeepsTheFile() {
+    QTemporaryDir tmp;
+    Store store(tmp.path());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(store.record(makeCheck("frmpoligoni", "Esagono", Verdict::Wrong, i, 1, noon)) > 0);
+    QString error;
+    QVERIFY(store.clear(&error));
+    QVERIFY(store.kinds().isEmpty());
+    QCOMPARE(store.lastDays(30, noon.date()).last().checks, 0);
+    QVERIFY(QFileInfo::exists(store.path()));
+    QVERIFY(store.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 9, 1, noon)) > 0);
+    QCOMPARE(store.kinds().first().checks, 1);
+    QCOMPARE(store.kinds().first().rightFirst, 1);
+}
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--record") == 0)
+        return recordUntilKilled(QString::fromLocal8Bit(argv[2]),
+                                 argc > 3 ? std::atoi(argv[3]) : -1);
+    TestHistory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_history.moc"

@@ -1,0 +1,321 @@
+// The history through the real screens: checks and reveals played on the exercise
+// screens, the progress page that shows them, the way there from the menu.
+#include "exercise/exercisescreen.h"
+#include "guitest.h"
+#include "history/store.h"
+#include "progress/frmprogressi.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+using guitest::child;
+using guitest::openNames;
+using guitest::settle;
+
+namespace {
+
+// What the page should show for one kind, counted as the test plays.
+struct Expected {
+    int exercises = 0, rightFirst = 0, rightLater = 0, checks = 0, right = 0, reveals = 0;
+};
+
+// Types the right answer into every shown box, or a wrong one into one blank box.
+void answer(ExerciseScreen *s, bool right) {
+    bool spoiled = false;
+    for (const QString &name : s->boxNames()) {
+        QLineEdit *box = s->box(name);
+        if (box->isHidden()) continue;
+        const bool blank = box->text().isEmpty();
+        box->setText(displayText(s->expected(name)));
+        if (!right && blank && !spoiled) {
+            box->setText(QStringLiteral("-1")); // no measure is negative
+            spoiled = true;
+        }
+    }
+    QVERIFY(right || spoiled);
+}
+
+QStringList rowOf(QTableWidget *t, const QString &first) {
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (t->item(r, 0)->text() != first) continue;
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c)
+            cells.append(t->item(r, c)->text());
+        return cells;
+    }
+    return {};
+}
+
+QString percent(int right, int of) {
+    return QStringLiteral("%1%").arg(qRound(100.0 * right / of));
+}
+
+} // namespace
+
+class TestProgress : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmp_;
+    std::unique_ptr<history::Store> store_;
+    int folders_ = 0;
+
+private slots:
+    void initTestCase() { guitest::setUp(); }
+    void init() {
+        store_ = std::make_unique<history::Store>(
+            QDir(tmp_.path()).filePath(QString::number(++folders_)));
+        history::setActive(store_.get());
+    }
+    void cleanup() {
+        guitest::closeAll();
+        history::setActive(nullptr);
+        store_.reset();
+    }
+
+    // Exercises played on the four screens with random answers and reveals: the file, the
+    // table per kind, today's row of the day table, the chart and the export all agree
+    // with what was played.
+    void playedChecksAreWhatThePageShows() {
+        QRandomGenerator random(13);
+        QMap<QString, Expected> expected; // "screen/kind"
+        int events = 0, todayChecks = 0, todayRight = 0;
+        for (const char *name : {"frmcerchio", "frmpoligoni", "frmtriangoli", "frmquadrilateri"}) {
+            auto *s = guitest::openScripted<ExerciseScreen>(QString::fromLatin1(name), {});
+            for (int e = 0; e < 6; ++e) {
+                s->clickMain(); // "&Inizia!" or "&Prossimo": a new exercise
+                const QString kind = child<QLabel>(s, "lbltipo")->text();
+                Expected &x = expected[s->objectName() + u'/' + kind];
+                ++x.exercises;
+                for (int attempt = 1;; ++attempt) {
+                    const int roll = int(random.bounded(4));
+                    ++events;
+                    if (roll == 0) { // gives up
+                        s->reveal();
+                        ++x.reveals;
+                        break;
+                    }
+                    const bool right = roll == 1 || attempt == 3;
+                    answer(s, right);
+                    s->clickMain();
+                    ++x.checks;
+                    ++todayChecks;
+                    if (!right) continue;
+                    QCOMPARE(s->state(), ExerciseScreen::State::Prossimo);
+                    ++x.right;
+                    ++todayRight;
+                    ++(attempt == 1 ? x.rightFirst : x.rightLater);
+                    break;
+                }
+                // After a right check or a reveal there is nothing left to give up.
+                s->reveal();
+            }
+            guitest::closeAll();
+        }
+        QCOMPARE(store_->status(), history::Status::Ok);
+        QCOMPARE(store_->pending(), 0);
+
+        QMap<QString, Expected> stored;
+        for (const history::KindTotals &k : store_->kinds())
+            stored[k.screen + u'/' + k.kind] = {k.exercises, k.rightFirst, k.rightLater,
+                                                k.checks,    k.right,      k.reveals};
+        QCOMPARE(stored.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const Expected &s = stored[it.key()];
+            const Expected &x = it.value();
+            QVERIFY2(s.exercises == x.exercises && s.rightFirst == x.rightFirst &&
+                         s.rightLater == x.rightLater && s.checks == x.checks &&
+                         s.right == x.right && s.reveals == x.reveals,
+                     qPrintable(it.key()));
+        }
+
+        Screen *page = screens::open("frmprogressi");
+        auto *kinds = child<QTableWidget>(page, "tabfigure");
+        QVERIFY(kinds->isVisibleTo(page));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const Expected &x = it.value();
+            const QString kind = it.key().section(u'/', 1);
+            const QString share = x.checks ? percent(x.right, x.checks) : QStringLiteral("-");
+            QCOMPARE(rowOf(kinds, "    " + kind),
+                     QStringList({"    " + kind, QString::number(x.exercises),
+                                  QString::number(x.rightFirst), QString::number(x.rightLater),
+                                  QString::number(x.reveals), share, "oggi"}));
+        }
+        // The figure's row sums its kinds.
+        Expected triangles;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            if (it.key().startsWith("frmtriangoli/")) {
+                triangles.exercises += it->exercises;
+                triangles.reveals += it->reveals;
+            }
+        const QStringList figure = rowOf(kinds, "Triangoli");
+        QCOMPARE(figure.value(1), QString::number(triangles.exercises));
+        QCOMPARE(figure.value(4), QString::number(triangles.reveals));
+
+        auto *days = child<QTableWidget>(page, "tabgiorni");
+        QCOMPARE(days->rowCount(), 30);
+        QCOMPARE(days->item(0, 1)->text(), QString::number(todayChecks));
+        QCOMPARE(days->item(0, 2)->text(), QString::number(todayRight));
+        QCOMPARE(days->item(1, 1)->text(), QString("0"));
+        auto *chart = child<QChartView>(page, "grafico");
+        auto *bars = qobject_cast<QBarSeries *>(chart->chart()->series().first());
+        QVERIFY(bars);
+        QCOMPARE(bars->barSets().at(0)->at(29), double(todayChecks));
+        QCOMPARE(bars->barSets().at(0)->at(28), 0.0);
+        auto *share = qobject_cast<QLineSeries *>(chart->chart()->series().at(1));
+        QVERIFY(share);
+        QCOMPARE(share->count(), 1);
+        QCOMPARE(share->at(0), QPointF(29, 100.0 * todayRight / todayChecks));
+
+        // The export: one line per check or reveal; a wrong box shows what was typed into
+        // it before the check emptied it.
+        const QString csv = QDir(tmp_.path()).filePath("giro.csv");
+        FrmProgressi::setChooseFile([&](QWidget *, const QString &suggested) {
+            return suggested.endsWith(".csv") ? csv : QString();
+        });
+        child<QPushButton>(page, "cmdesporta")->click();
+        QVERIFY(child<QLabel>(page, "lblstato")->text().contains(QDir::toNativeSeparators(csv)));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), events + 1);
+        const QStringList wrongLines = lines.filter("\"Sbagliato\"");
+        QVERIFY(!wrongLines.isEmpty());
+        for (const QString &line : wrongLines)
+            QVERIFY2(line.contains(" = -1"), qPrintable(line));
+    }
+
+    void scoreBoardAndButtonOpenThePage() {
+        strutture::esatte = 3;
+        strutture::errate = 2;
+        for (const char *part : {"lbles", "Label3"}) {
+            Screen *menu = screens::open("frmscelta");
+            QTest::mouseClick(child<QLabel>(menu, part), Qt::LeftButton);
+            settle();
+            QCOMPARE(openNames(), QStringList{"frmprogressi"});
+            QTest::keyClick(screens::find("frmprogressi"), Qt::Key_Escape);
+            settle();
+            QCOMPARE(openNames(), QStringList{"frmscelta"});
+            QCOMPARE(child<QLabel>(screens::find("frmscelta"), "lbles")->text(), QString("3"));
+            QCOMPARE(child<QLabel>(screens::find("frmscelta"), "lbler")->text(), QString("2"));
+        }
+
+        // The button stands between the two counters and is in the keyboard's round.
+        Screen *menu = screens::find("frmscelta");
+        auto *button = child<QPushButton>(menu, "cmdprogressi");
+        const QRect r = button->geometry();
+        const double tw = 8670.0 / menu->width();
+        QVERIFY(r.left() * tw >= 3615 - 15 && (r.right() + 1) * tw <= 5040 + 15);
+        QVERIFY(r.top() * tw >= 960 - 15 && (r.bottom() + 1) * tw <= 1815 + 15);
+        QCOMPARE(button->accessibleName(), QString("I miei progressi"));
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        bool inRound = false;
+        for (QWidget *w = menu->nextInFocusChain(); w != menu; w = w->nextInFocusChain())
+            inRound = inRound || w == button;
+        QVERIFY(inRound);
+        button->setFocus();
+        QTest::keyClick(menu, Qt::Key_Return);
+        settle();
+        QCOMPARE(openNames(), QStringList{"frmprogressi"});
+    }
+
+    void reviewButtonOpensTheFigure() {
+        auto *s = guitest::openScripted<ExerciseScreen>("frmpoligoni", {});
+        s->clickMain();
+        answer(s, false);
+        s->clickMain();
+        const QString kind = child<QLabel>(s, "lbltipo")->text();
+        guitest::closeAll();
+
+        Screen *page = screens::open("frmprogressi");
+        auto *first = child<QPushButton>(page, "cmdripassa(1)");
+        QVERIFY(first->isVisibleTo(page));
+        QCOMPARE(first->text(), kind);
+        QVERIFY(!child<QPushButton>(page, "cmdripassa(2)")->isVisibleTo(page));
+        QVERIFY(!child<QLabel>(page, "lblniente")->isVisibleTo(page));
+        first->click();
+        settle();
+        QCOMPARE(openNames(), QStringList{"frmpoligoni"});
+    }
+
+    // Clearing asks first; the answer "no" keeps everything, "yes" empties the history but
+    // leaves the counters of this run alone.
+    void clearAsksFirst() {
+        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
+        s->clickMain();
+        answer(s, true);
+        s->clickMain();
+        guitest::closeAll();
+        strutture::esatte = 1;
+
+        Screen *page = screens::open("frmprogressi");
+        int asked = 0;
+        bool yes = false;
+        FrmProgressi::setConfirmClear([&](QWidget *) {
+            ++asked;
+            return yes;
+        });
+        child<QPushButton>(page, "cmdcancella")->click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(store_->kinds().size(), 1);
+        QVERIFY(child<QTableWidget>(page, "tabfigure")->isVisibleTo(page));
+        yes = true;
+        child<QPushButton>(page, "cmdcancella")->click();
+        QCOMPARE(asked, 2);
+        QVERIFY(store_->kinds().isEmpty());
+        QVERIFY(!child<QTableWidget>(page, "tabfigure")->isVisibleTo(page));
+        QVERIFY(child<QLabel>(page, "lblvuoto")->isVisibleTo(page));
+        QCOMPARE(child<QLabel>(page, "lblstato")->text(), QString("La storia è stata cancellata."));
+        QCOMPARE(strutture::esatte, qint16(1));
+    }
+
+    // A damaged file: the program plays on, the page says once what happened.
+    void damagedFileIsSaidOnThePage() {
+        QVERIFY(QDir().mkpath(QFileInfo(store_->path()).path()));
+        QFile f(store_->path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("non una storia");
+        f.close();
+        auto *s = guitest::openScripted<ExerciseScreen>("frmtriangoli", {});
+        s->clickMain();
+        answer(s, true);
+        s->clickMain();
+        QCOMPARE(child<QLabel>(s, "lblmess")->text(), QString("Esatto!"));
+        guitest::closeAll();
+        Screen *page = screens::open("frmprogressi");
+        const QString said = child<QLabel>(page, "lblstato")->text();
+        QVERIFY(said.contains("rovinato"));
+        QVERIFY(said.contains(QFileInfo(store_->setAsidePath()).fileName()));
+        QCOMPARE(child<QTableWidget>(page, "tabfigure")->rowCount(), 2); // figure and kind
+    }
+
+    // Tests and the gallery open no history: the screens record nothing and the page is empty.
+    void withoutHistoryNothingIsRecorded() {
+        history::setActive(nullptr);
+        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
+        s->clickMain();
+        answer(s, false);
+        s->clickMain();
+        s->reveal();
+        QCOMPARE(strutture::errate, qint16(1));
+        guitest::closeAll();
+        QVERIFY(!QFileInfo::exists(store_->path()));
+        Screen *page = screens::open("frmprogressi");
+        QVERIFY(child<QLabel>(page, "lblvuoto")->isVisibleTo(page));
+        QVERIFY(!child<QPushButton>(page, "cmdesporta")->isEnabled());
+        QVERIFY(child<QLabel>(page, "lblstato")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestProgress)
+#include "test_progress.moc"
