@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/registry.h"
 #include "shell/screens.h"
 
@@ -25,7 +26,11 @@ bool haveDisplay() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (!haveDisplay()) {
+    // A worksheet from the command line needs no display: decided before Qt picks a platform.
+    const bool commandLine = commandline::wanted(argc, argv);
+    if (commandLine) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!haveDisplay()) {
         std::fputs("Formivia needs a graphical display, and none is available "
                    "(DISPLAY or WAYLAND_DISPLAY).\n",
                    stderr);
@@ -33,6 +38,7 @@ int main(int argc, char *argv[]) {
     }
     QApplication app(argc, argv);
     setUpApplication();
+    if (commandLine) return commandline::run(QCoreApplication::arguments());
     screens::open(QStringLiteral("frminizio"));
     const int code = QApplication::exec();
     screens::destroyAll();

@@ -21,6 +21,11 @@ void SurfaceLine::setPoints(double x1, double y1, double x2, double y2) {
     surface_->update();
 }
 
+void SurfaceLine::setColor(QColor color) {
+    color_ = color;
+    surface_->update();
+}
+
 void SurfaceLine::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;

@@ -28,6 +28,8 @@ public:
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
     QColor color() const { return color_; }
+    // A worksheet prints the figure in black ink.
+    void setColor(QColor color);
     int widthPx() const { return width_; }
     Qt::PenStyle style() const { return style_; }
 
@@ -55,6 +57,7 @@ public:
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
     QColor outlineColor() const { return outline_; }
+    int outlineWidthPx() const { return outlineWidth_; }
     QColor fillColor() const { return fill_; }
 
 private:

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+// The worksheet from the command line: formivia --scheda triangoli,cerchio --esercizi 12
+// --seme 7 --output scheda.pdf. Needs no display.
+namespace commandline {
+
+// Whether the raw arguments ask for the command line rather than the window: any long
+// option ("--..."), -h or -?, or a bare word. Decided before the application exists, so
+// the command line can run on the offscreen platform.
+bool wanted(int argc, const char *const *argv);
+
+// Exit codes: 0 done, 1 the file could not be written, 2 a bad option or value.
+enum Exit { Done = 0, WriteFailed = 1, BadUsage = 2 };
+
+// Parses the arguments (the program's name first), writes the sheet and reports in one line.
+int run(const QStringList &arguments);
+
+} // namespace commandline
