@@ -29,7 +29,7 @@ int main(int argc, char *argv[]) {
     // A worksheet from the command line needs no display: decided before Qt picks a platform.
     const bool commandLine = commandline::wanted(argc, argv);
     if (commandLine) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        commandline::prepare();
     } else if (!haveDisplay()) {
         std::fputs("Formivia needs a graphical display, and none is available "
                    "(DISPLAY or WAYLAND_DISPLAY).\n",

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTranslator>
 #include <cstdio>
 
@@ -46,9 +47,16 @@ void say(FILE *stream, const QString &line) {
     std::fflush(stream);
 }
 
-int bad(const QString &why) {
+int bad(QString why) {
+    if (why.endsWith(u'.')) why.chop(1);
     say(stderr, tr("formivia: %1 (formivia --help elenca le opzioni)").arg(why));
     return BadUsage;
+}
+
+// Qt's own notes (a missing runtime folder of the offscreen platform, ...) are no business
+// of a teacher writing a sheet: the command line answers in one line of its own.
+void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) say(stderr, message);
 }
 
 QString figureWords() {
@@ -92,14 +100,50 @@ QString unwritable(const QString &path) {
 } // namespace
 
 bool wanted(int argc, const char *const *argv) {
+    // Qt's own options, which the application takes for itself: with a value, then without.
+    static const QSet<QByteArray> withValue{"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "geometry",
+                                            "qwindowicon",
+                                            "icon",
+                                            "qwindowtitle",
+                                            "title",
+                                            "style",
+                                            "stylesheet",
+                                            "session",
+                                            "display",
+                                            "name",
+                                            "qmljsdebugger",
+                                            "fontengine",
+                                            "visual",
+                                            "ncols",
+                                            "cmap",
+                                            "im",
+                                            "inputstyle",
+                                            "dialogs"};
+    static const QSet<QByteArray> flags{"reverse", "widgetcount", "nograb",
+                                        "dograb",  "sync",        "testability"};
     for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a.startsWith("--") || a == "-h" || a == "-?") return true;
-        // A bare word, unless it is the value of one of Qt's own single-dash options.
-        const bool afterQtOption = i > 1 && argv[i - 1][0] == '-' && argv[i - 1][1] != '-';
-        if (!a.startsWith('-') && !afterQtOption) return true;
+        QByteArray a(argv[i]);
+        if (!a.startsWith('-')) return true; // a bare word
+        a = a.mid(a.startsWith("--") ? 2 : 1);
+        const qsizetype equals = a.indexOf('=');
+        const QByteArray name = equals < 0 ? a : a.left(equals);
+        if (withValue.contains(name)) {
+            if (equals < 0) ++i; // its value is the next argument
+        } else if (!flags.contains(name)) {
+            return true; // ours, or unknown: the command line answers either way
+        }
     }
     return false;
+}
+
+void prepare() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
 }
 
 int run(const QStringList &arguments) {
@@ -136,7 +180,13 @@ int run(const QStringList &arguments) {
     parser.addOption(help);
     parser.addOptions({figures, count, seed, paper, output});
 
-    if (!parser.parse(arguments)) return bad(parser.errorText());
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) return bad(parser.errorText());
+        const QString &name = unknown.first();
+        return bad(tr("opzione sconosciuta '%1%2'")
+                       .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
     if (parser.isSet(help)) {
         say(stdout, parser.helpText().trimmed());
         return Done;

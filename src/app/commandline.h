@@ -6,10 +6,14 @@
 // --seme 7 --output scheda.pdf. Needs no display.
 namespace commandline {
 
-// Whether the raw arguments ask for the command line rather than the window: any long
-// option ("--..."), -h or -?, or a bare word. Decided before the application exists, so
-// the command line can run on the offscreen platform.
+// Whether the raw arguments ask for the command line rather than the window: anything but
+// Qt's own options (-style, -platform, ...). Decided before the application exists, so the
+// command line can run on the offscreen platform.
 bool wanted(int argc, const char *const *argv);
+
+// Before the application is built: the offscreen platform, and Qt's own notes kept off
+// the teacher's terminal.
+void prepare();
 
 // Exit codes: 0 done, 1 the file could not be written, 2 a bad option or value.
 enum Exit { Done = 0, WriteFailed = 1, BadUsage = 2 };

@@ -22,7 +22,8 @@ QString writePdf(const Sheet &sheet, const QString &path) {
     if (QFileInfo(path).isDir()) return tr("%1 è una cartella, non un file.").arg(shown);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return tr("non posso scrivere %1: %2.").arg(shown, file.errorString());
+        return tr("non posso scrivere %1: la cartella non accetta il file (%2).")
+            .arg(shown, file.errorString());
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(int(1200));
@@ -35,7 +36,10 @@ QString writePdf(const Sheet &sheet, const QString &path) {
             return tr("non posso scrivere %1: la pagina non si apre.").arg(shown);
         }
     }
-    if (!file.commit()) return tr("non posso scrivere %1: %2.").arg(shown, file.errorString());
+    // A full disk or a lost connection shows here; the old file, if any, is still whole.
+    if (!file.commit())
+        return tr("non posso scrivere %1: la scrittura non è riuscita (%2).")
+            .arg(shown, file.errorString());
     return QString();
 }
 
