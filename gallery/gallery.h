@@ -18,5 +18,6 @@ void polygonShots();
 void triangleShots();
 void rulesShots();
 void quadShots();
+void worksheetShots();
 
 } // namespace gallery

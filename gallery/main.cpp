@@ -47,6 +47,7 @@ int main(int argc, char *argv[]) {
     gallery::triangleShots();
     gallery::rulesShots();
     gallery::quadShots();
+    gallery::worksheetShots();
 
     for (const qreal dpr : {1.0, 2.0}) {
         for (const Shot &s : std::as_const(shots())) {

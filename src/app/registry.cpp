@@ -9,6 +9,7 @@
 #include "shell/frmscelta.h"
 #include "shell/screens.h"
 #include "triangles/frmtriangoli.h"
+#include "worksheet/frmscheda.h"
 
 #include <QApplication>
 #include <QFont>
@@ -29,6 +30,7 @@ void registerAllScreens() {
     add<FrmTriangoli>("frmtriangoli");
     rules::registerRulePages();
     add<FrmQuadrilateri>("frmquadrilateri");
+    add<FrmScheda>("frmscheda");
 }
 
 void setUpApplication() {

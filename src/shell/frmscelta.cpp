@@ -68,6 +68,13 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
         connect(b, &QPushButton::clicked, this, [this, target] { screens::goTo(this, target); });
     }
 
+    // Worksheets to print, in the free corner left of the score board.
+    auto *stampa = controls::pictureButton(
+        this, QStringLiteral("cmdstampa"), QStringLiteral("stampa"),
+        tr("Stampa una scheda di esercizi"), Place{1440, 960, 855, 855}, controls::yellow);
+    connect(stampa, &QPushButton::clicked, this,
+            [this] { screens::goTo(this, QStringLiteral("frmscheda")); });
+
     auto *zero = controls::pictureButton(this, QStringLiteral("cmdzero"), QStringLiteral("zero"),
                                          QStringLiteral("Azzera le risposte"),
                                          Place{7560, 1320, 855, 855}, controls::yellow);

@@ -73,8 +73,12 @@ QString footerText(const Sheet &sheet, int page, int pageCount) {
 }
 
 Layout layOut(const Sheet &sheet) {
+    return layOut(sheet, QPageSize(sheet.options.paper));
+}
+
+Layout layOut(const Sheet &sheet, const QPageSize &paper) {
     Layout l;
-    l.page = QPageSize(sheet.options.paper).size(QPageSize::Millimeter) * (dotsPerInch / 25.4);
+    l.page = paper.size(QPageSize::Millimeter) * (dotsPerInch / 25.4);
     const double left = mm(marginSide), right = l.page.width() - mm(marginSide);
     const double top = mm(marginTop), bottom = l.page.height() - mm(marginBottom);
     const double cardWidth = (right - left - mm(columnGap)) / 2;

@@ -47,7 +47,9 @@ struct Layout {
     int pageCount = 0;
 };
 
+// On the sheet's own paper, or on the paper a printer was given.
 Layout layOut(const Sheet &sheet);
+Layout layOut(const Sheet &sheet, const QPageSize &paper);
 
 // The texts the layout measures and the painter draws.
 QString keyText(const Exercise &e);

@@ -137,7 +137,8 @@ void paintFooter(QPainter &p, const Sheet &sheet, const Layout &l, int page) {
 } // namespace
 
 bool paintSheet(const Sheet &sheet, QPagedPaintDevice &device) {
-    const Layout l = layOut(sheet);
+    // The paper the device was given: a teacher may pick another one in the print dialog.
+    const Layout l = layOut(sheet, device.pageLayout().pageSize());
     QPainter p;
     if (!p.begin(&device)) return false;
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,8 +6,8 @@ class QPagedPaintDevice;
 
 namespace worksheet {
 
-// Paints every page of the sheet, key included, onto a device whose page size is the
-// sheet's paper and whose origin is the paper's corner. False if painting could not start.
+// Paints every page of the sheet, key included, laid out for the device's paper, onto a
+// device whose origin is the paper's corner. False if painting could not start.
 bool paintSheet(const Sheet &sheet, QPagedPaintDevice &device);
 
 } // namespace worksheet
