@@ -9,7 +9,7 @@ runs=${1:-15}
 "$here/scripts/ensure-deps.sh"
 "$here/scripts/ensure-deps.sh" "$here/deps/bench-packages.txt"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null
-cmake --build "$here/build" --target bench-startup bench-minimal bench-screens formivia >/dev/null
+cmake --build "$here/build" --target bench-startup bench-minimal bench-screens bench-sheet formivia >/dev/null
 bin="$here/build/bench"
 
 if [ -n "${BENCH_DISPLAY:-}" ]; then
@@ -59,6 +59,7 @@ awk -v a="$sheet_ms" 'BEGIN {
          a <= 1000 ? "ok" : "MISSED"
   exit !(a <= 1000)
 }' && sheet_ok=1 || sheet_ok=0
+"$bin/bench-sheet" "$runs" || sheet_ok=0
 
 "$bin/bench-screens" "$runs" && screens_ok=1 || screens_ok=0
 rm -rf "$out"

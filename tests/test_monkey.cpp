@@ -185,14 +185,16 @@ class TestMonkey : public QObject {
 
     QList<QAbstractButton *> enabledButtons(Screen *s) {
         QList<QAbstractButton *> list;
+        // The screen's own buttons: a dialog it opened (a file or print dialog) is Qt's.
         for (auto *b : s->findChildren<QAbstractButton *>())
-            if (b->isEnabled() && b->isVisible()) list.append(b);
+            if (b->isEnabled() && b->isVisible() && b->window() == s) list.append(b);
         return list;
     }
     QList<QLineEdit *> enabledBoxes(Screen *s) {
         QList<QLineEdit *> list;
         for (auto *b : s->findChildren<QLineEdit *>())
-            if (b->isEnabled() && b->isVisible() && !b->isReadOnly()) list.append(b);
+            if (b->isEnabled() && b->isVisible() && !b->isReadOnly() && b->window() == s)
+                list.append(b);
         return list;
     }
 
@@ -250,7 +252,10 @@ private slots:
         // The offscreen platform cannot raise a window; saying so at every reopen is noise.
         static const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (!message.startsWith(QLatin1String("This plugin does not support raise()")))
+                // Nor size hints, which the dialogs of the worksheet page pass on.
+                if (!message.startsWith(QLatin1String("This plugin does not support raise()")) &&
+                    !message.startsWith(
+                        QLatin1String("This plugin does not support propagateSizeHints()")))
                     previous(type, context, message);
             });
         guitest::setUp();

@@ -251,6 +251,10 @@ void Surface::paintEvent(QPaintEvent *event) {
         p.drawImage(QPointF(0, 0), backing_);
     }
 
+    paintObjects(p);
+}
+
+void Surface::paintObjects(QPainter &p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / 15.0, 1.0 / 15.0);
     for (const QObject *child : children()) {
@@ -277,5 +281,22 @@ void Surface::paintEvent(QPaintEvent *event) {
             p.setPen(pen);
             p.drawLine(line->p1(), line->p2());
         }
+    }
+}
+
+void Surface::paintFigure(QPainter &p) const {
+    p.save();
+    for (const Stroke &stroke : strokes_)
+        paintStroke(p, stroke);
+    paintObjects(p);
+    p.restore();
+    const QPoint origin = contentsRect().topLeft();
+    for (const QObject *child : children()) {
+        const auto *label = qobject_cast<const QLabel *>(child);
+        if (!label || label->isHidden()) continue;
+        p.setFont(label->font());
+        p.setPen(label->palette().color(label->foregroundRole()));
+        p.drawText(QRectF(label->geometry().translated(-origin)), int(label->alignment()),
+                   label->text());
     }
 }

@@ -107,6 +107,11 @@ public:
     // What was drawn, at the surface's own pixel ratio.
     const QImage &backing() const;
 
+    // The figure alone, drawn lines, shapes, line objects and the letters on show, in the
+    // surface's own pixels, onto any painter: a worksheet's page, a print preview. As
+    // vectors and text, which a printer keeps sharp at any size.
+    void paintFigure(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -123,6 +128,8 @@ private:
         bool operator==(const Stroke &) const = default;
     };
     static void paintStroke(QPainter &painter, const Stroke &stroke);
+    // Shapes and line objects, from the inner top-left corner.
+    void paintObjects(QPainter &painter) const;
     void renderBacking(qreal devicePixelRatio) const;
     QList<Stroke> strokes_;
     mutable QImage backing_;

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QWidget;
+class Surface;
 
 // A worksheet: exercises built by the exercise screens themselves, for paper.
 namespace worksheet {
@@ -54,9 +55,9 @@ struct Exercise {
     QString kind;    // the screen's name for it: "Triangolo isoscele", "Esagono"
     QList<Row> rows; // in the screen's order
     // The screen that built the exercise, kept unshown for its drawing surface, which
-    // renders itself onto a page as vectors and text.
+    // paints its figure onto a page as vectors and text.
     std::shared_ptr<QWidget> screen;
-    QWidget *drawing = nullptr;
+    const Surface *drawing = nullptr;
 };
 
 struct Sheet {

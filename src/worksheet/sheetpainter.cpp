@@ -1,11 +1,11 @@
 #include "sheetpainter.h"
 
+#include "exercise/surface.h"
 #include "sheetlayout.h"
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QWidget>
 
 namespace worksheet {
 
@@ -83,7 +83,7 @@ void paintCard(QPainter &p, const Exercise &e, const CardPlace &c) {
         p.translate(c.drawing.topLeft());
         const double scale = c.drawing.width() / qMax(1, e.drawing->width());
         p.scale(scale, scale);
-        e.drawing->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        e.drawing->paintFigure(p);
         p.restore();
     }
     p.setPen(ink(0.2));
