@@ -1,14 +1,20 @@
 #include "app/commandline.h"
 #include "app/registry.h"
+#include "shell/mainwindow.h"
 #include "shell/screens.h"
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+const char *const noDisplay = "Formivia needs a graphical display, and none is available "
+                              "(DISPLAY or WAYLAND_DISPLAY).\n";
 
 // Qt aborts with a long complaint when it finds no display; a pupil's teacher
 // deserves one clear line instead. A local X display is checked by its socket.
@@ -23,6 +29,22 @@ bool haveDisplay() {
     return stat(("/tmp/.X11-unix/X" + number).c_str(), &st) == 0;
 }
 
+// While the platform starts, Qt's messages are held back: a display that cannot be
+// opened (a dead forwarded one, a compositor that is gone) ends in Qt's fatal error,
+// which becomes the program's one line and exit 1; otherwise they are printed as usual.
+QByteArrayList &heldMessages() {
+    static QByteArrayList held;
+    return held;
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtFatalMsg) {
+        std::fputs(noDisplay, stderr);
+        _exit(1);
+    }
+    heldMessages().append(message.toLocal8Bit());
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -31,14 +53,30 @@ int main(int argc, char *argv[]) {
     if (commandLine) {
         commandline::prepare();
     } else if (!haveDisplay()) {
-        std::fputs("Formivia needs a graphical display, and none is available "
-                   "(DISPLAY or WAYLAND_DISPLAY).\n",
-                   stderr);
+        std::fputs(noDisplay, stderr);
         return 1;
     }
+    // The desktop entry's name is the program's identity: the Wayland app id and the X11
+    // class, so the task bar and the launcher know the window as this program's.
+    QCoreApplication::setApplicationName(QStringLiteral("org.formivia.Formivia"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.formivia.Formivia"));
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    // The command line answers in one line of its own; Qt's notes are for the window.
+    if (!commandLine) {
+        for (const QByteArray &message : std::as_const(heldMessages()))
+            std::fprintf(stderr, "%s\n", message.constData());
+    }
+    heldMessages().clear();
+
     setUpApplication();
-    if (commandLine) return commandline::run(QCoreApplication::arguments());
+    if (commandLine) {
+        const int code = commandline::run(QCoreApplication::arguments());
+        screens::destroyAll();
+        return code;
+    }
+    MainWindow::instance()->restoreSettings();
     screens::open(QStringLiteral("frminizio"));
     const int code = QApplication::exec();
     screens::destroyAll();

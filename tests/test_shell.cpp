@@ -1,5 +1,6 @@
 // The screen operations, the start screen, the menu with its score board, the info box.
 #include "guitest.h"
+#include "shell/mainwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +22,14 @@ private slots:
     void startScreenIsCentredAndAlone() {
         Screen *start = screens::open("frminizio");
         QCOMPARE(openNames(), QStringList{"frminizio"});
-        const QRect display = start->screen()->geometry();
-        const QRect outer = start->frameGeometry();
-        QVERIFY(qAbs(outer.center().x() - display.center().x()) <= 1);
-        QVERIFY(qAbs(outer.center().y() - display.center().y()) <= 1);
-        QCOMPARE(start->size(), QSize(578, 425));
-        QCOMPARE(start->windowTitle(), QString("Formivia!"));
+        // The screen is a page filling the program's one window, which opens centred.
+        MainWindow *window = MainWindow::instance();
+        QCOMPARE(start->window(), window);
+        QCOMPARE(start->geometry(), QRect(QPoint(0, 0), QSize(578, 425)));
+        const QRect area = window->screen()->availableGeometry();
+        QTRY_VERIFY(qAbs(window->frameGeometry().center().x() - area.center().x()) <= 1 &&
+                    qAbs(window->frameGeometry().center().y() - area.center().y()) <= 1);
+        QCOMPARE(window->windowTitle(), QString("Formivia!"));
         QCOMPARE(child<QLabel>(start, "lbltitolo")->text(), QString("Formivia!"));
     }
 

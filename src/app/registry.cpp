@@ -11,9 +11,12 @@
 #include "triangles/frmtriangoli.h"
 #include "worksheet/frmscheda.h"
 
+#include "exercise/designscale.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace {
 template <typename T> void add(const char *name) {
@@ -41,5 +44,9 @@ void setUpApplication() {
                                {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
     // One style everywhere, so the coloured button faces look the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The design's colours everywhere, tool tips included: a dark or high-contrast desktop
+    // palette would otherwise turn boxes and captions unreadable on the design's colours.
+    QApplication::setPalette(design::palette());
+    QToolTip::setPalette(design::palette());
     registerAllScreens();
 }

@@ -1,5 +1,6 @@
 #include "exercisescreen.h"
 
+#include "designscale.h"
 #include "random.h"
 #include "shell/controls.h"
 #include "shell/screens.h"
@@ -44,7 +45,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     controls::label(this, layout.frameName, QString(), Place{240, 1560, 4575, 4575}, QFont(),
                     Qt::AlignCenter, QColor(), QColor(), true);
     pct_ = new Surface(this, QStringLiteral("pct"), background);
-    pct_->setGeometry(twips::rect(360, 1680, 4335, 4335));
+    design::setGeometry(pct_, twips::rect(360, 1680, 4335, 4335));
 
     cmdcontrolla_ =
         controls::button(this, QStringLiteral("cmdcontrolla"), QString(),

@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include "designscale.h"
 #include "twips.h"
 #include "wholetwips.h"
 
@@ -68,20 +69,24 @@ Surface::Surface(QWidget *parent, const QString &name, QColor background, bool s
     setAutoFillBackground(true);
     if (sunkenBorder) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
+        design::setLineWidth(this, 2);
     } else {
         setFrameStyle(QFrame::NoFrame);
     }
 }
 
+// The figures are laid out at design size, whatever the scale they are shown at.
+int Surface::designFrameWidth() const {
+    return frameStyle() == QFrame::NoFrame ? 0 : 2;
+}
 int Surface::innerWidthTwips() const {
-    return contentsRect().width() * 15;
+    return (design::geometry(this).width() - 2 * designFrameWidth()) * 15;
 }
 int Surface::innerHeightTwips() const {
-    return contentsRect().height() * 15;
+    return (design::geometry(this).height() - 2 * designFrameWidth()) * 15;
 }
 int Surface::outerHeightTwips() const {
-    return height() * 15;
+    return design::geometry(this).height() * 15;
 }
 
 SurfaceLine *Surface::addLine(const QString &name, QColor color, int widthPx, Qt::PenStyle style) {
@@ -160,28 +165,29 @@ QLabel *Surface::addLabel(const QString &name, const QString &text, int widthTwi
                           const QFont &font, Qt::Alignment alignment) {
     auto *label = new SurfaceLabel(text, this);
     label->setObjectName(name);
-    label->setFont(font);
+    design::setFont(label, font);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->resize(twips::px(widthTwips), twips::px(heightTwips));
+    design::setGeometry(label, QRect(0, 0, twips::px(widthTwips), twips::px(heightTwips)));
     label->hide();
     return label;
 }
 
 void Surface::placeLabel(QLabel *label, double left, double top) {
-    const QPoint origin = contentsRect().topLeft();
-    label->move(origin + QPoint(twips::px(left), twips::px(top)));
+    const QPoint origin(designFrameWidth(), designFrameWidth());
+    design::move(label, origin + QPoint(twips::px(left), twips::px(top)));
 }
 
 QPointF Surface::labelPosTwips(const QLabel *label) const {
-    const QPoint p = label->pos() - contentsRect().topLeft();
+    const QPoint p =
+        design::geometry(label).topLeft() - QPoint(designFrameWidth(), designFrameWidth());
     return QPointF(p.x() * 15.0, p.y() * 15.0);
 }
 
 void Surface::paintStroke(QPainter &painter, const Stroke &stroke) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(1.0 / 15.0, 1.0 / 15.0);
+    painter.scale(design::scale() / 15.0, design::scale() / 15.0);
     painter.setPen(
         QPen(stroke.color, stroke.widthPx * 15.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(stroke.from, stroke.to);
@@ -190,8 +196,10 @@ void Surface::paintStroke(QPainter &painter, const Stroke &stroke) {
 
 void Surface::renderBacking(qreal devicePixelRatio) const {
     const QSize size = contentsRect().size() * devicePixelRatio;
-    if (!stale_ && backing_.size() == size && backing_.devicePixelRatio() == devicePixelRatio)
+    if (!stale_ && backing_.size() == size && backing_.devicePixelRatio() == devicePixelRatio &&
+        backingScale_ == design::scale())
         return;
+    backingScale_ = design::scale();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
@@ -251,12 +259,12 @@ void Surface::paintEvent(QPaintEvent *event) {
         p.drawImage(QPointF(0, 0), backing_);
     }
 
-    paintObjects(p);
+    paintObjects(p, design::scale());
 }
 
-void Surface::paintObjects(QPainter &p) const {
+void Surface::paintObjects(QPainter &p, qreal scale) const {
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / 15.0, 1.0 / 15.0);
+    p.scale(scale / 15.0, scale / 15.0);
     for (const QObject *child : children()) {
         if (const auto *shape = qobject_cast<const SurfaceShape *>(child)) {
             if (!shape->visible_) continue;
@@ -285,18 +293,26 @@ void Surface::paintObjects(QPainter &p) const {
 }
 
 void Surface::paintFigure(QPainter &p) const {
+    // At design size, whatever the scale the window shows the surface at.
     p.save();
-    for (const Stroke &stroke : strokes_)
-        paintStroke(p, stroke);
-    paintObjects(p);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1 / 15.0, 1 / 15.0);
+    for (const Stroke &stroke : strokes_) {
+        p.setPen(
+            QPen(stroke.color, stroke.widthPx * 15.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(stroke.from, stroke.to);
+    }
     p.restore();
-    const QPoint origin = contentsRect().topLeft();
+    p.save();
+    paintObjects(p, 1);
+    p.restore();
+    const QPoint origin(designFrameWidth(), designFrameWidth());
     for (const QObject *child : children()) {
         const auto *label = qobject_cast<const QLabel *>(child);
         if (!label || label->isHidden()) continue;
-        p.setFont(label->font());
+        p.setFont(design::font(label));
         p.setPen(label->palette().color(label->foregroundRole()));
-        p.drawText(QRectF(label->geometry().translated(-origin)), int(label->alignment()),
+        p.drawText(QRectF(design::geometry(label).translated(-origin)), int(label->alignment()),
                    label->text());
     }
 }

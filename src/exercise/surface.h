@@ -108,8 +108,8 @@ public:
     const QImage &backing() const;
 
     // The figure alone, drawn lines, shapes, line objects and the letters on show, in the
-    // surface's own pixels, onto any painter: a worksheet's page, a print preview. As
-    // vectors and text, which a printer keeps sharp at any size.
+    // surface's design pixels from its inner corner, onto any painter: a worksheet's page,
+    // a print preview. As vectors and text, which a printer keeps sharp at any size.
     void paintFigure(QPainter &painter) const;
 
 protected:
@@ -128,10 +128,12 @@ private:
         bool operator==(const Stroke &) const = default;
     };
     static void paintStroke(QPainter &painter, const Stroke &stroke);
-    // Shapes and line objects, from the inner top-left corner.
-    void paintObjects(QPainter &painter) const;
+    // Shapes and line objects, from the inner top-left corner, at the given design scale.
+    void paintObjects(QPainter &painter, qreal scale) const;
     void renderBacking(qreal devicePixelRatio) const;
+    int designFrameWidth() const;
     QList<Stroke> strokes_;
+    mutable qreal backingScale_ = 0;
     mutable QImage backing_;
     mutable bool stale_ = true;
     bool redrawing_ = false;

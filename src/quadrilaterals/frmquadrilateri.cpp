@@ -1,5 +1,6 @@
 #include "frmquadrilateri.h"
 
+#include "exercise/designscale.h"
 #include "exercise/random.h"
 #include "exercise/surface.h"
 #include "exercise/twips.h"
@@ -106,7 +107,7 @@ void FrmQuadrilateri::beforeBuild() {
 // so the text keeps two pixels clear of it.
 void FrmQuadrilateri::setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical) {
     QLabel *caption = answer(box).caption;
-    caption->setGeometry(px(twipsRect));
+    design::setGeometry(caption, px(twipsRect));
     caption->setAlignment(Qt::AlignLeft | vertical);
     caption->setContentsMargins(0, 0, 0, vertical == Qt::AlignBottom ? 2 : 0);
 }

@@ -1,5 +1,6 @@
 #include "rulepage.h"
 
+#include "exercise/designscale.h"
 #include "exercise/twips.h"
 #include "shell/controls.h"
 #include "shell/screens.h"
@@ -38,7 +39,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+        p.setPen(QPen(QColor(0, 0, 255), qMax(1, design::px(1)), Qt::DotLine));
         const qreal x = width() / 2.0;
         p.drawLine(QPointF(x, 0), QPointF(x, height()));
     }
@@ -54,13 +55,19 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         const QFontMetrics fm(font());
+        const int t = qMax(1, design::px(1)); // the etched lines grow with the scale
         const int top = fm.height() / 2;
-        const QRect box(0, top, width() - 2, height() - top - 2);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(box);
-        p.setPen(Qt::white);
-        p.drawRect(box.translated(1, 1));
-        const QRect caption(8, 0, fm.horizontalAdvance(title()) + 6, fm.height());
+        const QRect box(0, top, width() - 2 * t, height() - top - 2 * t);
+        const auto ring = [&](QRect r, QColor color) {
+            p.fillRect(QRect(r.left(), r.top(), r.width() + 1, t), color);
+            p.fillRect(QRect(r.left(), r.bottom() + 1 - t + 1, r.width() + 1, t), color);
+            p.fillRect(QRect(r.left(), r.top(), t, r.height() + 1), color);
+            p.fillRect(QRect(r.right() + 1 - t + 1, r.top(), t, r.height() + 1), color);
+        };
+        ring(box, QColor(128, 128, 128));
+        ring(box.translated(t, t), Qt::white);
+        const QRect caption(design::px(8), 0, fm.horizontalAdvance(title()) + design::px(6),
+                            fm.height());
         p.fillRect(caption, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(caption, Qt::AlignCenter, title());
@@ -147,16 +154,15 @@ void RulePage::addFrame() {
     constexpr int frameWidth = 8175;
     auto *frame = new FormulaFrame(QStringLiteral("Formule"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twips::rect(240, f.top, frameWidth, 1815));
-    frame->setFont(twips::comic(14.25, false));
+    controls::place(frame, Place{240, f.top, frameWidth, 1815}, twips::comic(14.25, false));
     QPalette pal = frame->palette();
     pal.setColor(QPalette::WindowText, controls::darkBlue);
     frame->setPalette(pal);
 
     auto *divider = new DottedLine(frame);
     divider->setObjectName(QStringLiteral("Line1"));
-    divider->setGeometry(
-        QRect(twips::px(f.divider) - 1, twips::px(240), 3, twips::px(1800) - twips::px(240)));
+    design::setGeometry(divider, QRect(twips::px(f.divider) - 1, twips::px(240), 3,
+                                       twips::px(1800) - twips::px(240)));
 
     const QFont headingFont = twips::sans(12, true);
     const QFont formulaFont = twips::sans(9.75, true);

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "exercise/designscale.h"
 #include "exercise/twips.h"
 #include "picturearea.h"
 #include "pictures.h"
@@ -17,6 +18,11 @@ namespace {
 
 QRect rectOf(Place p) {
     return twips::rect(p.left, p.top, p.width, p.height);
+}
+
+// Label borders and bevels are one design pixel wide, and grow with the scale.
+int thin() {
+    return qMax(1, design::px(1));
 }
 
 void paintFace(QWidget *w, QPalette::ColorRole role, QColor color) {
@@ -42,24 +48,25 @@ protected:
         p.fillRect(r, palette().color(group, QPalette::Button));
 
         const QColor light(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
+        const int t = thin();
+        // One bevel ring t pixels wide: top and left in one colour, bottom and right in another.
         auto bevel = [&](QRect b, QColor topLeft, QColor bottomRight) {
-            p.setPen(topLeft);
-            p.drawLine(b.topLeft(), b.topRight());
-            p.drawLine(b.topLeft(), b.bottomLeft());
-            p.setPen(bottomRight);
-            p.drawLine(b.bottomLeft(), b.bottomRight());
-            p.drawLine(b.topRight(), b.bottomRight());
+            p.fillRect(QRect(b.left(), b.top(), b.width(), t), topLeft);
+            p.fillRect(QRect(b.left(), b.top(), t, b.height()), topLeft);
+            p.fillRect(QRect(b.left(), b.bottom() - t + 1, b.width(), t), bottomRight);
+            p.fillRect(QRect(b.right() - t + 1, b.top(), t, b.height()), bottomRight);
         };
         if (down) {
             bevel(r, dark, dark);
-            bevel(r.adjusted(1, 1, -1, -1), shadow, palette().color(group, QPalette::Button));
+            bevel(r.adjusted(t, t, -t, -t), shadow, palette().color(group, QPalette::Button));
         } else {
             bevel(r, light, dark);
-            bevel(r.adjusted(1, 1, -1, -1), palette().color(group, QPalette::Button), shadow);
+            bevel(r.adjusted(t, t, -t, -t), palette().color(group, QPalette::Button), shadow);
         }
 
         // The content moves one pixel down and right while pressed, as a real key would.
-        const QRect content = r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+        const QRect content =
+            r.adjusted(3 * t, 3 * t, -3 * t, -3 * t).translated(down ? t : 0, down ? t : 0);
         if (!icon().isNull()) {
             QRect iconRect(QPoint(0, 0), iconSize());
             iconRect.moveCenter(content.center());
@@ -71,11 +78,23 @@ protected:
             p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
         }
         if (hasFocus()) {
-            // The focus mark hugs the caption, or the picture, inside the face.
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = content.adjusted(1, 1, -1, -1);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+            // The focus mark hugs the caption, or the picture, inside the face: a black ring
+            // inside a white one, so one of them stands out at least 3:1 on every face colour.
+            const QRect mark = content.adjusted(t, t, -t, -t);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::white, t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawRect(QRectF(mark).adjusted(t / 2.0, t / 2.0, -t / 2.0, -t / 2.0));
+            p.setPen(QPen(Qt::black, t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawRect(QRectF(mark).adjusted(t * 1.5, t * 1.5, -t * 1.5, -t * 1.5));
+        }
+    }
+
+    void resizeEvent(QResizeEvent *event) override {
+        QPushButton::resizeEvent(event);
+        // A picture fills the face at every scale, drawn from its vectors at that size.
+        if (!icon().isNull()) {
+            const int side = qMin(width(), height()) - 10 * thin();
+            setIconSize(QSize(side, side));
         }
     }
 };
@@ -83,8 +102,8 @@ protected:
 } // namespace
 
 void place(QWidget *widget, Place place, const QFont &font) {
-    widget->setGeometry(rectOf(place));
-    if (font != QFont()) widget->setFont(font);
+    design::setGeometry(widget, rectOf(place));
+    if (font != QFont()) design::setFont(widget, font);
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, Place place,
@@ -92,8 +111,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, Place p
               bool border) {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setGeometry(rectOf(place));
-    l->setFont(font);
+    design::setGeometry(l, rectOf(place));
+    design::setFont(l, font);
     l->setAlignment(alignment);
     l->setWordWrap(true);
     if (textColor.isValid()) paintFace(l, QPalette::WindowText, textColor);
@@ -101,7 +120,10 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, Place p
         paintFace(l, QPalette::Window, background);
         l->setAutoFillBackground(true);
     }
-    if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (border) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        design::setLineWidth(l, 1);
+    }
     return l;
 }
 
@@ -109,8 +131,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
                     QColor face, const QFont &font) {
     auto *b = new FaceButton(caption, parent);
     b->setObjectName(name);
-    b->setGeometry(rectOf(place));
-    b->setFont(font);
+    design::setGeometry(b, rectOf(place));
+    design::setFont(b, font);
     paintFace(b, QPalette::Button, face);
     paintFace(b, QPalette::ButtonText, Qt::black);
     // A disabled button keeps its face but shows its caption greyed.
@@ -124,7 +146,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &picture,
                            const QString &toolTip, Place place, QColor face) {
     auto *b = button(parent, name, QString(), place, face, QFont());
-    const int side = qMin(b->width(), b->height()) - 10;
+    const int side = qMin(b->width(), b->height()) - 10 * thin();
     b->setIcon(pictures::icon(picture, {QSize(side, side)}));
     b->setIconSize(QSize(side, side));
     b->setToolTip(toolTip);
@@ -135,15 +157,16 @@ QPushButton *pictureButton(QWidget *parent, const QString &name, const QString &
 QWidget *picture(QWidget *parent, const QString &name, const QString &picture, Place place,
                  bool border) {
     auto *area = new PictureArea(parent, name, picture, border);
-    area->setGeometry(rectOf(place));
+    design::setGeometry(area, rectOf(place));
+    if (border) design::setLineWidth(area, 1);
     return area;
 }
 
 QLineEdit *answerBox(QWidget *parent, const QString &name, Place place) {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setGeometry(rectOf(place));
-    e->setFont(twips::sans(9.75));
+    design::setGeometry(e, rectOf(place));
+    design::setFont(e, twips::sans(9.75));
     paintFace(e, QPalette::Text, darkBlue);
     e->setEnabled(false);
     return e;
@@ -156,8 +179,8 @@ QWidget *line(QWidget *parent, const QString &name, int x1, int y1, int x2, int 
     const int left = twips::px(qMin(x1, x2)), top = twips::px(qMin(y1, y2));
     const int right = twips::px(qMax(x1, x2)), bottom = twips::px(qMax(y1, y2));
     // A line widthPx thick, centred on its design position.
-    w->setGeometry(QRect(QPoint(left - widthPx / 2, top - widthPx / 2),
-                         QPoint(right + (widthPx - 1) / 2, bottom + (widthPx - 1) / 2)));
+    design::setGeometry(w, QRect(QPoint(left - widthPx / 2, top - widthPx / 2),
+                                 QPoint(right + (widthPx - 1) / 2, bottom + (widthPx - 1) / 2)));
     paintFace(w, QPalette::Window, color);
     w->setAutoFillBackground(true);
     return w;

@@ -1,6 +1,7 @@
 #include "frminizio.h"
 
 #include "controls.h"
+#include "exercise/designscale.h"
 #include "exercise/surface.h"
 #include "exercise/twips.h"
 #include "screens.h"
@@ -16,7 +17,7 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
                     QColor(0, 0, 192), QColor(255, 128, 0), true);
 
     pct_ = new Surface(this, QStringLiteral("pct"), QColor(255, 224, 192), true);
-    pct_->setGeometry(twips::rect(240, 1080, 8175, 3975));
+    design::setGeometry(pct_, twips::rect(240, 1080, 8175, 3975));
 
     auto *vai = controls::pictureButton(this, QStringLiteral("cmdvai"), QStringLiteral("vai"),
                                         QStringLiteral("Inizia!"), Place{6480, 5280, 855, 855},

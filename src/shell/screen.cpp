@@ -1,37 +1,47 @@
 #include "screen.h"
 
+#include "exercise/designscale.h"
 #include "exercise/twips.h"
+#include "mainwindow.h"
 #include "screens.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
-Screen::Screen(const QString &name, QSize clientTwips, bool fixedDialog) : QWidget(nullptr) {
+Screen::Screen(const QString &name, QSize clientTwips, bool fixedDialog)
+    : QWidget(fixedDialog ? nullptr : MainWindow::instance()),
+      designSize_(twips::px(clientTwips.width()), twips::px(clientTwips.height())),
+      page_(!fixedDialog) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (fixedDialog)
-        flags |= Qt::MSWindowsFixedSizeDialogHint;
-    else
-        flags |= Qt::WindowMinimizeButtonHint;
-    setWindowFlags(flags);
+    if (fixedDialog) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+        setWindowIcon(screens::windowIcon());
+        rescaleWindow();
+    } else {
+        // Built hidden; the main window shows it once it is complete.
+        hide();
+        resize(design::scaled(QRect(QPoint(), designSize_)).size());
+    }
     setWindowTitle(QStringLiteral("Formivia!"));
-    setWindowIcon(screens::windowIcon());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 192, 128));
-    setPalette(pal);
+    // The design's colours, whatever the desktop's palette.
+    setPalette(design::palette());
     setAutoFillBackground(true);
-    const QSize size(twips::px(clientTwips.width()), twips::px(clientTwips.height()));
-    if (fixedDialog)
-        setFixedSize(size);
-    else
-        resize(size);
     screens::track(this);
 }
 
+void Screen::rescaleWindow() {
+    if (page_) return;
+    setFixedSize(design::scaled(QRect(QPoint(), designSize_)).size());
+}
+
 void Screen::load() {
+    if (page_) return;
     const QScreen *display = screen();
     if (!display) return;
     const QRect whole = display->geometry();
@@ -43,15 +53,17 @@ void Screen::load() {
 }
 
 void Screen::recentreForFrame() {
-    if (frameGeometry().size() != centredOuter_) load();
+    if (!page_ && frameGeometry().size() != centredOuter_) load();
 }
 
 void Screen::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // A focused button takes Enter itself; otherwise the default button does.
-        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        // A focused push button takes Enter itself; otherwise the default button does (a
+        // focused check box is ticked with the space bar, as in any dialog).
+        QAbstractButton *focused = qobject_cast<QPushButton *>(focusWidget());
+        if (focused && !isAncestorOf(focused)) focused = nullptr;
         QAbstractButton *target = focused ? focused : defaultButton_;
         if (target && target->isEnabled() && target->isVisible()) {
             target->click();
@@ -71,7 +83,36 @@ void Screen::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
+bool Screen::event(QEvent *event) {
+    // A page learns that its window became active from the window's activation.
+    if (page_ && event->type() == QEvent::WindowActivate && isVisible()) {
+        const bool handled = QWidget::event(event);
+        activate();
+        return handled;
+    }
+    return QWidget::event(event);
+}
+
 void Screen::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+    if (!page_ && event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+void Screen::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (page_ && !event->spontaneous() && !isVisibleTo(parentWidget()))
+        if (MainWindow *main = MainWindow::existing()) main->pageHidden();
+}
+
+void Screen::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    // Without a window manager nothing would give the keyboard back to the main window
+    // when a box of its own closes.
+    if (!page_ && event->isAccepted()) {
+        MainWindow *main = MainWindow::existing();
+        if (main && main->isVisible()) {
+            main->raise();
+            main->activateWindow();
+        }
+    }
 }

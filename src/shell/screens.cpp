@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "mainwindow.h"
 #include "pictures.h"
 #include "screen.h"
 
@@ -24,6 +25,20 @@ QList<QPointer<Screen>> &tracked() {
 std::function<void()> &endAction() {
     static std::function<void()> action = [] { QCoreApplication::quit(); };
     return action;
+}
+
+// A new page takes the keyboard at its first control in tab order, as a newly opened
+// window would, so Enter and the focus mark are on the same control from the start.
+void focusFirst(Screen *page) {
+    QWidget *w = page;
+    do {
+        w = w->nextInFocusChain();
+        if (w != page && page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    } while (w != page);
 }
 
 } // namespace
@@ -51,6 +66,13 @@ QList<Screen *> openScreens() {
     return result;
 }
 
+QList<Screen *> allScreens() {
+    QList<Screen *> result;
+    for (const auto &s : std::as_const(tracked()))
+        if (s) result.append(s);
+    return result;
+}
+
 Screen *find(const QString &name) {
     for (Screen *s : openScreens())
         if (s->objectName() == name) return s;
@@ -67,8 +89,13 @@ Screen *open(const QString &name) {
     if (!factory) return nullptr;
     Screen *screen = factory();
     screen->load();
-    screen->show();
-    screen->recentreForFrame();
+    if (screen->isPage()) {
+        MainWindow::instance()->showPage(screen);
+        focusFirst(screen);
+    } else {
+        screen->show();
+        screen->recentreForFrame();
+    }
     screen->activateWindow();
     screen->activate();
     return screen;
@@ -83,6 +110,8 @@ Screen *goTo(QWidget *from, const QString &name) {
 
 void endProgram() {
     const QList<Screen *> all = openScreens();
+    MainWindow *main = MainWindow::existing();
+    if (main) main->hide();
     for (Screen *s : all) {
         // Hidden first, so every window is gone at once; deleted when the loop is next idle.
         s->hide();
@@ -96,6 +125,7 @@ void destroyAll() {
     tracked().clear();
     for (const auto &s : list)
         delete s.data();
+    MainWindow::destroy();
 }
 
 void setEndAction(std::function<void()> action) {

@@ -33,6 +33,8 @@ void endProgram();
 // The open instance of a screen, or nullptr.
 Screen *find(const QString &name);
 QList<Screen *> openScreens();
+// Every screen that exists, shown or not.
+QList<Screen *> allScreens();
 
 // Deletes whatever screens still exist; main calls it once the event loop has ended.
 void destroyAll();

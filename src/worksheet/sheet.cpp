@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include "circle/frmcerchio.h"
+#include "exercise/designscale.h"
 #include "exercise/random.h"
 #include "exercise/surface.h"
 #include "polygons/frmpoligoni.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <functional>
 
@@ -81,10 +83,10 @@ void inkForPaper(Surface *pct) {
 // wide a pupil needs them larger. Each grows about the point its alignment holds.
 void enlargeLetters(Surface *pct, double factor) {
     for (QLabel *l : pct->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        QFont f = l->font();
+        QFont f = design::font(l);
         f.setPixelSize(qRound(f.pixelSize() * factor));
-        l->setFont(f);
-        const QRect old = l->geometry();
+        design::setFont(l, f);
+        const QRect old = design::geometry(l);
         QRect grown(old.topLeft(), old.size() * factor);
         const Qt::Alignment a = l->alignment();
         const int dx = a & Qt::AlignHCenter ? (old.width() - grown.width()) / 2
@@ -93,7 +95,7 @@ void enlargeLetters(Surface *pct, double factor) {
         const int dy = a & Qt::AlignVCenter  ? (old.height() - grown.height()) / 2
                        : a & Qt::AlignBottom ? old.height() - grown.height()
                                              : 0;
-        l->setGeometry(grown.translated(dx, dy));
+        design::setGeometry(l, grown.translated(dx, dy));
     }
 }
 
@@ -182,7 +184,14 @@ Sheet build(const Options &options) {
         for (int n = 0; n < counts[f]; ++n) {
             // Built, never shown: the first exercise of a freshly opened screen, made by
             // the screen's own cycle.
-            std::shared_ptr<ExerciseScreen> screen(info(figure).screen());
+            ExerciseScreen *made = info(figure).screen();
+            // Kept apart from the main window, whose pages are the screens on show; deleted
+            // with the sheet, unless the end of the run deleted it first.
+            made->setParent(nullptr);
+            std::shared_ptr<ExerciseScreen> screen(
+                made, [guard = QPointer<ExerciseScreen>(made)](ExerciseScreen *) {
+                    delete guard.data();
+                });
             auto *pct = screen->findChild<Surface *>(QStringLiteral("pct"));
             inkForPaper(pct);
             screen->clickMain();

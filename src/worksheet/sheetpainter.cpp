@@ -81,7 +81,7 @@ void paintCard(QPainter &p, const Exercise &e, const CardPlace &c) {
     if (e.drawing) {
         p.save();
         p.translate(c.drawing.topLeft());
-        const double scale = c.drawing.width() / qMax(1, e.drawing->width());
+        const double scale = c.drawing.width() / qMax(1.0, e.drawing->innerWidthTwips() / 15.0);
         p.scale(scale, scale);
         e.drawing->paintFigure(p);
         p.restore();

@@ -66,7 +66,7 @@ def walk(node):
 def app():
     desktop = pyatspi.Registry.getDesktop(0)
     for a in desktop:
-        if a is not None and a.name == "formivia":
+        if a is not None and a.name == "org.formivia.Formivia":
             return a
     return None
 
@@ -121,6 +121,17 @@ def unnamed_controls(frame):
         if role in ("push button", "text") and not node.name.strip():
             missing.append(role)
     return missing
+
+
+def has_control(role, name):
+    for frame in frames():
+        for node in walk(frame):
+            try:
+                if node.getRoleName() == role and node.name == name and sensitive(node):
+                    return True
+            except Exception:
+                pass
+    return False
 
 
 def page_title():
@@ -232,10 +243,10 @@ def main():
 
         # Every other screen: every box, button and picture button has a name.
         for button in ("Triangoli", "Quadrilateri", "Poligoni regolari", "Regole"):
-            menu = frame_with("push button", "Cerchio")
+            frame_with("push button", "Cerchio")
             press(button)
-            wait_for("menu closed", lambda: menu not in frames() or len(frames()) == 1 and
-                     frames()[0] != menu)
+            # The screens are pages of one window: the menu has gone when its buttons have.
+            wait_for("menu closed", lambda: not has_control("push button", "Cerchio"))
             time.sleep(0.3)
             missing = wait_for("the controls of " + button,
                                lambda: [unnamed_controls(f) for f in frames()] or None)
