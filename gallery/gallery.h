@@ -4,12 +4,17 @@
 #include <functional>
 
 class Screen;
+class QWidget;
 
 // One picture of the gallery: a screen opened afresh, brought into a state, saved as PNG.
 namespace gallery {
 
 using Prepare = std::function<void(Screen *)>;
 void shot(const QString &file, const QString &screen, Prepare prepare = {});
+// A window that the screen opens beside itself: `pick` brings the screen into a state and
+// returns the window to save.
+using Pick = std::function<QWidget *(Screen *)>;
+void windowShot(const QString &file, const QString &screen, Pick pick);
 
 // Each screen's shots, registered by its own file.
 void shellShots();
@@ -19,5 +24,6 @@ void triangleShots();
 void rulesShots();
 void quadShots();
 void worksheetShots();
+void solutionShots();
 
 } // namespace gallery

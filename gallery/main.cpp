@@ -19,6 +19,7 @@ namespace {
 struct Shot {
     QString file, screen;
     gallery::Prepare prepare;
+    gallery::Pick pick;
 };
 
 QList<Shot> &shots() {
@@ -29,7 +30,11 @@ QList<Shot> &shots() {
 } // namespace
 
 void gallery::shot(const QString &file, const QString &screen, Prepare prepare) {
-    shots().append({file, screen, std::move(prepare)});
+    shots().append({file, screen, std::move(prepare), {}});
+}
+
+void gallery::windowShot(const QString &file, const QString &screen, Pick pick) {
+    shots().append({file, screen, {}, std::move(pick)});
 }
 
 int main(int argc, char *argv[]) {
@@ -50,6 +55,7 @@ int main(int argc, char *argv[]) {
     gallery::rulesShots();
     gallery::quadShots();
     gallery::worksheetShots();
+    gallery::solutionShots();
 
     // Each shot at pixel ratio 1 and 2 (a high-DPI display), in a window 1.5 and 2 times the
     // design's size (a whiteboard), and under a dark desktop palette, which changes nothing.
@@ -86,12 +92,13 @@ int main(int argc, char *argv[]) {
                 return 1;
             }
             if (s.prepare) s.prepare(screen);
+            QWidget *target = s.pick ? s.pick(screen) : screen;
             QCoreApplication::processEvents();
             // Render at the chosen pixel ratio, as a high-DPI display would show it.
-            QImage image(screen->size() * v.dpr, QImage::Format_ARGB32);
+            QImage image(target->size() * v.dpr, QImage::Format_ARGB32);
             image.setDevicePixelRatio(v.dpr);
             image.fill(Qt::white);
-            screen->render(&image);
+            target->render(&image);
             image.save(out + "/" + s.file + QString::fromLatin1(v.suffix) + ".png");
             setProgramRandom(nullptr);
         }

@@ -2,7 +2,9 @@
 // event the program must still stand: counters moved by at most one, every exercise's
 // main button reads one of its three captions, and exactly the expected screens are open.
 // Which screen a button leads to is learned the first time it is pressed and must then
-// hold every time after; the shape of every change must be one the screens allow.
+// hold every time after; the shape of every change must be one the screens allow. The list
+// of steps ("Come si fa?") belongs to its exercise: its presses count as the exercise's, and
+// its own rule is checked apart.
 #include "exercise/exercisescreen.h"
 #include "guitest.h"
 #include "shell/mainwindow.h"
@@ -19,9 +21,18 @@ namespace {
 
 using Names = QSet<QString>;
 
+const QString stepsList = QStringLiteral("frmsoluzione");
+
+// The open screens, without the list of steps that an exercise may have beside it.
+QList<Screen *> openScreens() {
+    QList<Screen *> list = screens::openScreens();
+    list.removeIf([](Screen *s) { return s->objectName() == stepsList; });
+    return list;
+}
+
 Names openNames() {
     Names names;
-    for (Screen *s : screens::openScreens())
+    for (Screen *s : openScreens())
         names.insert(s->objectName());
     return names;
 }
@@ -86,7 +97,7 @@ class TestMonkey : public QObject {
     QHash<QString, QList<Names>> idle; // presses not yet seen to do anything, and over what
     Names expected;
     QStringList texts;
-    int clicks = 0, navigations = 0, checks = 0;
+    int clicks = 0, navigations = 0, checks = 0, listPresses = 0;
 
     int roll(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(dice)); }
     template <typename T> T pick(const QList<T> &list) { return list.at(roll(int(list.size()))); }
@@ -105,7 +116,14 @@ class TestMonkey : public QObject {
 
     // One press on `self` through `trigger`; checks the change against what was learned.
     void press(Screen *self, const QString &trigger, const std::function<void()> &act) {
-        const QString name = self->objectName();
+        QString name = self->objectName();
+        QString key = name + u'/' + trigger;
+        if (auto *list = qobject_cast<FrmSoluzione *>(self)) {
+            // Its link leads to the rules page of the figure on show.
+            name = list->exercise()->objectName();
+            key = name + u'/' + stepsList + u'/' + trigger + u'>' + list->rulesPage();
+            ++listPresses;
+        }
         const Names before = openNames();
         const auto esatte = strutture::esatte, errate = strutture::errate;
         QHash<QString, QString> mainBefore;
@@ -122,7 +140,6 @@ class TestMonkey : public QObject {
         const auto change = classify(before, after, name, guitest::ended());
         QVERIFY2(change, qPrintable(QStringLiteral("%1 %2 turned %3 into %4")
                                         .arg(name, trigger, show(before), show(after))));
-        const QString key = name + u'/' + trigger;
         if (change->kind != Effect::Nothing && !learned.contains(key)) {
             if (change->kind == Effect::GoTo || change->kind == Effect::Beside)
                 QVERIFY2(screens::registeredNames().contains(change->target), qPrintable(key));
@@ -169,7 +186,19 @@ class TestMonkey : public QObject {
         QVERIFY2(actual == expected,
                  qPrintable(show(actual) + " open, " + show(expected) + " expected"));
         // One instance of each screen, and never no window while the program runs.
-        QCOMPARE(qsizetype(screens::openScreens().size()), qsizetype(actual.size()));
+        QCOMPARE(qsizetype(openScreens().size()), qsizetype(actual.size()));
+        // At most one list of steps, beside its revealed exercise.
+        qsizetype lists = 0;
+        for (Screen *s : screens::openScreens()) {
+            auto *list = qobject_cast<FrmSoluzione *>(s);
+            if (!list) continue;
+            ++lists;
+            auto *e = qobject_cast<ExerciseScreen *>(list->exercise());
+            QVERIFY(e && e->isVisible() && e->solutionWindow() == list);
+            QCOMPARE(e->state(), ExerciseScreen::State::Prossimo);
+            QVERIFY(e->findChild<QAbstractButton *>("cmdcome")->isVisible());
+        }
+        QVERIFY(lists <= 1);
         QVERIFY(!actual.isEmpty() || guitest::ended());
         for (Screen *s : screens::openScreens()) {
             if (auto *e = qobject_cast<ExerciseScreen *>(s)) {
@@ -338,11 +367,13 @@ private slots:
         // The run reached the parts that matter, not only the start screen.
         QVERIFY2(navigations > events / 20, qPrintable(QString::number(navigations)));
         QVERIFY2(checks > 20, qPrintable(QString::number(checks)));
+        QVERIFY2(listPresses > 5, qPrintable(QString::number(listPresses)));
         Names reached;
         for (auto it = learned.cbegin(); it != learned.cend(); ++it)
             if (!it->target.isEmpty()) reached.insert(it->target);
-        qInfo("%d presses, %d changed the open screens, %d checks; reached %s", clicks, navigations,
-              checks, qPrintable(show(reached)));
+        qInfo("%d presses (%d in a list of steps), %d changed the open screens, %d checks; "
+              "reached %s",
+              clicks, listPresses, navigations, checks, qPrintable(show(reached)));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "frmcerchio.h"
 
+#include "circle_steps.h"
 #include "exercise/random.h"
 #include "exercise/surface.h"
 #include "exercise/twips.h"
@@ -55,6 +56,10 @@ void FrmCerchio::mostra() {
     showGiven(p.given);
     focusBox(p.focus);
     setUnits(7);
+}
+
+QList<steps::Step> FrmCerchio::workedSteps(const steps::Exercise &exercise) const {
+    return circle::workedSteps(exercise);
 }
 
 void FrmCerchio::immagine() {

@@ -20,6 +20,8 @@ public:
 protected:
     void buildFirst() override;
     void buildNext() override { crea(); }
+    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
+    QString rulesPage() const override { return QStringLiteral("frmregcer"); }
 
 private:
     SurfaceShape *cerchio_;

@@ -1,6 +1,7 @@
 #include "exercisescreen.h"
 
 #include "designscale.h"
+#include "frmsoluzione.h"
 #include "random.h"
 #include "shell/controls.h"
 #include "shell/screens.h"
@@ -9,6 +10,7 @@
 #include "twips.h"
 
 #include <QAccessible>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +61,12 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     back_ = controls::pictureButton(this, layout.backName, QStringLiteral("indietro"),
                                     QStringLiteral("Torna indietro"), Place{7560, 5280, 855, 855},
                                     controls::yellow);
+    // Between the reveal and the back button; it shows only once an exercise is revealed.
+    cmdcome_ =
+        controls::button(this, QStringLiteral("cmdcome"), tr("Come si &fa?"),
+                         Place{5880, 5460, 1575, 495}, controls::yellow, twips::sans(9.75, true));
+    cmdcome_->setToolTip(tr("Mostra come si trovano i dati mancanti"));
+    cmdcome_->hide();
     time_ = new QTimer(this);
     time_->setObjectName(QStringLiteral("time"));
     time_->setInterval(3000);
@@ -70,6 +78,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     connect(cmdcontrolla_, &QPushButton::clicked, this, &ExerciseScreen::clickMain);
     connect(cmd_, &QPushButton::clicked, this, &ExerciseScreen::reveal);
     connect(back_, &QPushButton::clicked, this, &ExerciseScreen::goBack);
+    connect(cmdcome_, &QPushButton::clicked, this, &ExerciseScreen::showSolution);
     connect(time_, &QTimer::timeout, this, [this] { lblmess_->clear(); });
 }
 
@@ -103,7 +112,7 @@ void ExerciseScreen::finishLayout() {
         previous = a.box;
     }
     for (QWidget *w : {static_cast<QWidget *>(cmdcontrolla_), static_cast<QWidget *>(cmd_),
-                       static_cast<QWidget *>(back_)}) {
+                       static_cast<QWidget *>(cmdcome_), static_cast<QWidget *>(back_)}) {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -140,6 +149,7 @@ void ExerciseScreen::setExpected(const QString &name, Measure value) {
 }
 
 void ExerciseScreen::showGiven(const QStringList &given) {
+    given_ = given;
     for (Answer &a : answers_) {
         if (given.contains(a.box->objectName()))
             a.box->setText(displayText(a.expected));
@@ -150,6 +160,7 @@ void ExerciseScreen::showGiven(const QStringList &given) {
 
 void ExerciseScreen::setUnits(int k) {
     const QString unit = drawUnit(programRandom(), k);
+    unit_ = unit;
     for (Answer &a : answers_)
         a.unit->setText(a.box->objectName() == areaBox_ ? unit + u'q' : unit);
 }
@@ -182,22 +193,32 @@ void ExerciseScreen::clickMain() {
     // that click then starts the first exercise, as "&Inizia!" would.
     const bool started = box(gate_) && box(gate_)->isEnabled();
     if (state_ == State::Prossimo && started) {
-        pct_->beginRedraw();
-        beforeBuild();
-        buildNext();
-        pct_->endRedraw();
-        setState(State::Controlla);
+        build(false);
     } else if (state_ == State::Controlla) {
         check();
     } else {
         for (Answer &a : answers_)
             a.box->setEnabled(true);
-        pct_->beginRedraw();
-        beforeBuild();
-        buildFirst();
-        pct_->endRedraw();
-        setState(State::Controlla);
+        build(true);
     }
+}
+
+void ExerciseScreen::build(bool first) {
+    // The steps of the last exercise go with it.
+    if (solution_) solution_->close();
+    cmdcome_->hide();
+    for (Answer &a : answers_) {
+        a.box->setToolTip(QString());
+        a.box->setAccessibleDescription(QString());
+    }
+    pct_->beginRedraw();
+    beforeBuild();
+    if (first)
+        buildFirst();
+    else
+        buildNext();
+    pct_->endRedraw();
+    setState(State::Controlla);
 }
 
 void ExerciseScreen::check() {
@@ -235,9 +256,74 @@ void ExerciseScreen::reveal() {
                 a.box->setText(displayText(a.expected));
             }
         }
+        explainRevealed();
+        cmdcome_->show();
     }
     setState(State::Prossimo);
     cmdcontrolla_->setFocus();
+}
+
+void ExerciseScreen::explainRevealed() {
+    const QList<steps::Step> chain = solution();
+    for (Answer &a : answers_) {
+        if (a.box->palette().color(QPalette::Text) != red) continue;
+        for (const steps::Step &s : chain) {
+            if (s.id != a.box->objectName()) continue;
+            a.box->setToolTip(s.text());
+            a.box->setAccessibleDescription(s.text());
+            QAccessibleEvent event(a.box, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+steps::Exercise ExerciseScreen::exerciseOnShow() const {
+    steps::Exercise e;
+    for (const Answer &a : answers_) {
+        const QString name = a.box->objectName();
+        e.values.insert(name, a.expected);
+        if (a.box->isHidden()) continue; // a hidden box is no part of the exercise on show
+        (given_.contains(name) ? e.given : e.blank).append(name);
+    }
+    e.unit = unit_;
+    e.areaBox = areaBox_;
+    return e;
+}
+
+void ExerciseScreen::showSolution() {
+    if (solution_) {
+        solution_->raise();
+        solution_->activateWindow();
+        return;
+    }
+    QList<FrmSoluzione::Row> rows;
+    for (const steps::Step &s : solution()) {
+        QString what = tr("Somma delle basi");
+        if (const QLineEdit *b = box(s.id)) {
+            for (const Answer &a : answers_)
+                if (a.box == b) what = a.caption->text();
+            // The captions end in a colon on some screens; the list adds its own.
+            while (what.endsWith(u':') || what.endsWith(u' '))
+                what.chop(1);
+        }
+        rows.append({what, s.text()});
+    }
+    solution_ = new FrmSoluzione(lbltipo_->text(), rows, rulesPage(), this);
+    solution_->load();
+    solution_->show();
+    solution_->recentreForFrame();
+    solution_->activateWindow();
+}
+
+void ExerciseScreen::hideEvent(QHideEvent *event) {
+    Screen::hideEvent(event);
+    // The page leaves (another screen takes its place, the program ends): its steps go too.
+    // A minimised window hides it only for a while.
+    if (!event->spontaneous() && solution_) solution_->close();
+}
+
+ExerciseScreen::~ExerciseScreen() {
+    if (solution_) solution_->close();
 }
 
 void ExerciseScreen::goBack() {

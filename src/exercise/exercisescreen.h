@@ -1,9 +1,12 @@
 #pragma once
 
+#include "frmsoluzione.h"
 #include "numbers.h"
 #include "shell/screen.h"
+#include "steps.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
@@ -30,6 +33,8 @@ class ExerciseScreen : public Screen {
     Q_OBJECT
 public:
     enum class State { Inizia, Controlla, Prossimo };
+    // The list of steps goes with the screen.
+    ~ExerciseScreen() override;
     State state() const { return state_; }
 
     // The three handlers of the cycle, also reachable through the buttons.
@@ -41,6 +46,15 @@ public:
     QLineEdit *box(const QString &name) const;
     Measure expected(const QString &name) const;
     QStringList boxNames() const;
+
+    // The exercise on show: every box's value, the given and the blank boxes, the unit.
+    steps::Exercise exerciseOnShow() const;
+    // How its blank values are found.
+    QList<steps::Step> solution() const { return workedSteps(exerciseOnShow()); }
+    // "Come si fa?": opens the list of steps beside the screen, or raises it if open.
+    void showSolution();
+    // The open list of steps, or nullptr.
+    FrmSoluzione *solutionWindow() const { return solution_; }
 
 protected:
     ExerciseScreen(const QString &name, const ExerciseLayout &layout);
@@ -68,6 +82,11 @@ protected:
     // Runs before every build (both forms); the check never calls it.
     virtual void beforeBuild() {}
 
+    // The steps of the figure on show, worked out by the figure's model, and the rules
+    // page of that figure.
+    virtual QList<steps::Step> workedSteps(const steps::Exercise &exercise) const = 0;
+    virtual QString rulesPage() const = 0;
+
     // Helpers for a screen's mostra.
     void setExpected(const QString &name, Measure value);
     // Writes the display text of each given box's expected value and empties every other box.
@@ -87,14 +106,21 @@ protected:
     QPushButton *cmdcontrolla() const { return cmdcontrolla_; }
     QTimer *timer() const { return time_; }
 
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void check();
     void setState(State state);
     bool isWrong(const Answer &a) const;
+    void build(bool first);
+    // Each red box carries its own step, for the mouse and for a screen reader.
+    void explainRevealed();
 
     QList<Answer> answers_;
     QStringList checkOrder_, revealOrder_;
     QString gate_, areaBox_;
+    QStringList given_; // the boxes the build filled
+    QString unit_;
     State state_ = State::Inizia;
     Surface *pct_;
     QLabel *lbltipo_;
@@ -102,5 +128,7 @@ private:
     QPushButton *cmdcontrolla_;
     QPushButton *cmd_;
     QPushButton *back_;
+    QPushButton *cmdcome_;
     QTimer *time_;
+    QPointer<FrmSoluzione> solution_;
 };

@@ -5,6 +5,7 @@
 #include "exercise/twips.h"
 #include "polygon_drawing.h"
 #include "polygon_model.h"
+#include "polygon_steps.h"
 #include "shell/controls.h"
 
 #include <QLabel>
@@ -116,9 +117,15 @@ void FrmPoligoni::crea(int lati) {
     setExpected(QStringLiteral("txtap"), Measure::twice(v.risap));
     setExpected(QStringLiteral("txta"), Measure::twice(v.risa));
     setExpected(QStringLiteral("txtp"), Measure::single(v.risp));
+    lati_ = lati;
+    fisso_ = fisso;
     lblnum_->setText(QString::number(lati));
     lblfisso_->setText(displayText(fisso, Precision::Double));
     mostra(lati);
+}
+
+QList<steps::Step> FrmPoligoni::workedSteps(const steps::Exercise &exercise) const {
+    return polygons::workedSteps(exercise, lati_, fisso_);
 }
 
 void FrmPoligoni::mostra(int lati) {

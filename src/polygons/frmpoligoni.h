@@ -20,8 +20,12 @@ public:
 
 protected:
     void buildNext() override { visualizza(); }
+    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
+    QString rulesPage() const override { return QStringLiteral("frmregpol"); }
 
 private:
+    int lati_ = 0;
+    double fisso_ = 0; // the fixed number on show
     QLabel *lblnum_;
     QLabel *lblfisso_;
     QList<SurfaceLine *> ln_;

@@ -6,6 +6,7 @@
 #include "exercise/twips.h"
 #include "quad_layout.h"
 #include "quad_patterns.h"
+#include "quad_steps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,28 @@ void FrmQuadrilateri::showFigure() {
         setCaptionPlace(QStringLiteral("txtbc"), lblbcTwoLines, Qt::AlignBottom);
         setCaptionPlace(QStringLiteral("txtcd"), lblcdTwoLines, Qt::AlignBottom);
     }
+}
+
+QList<steps::Step> FrmQuadrilateri::workedSteps(const steps::Exercise &exercise) const {
+    return quad::workedSteps(exercise, figure_.tipo);
+}
+
+QString FrmQuadrilateri::rulesPage() const {
+    switch (figure_.tipo) {
+    case Quadrato:
+        return QStringLiteral("frmregquadrati");
+    case Rettangolo:
+        return QStringLiteral("frmregrettangoli");
+    case Parallelogramma:
+        return QStringLiteral("frmregparallelogrammi");
+    case Rombo:
+        return QStringLiteral("frmregrombi");
+    case TrIsoscele:
+    case TrScaleno:
+    case TrRettangolo:
+        break;
+    }
+    return QStringLiteral("frmregtrapezi");
 }
 
 void FrmQuadrilateri::mostra(Tipo tipo) {

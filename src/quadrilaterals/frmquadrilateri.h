@@ -27,6 +27,8 @@ public:
 protected:
     void buildNext() override { visualizza(); }
     void beforeBuild() override;
+    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
+    QString rulesPage() const override;
 
 private:
     void showFigure();

@@ -5,6 +5,7 @@
 #include "exercise/twips.h"
 #include "triangle_layouts.h"
 #include "triangle_questions.h"
+#include "triangle_steps.h"
 
 #include <QLabel>
 
@@ -68,6 +69,7 @@ void FrmTriangoli::visualizza() {
     pct()->clear();
 
     const triangles::Triangle t = triangles::generate(programRandom());
+    kind_ = t.kind;
     lbltipo()->setText(triangles::kindName(t.kind));
     layOut(triangles::layoutOf(t));
     setExpected(QStringLiteral("txtab"), t.risab());
@@ -78,6 +80,25 @@ void FrmTriangoli::visualizza() {
     setExpected(QStringLiteral("txtp"), t.risp());
     mostra();
     finalLayout();
+}
+
+QList<steps::Step> FrmTriangoli::workedSteps(const steps::Exercise &exercise) const {
+    return triangles::workedSteps(exercise, kind_);
+}
+
+QString FrmTriangoli::rulesPage() const {
+    switch (kind_) {
+    case triangles::Kind::Equilatero:
+        return QStringLiteral("frmregequilatero");
+    case triangles::Kind::Isoscele:
+        return QStringLiteral("frmregisoscele");
+    case triangles::Kind::Rettangolo:
+        // The page that shows the right angle; its sides add up as on the scalene page.
+        return QStringLiteral("frmregangoli");
+    case triangles::Kind::Scaleno:
+        break;
+    }
+    return QStringLiteral("frmregscaleno");
 }
 
 void FrmTriangoli::mostra() {

@@ -17,6 +17,8 @@ public:
 
 protected:
     void buildNext() override { visualizza(); }
+    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
+    QString rulesPage() const override;
 
 private:
     // Places the vertex letters and, but for the right triangle, the dashed height.
@@ -25,6 +27,7 @@ private:
     void finalLayout();
 
     triangles::Figure figure_; // xa ... yc and the markers of the figure on show
+    triangles::Kind kind_ = triangles::Kind::Equilatero;
     SurfaceLine *lnab_;
     SurfaceLine *lnbc_;
     SurfaceLine *lnca_;

@@ -5,13 +5,14 @@ Run inside a private D-Bus session (see run_screenreader.sh). It starts its own
 X server and accessibility bus, starts the program, and stops all of them.
 """
 import os
-import socket
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+from xserver import start_x_server
 
 PROGRAM = sys.argv[1]
 TIMEOUT = 20.0
@@ -29,27 +30,6 @@ def wait_for(what, find, timeout=TIMEOUT):
             return found
         time.sleep(0.1)
     raise AssertionError("not found: " + what)
-
-
-def start_x_server():
-    """An Xvfb of our own on a free display; ready once it accepts a connection."""
-    for number in range(90, 200):
-        if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and server.poll() is None:
-            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-                try:
-                    s.connect("/tmp/.X11-unix/X%d" % number)
-                    return server, ":%d" % number
-                except OSError:
-                    time.sleep(0.05)
-        server.kill()
-        server.wait()  # taken meanwhile or never ready: try the next number
-    raise AssertionError("no X server could start")
 
 
 def walk(node):
@@ -213,7 +193,29 @@ def play_circle():
             box.queryEditableText().setTextContents(it(answers[name]))
     press("Controlla")
     find("label", "Esatto!")
+    read_a_step(boxes)
     press("Torna indietro")
+
+
+def read_a_step(boxes):
+    """After a reveal a red box tells how its value is found; the list of steps says it too."""
+    press("Prossimo")
+    wait_for("a new exercise", lambda: any(not text_of(b) for b in boxes.values()))
+    press("Mostra le risposte")
+
+    def explained():
+        for box in boxes.values():
+            step = box.description
+            if step and " = " in step and text_of(box) and \
+                    step.rsplit(" ", 1)[0].endswith(" = " + text_of(box)):
+                return step
+        return None
+    step = wait_for("a red box that reads its step", explained)
+    press("Come si fa?")
+    find("label", step)
+    press("OK")
+    wait_for("the steps closed", lambda: not has_control("push button", "OK"))
+    print("a red box reads its step: " + step)
 
 
 def main():

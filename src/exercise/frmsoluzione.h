@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/screen.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+// "Come si fa?": a small window beside an exercise that lists how each blank value is
+// found, with a button to the figure's rules page. Like the info box it is non-modal, and
+// OK, Esc and its close box close it.
+class FrmSoluzione : public Screen {
+    Q_OBJECT
+public:
+    // One line of the list: what is found ("Area") and the step itself.
+    struct Row {
+        QString what;
+        QString step;
+    };
+    // `figure` heads the list; `rulesPage` is the screen the link opens in place of `exercise`.
+    FrmSoluzione(const QString &figure, const QList<Row> &rows, const QString &rulesPage,
+                 QWidget *exercise);
+
+    void load() override;
+
+    QString rulesPage() const { return rulesPage_; }
+    // The exercise screen whose steps it lists.
+    QWidget *exercise() const { return exercise_; }
+
+private:
+    QString rulesPage_;
+    QPointer<QWidget> exercise_;
+};

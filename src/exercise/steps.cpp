@@ -1,0 +1,125 @@
+#include "steps.h"
+
+#include <QSet>
+
+namespace steps {
+
+QString Step::text() const {
+    QString t = symbol + QStringLiteral(" = ") + formula;
+    const bool bare = uses.size() == 1 && formula == uses.first().symbol;
+    if (!bare) t += QStringLiteral(" = ") + numbers;
+    return t + QStringLiteral(" = ") + result + u' ' + unit;
+}
+
+QString numberText(double value) {
+    return displayText(value, Precision::Double);
+}
+
+Solver::Solver(Exercise exercise) : exercise_(std::move(exercise)) {}
+
+void Solver::name(const QString &symbol, const QString &id) {
+    ids_.insert(symbol, id);
+}
+
+void Solver::addValue(const QString &id, Measure value) {
+    exercise_.values.insert(id, value);
+}
+
+void Solver::rule(const QString &target, const QString &formula) {
+    rules_.append(Rule{target, formula});
+}
+
+namespace {
+
+// The symbols a formula marks with braces, in order.
+QStringList marked(const QString &formula) {
+    QStringList symbols;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype open = formula.indexOf(u'{', from);
+        if (open < 0) break;
+        const qsizetype close = formula.indexOf(u'}', open);
+        if (close < 0) break;
+        symbols.append(formula.mid(open + 1, close - open - 1));
+        from = close + 1;
+    }
+    return symbols;
+}
+
+// The formula with its braces dropped, or with each marked symbol replaced by `texts`.
+QString writeOut(const QString &formula, const QStringList &texts = {}) {
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype i = 0;; ++i) {
+        const qsizetype open = formula.indexOf(u'{', from);
+        const qsizetype close = open < 0 ? -1 : formula.indexOf(u'}', open);
+        if (close < 0) {
+            out += formula.mid(from);
+            return out;
+        }
+        out += formula.mid(from, open - from);
+        out += texts.isEmpty() ? formula.mid(open + 1, close - open - 1) : texts.at(i);
+        from = close + 1;
+    }
+}
+
+} // namespace
+
+QList<Step> Solver::solve() const {
+    QSet<QString> known(exercise_.given.cbegin(), exercise_.given.cend());
+    auto allFound = [&] {
+        for (const QString &b : exercise_.blank)
+            if (!known.contains(b)) return false;
+        return true;
+    };
+    auto textOf = [&](const QString &id) { return displayText(exercise_.values.value(id)); };
+
+    QList<Step> chain;
+    bool progress = true;
+    while (progress && !allFound()) {
+        progress = false;
+        for (const Rule &r : rules_) {
+            const QString id = ids_.value(r.target);
+            if (id.isEmpty() || known.contains(id) || !exercise_.values.contains(id)) continue;
+            const QStringList symbols = marked(r.formula);
+            QList<Operand> uses;
+            QStringList texts;
+            bool ready = true;
+            for (const QString &s : symbols) {
+                const QString used = ids_.value(s);
+                if (used.isEmpty() || !known.contains(used)) {
+                    ready = false;
+                    break;
+                }
+                uses.append(Operand{s, used});
+                texts.append(textOf(used));
+            }
+            if (!ready) continue;
+            Step step;
+            step.id = id;
+            step.symbol = r.target;
+            step.formula = writeOut(r.formula);
+            step.uses = uses;
+            step.numbers = writeOut(r.formula, texts);
+            step.result = textOf(id);
+            step.unit = id == exercise_.areaBox ? exercise_.unit + u'q' : exercise_.unit;
+            chain.append(step);
+            known.insert(id);
+            progress = true;
+            break; // the pupil's favourite rule comes first again
+        }
+    }
+
+    // Only what leads to a blank box stays, in the order it was found.
+    QSet<QString> needed(exercise_.blank.cbegin(), exercise_.blank.cend());
+    QList<Step> kept;
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
+        if (!needed.contains(it->id)) continue;
+        for (const Operand &o : it->uses)
+            needed.insert(o.id);
+        kept.prepend(*it);
+    }
+    return kept;
+}
+
+} // namespace steps

@@ -1,0 +1,55 @@
+#include "triangle_steps.h"
+
+#include <QCoreApplication>
+
+namespace triangles {
+
+namespace {
+
+// The formulas' texts, translated in one context. The sides keep the names the screen
+// gives them; the base BC is "b" in the area formulas, as the drawing marks it.
+class Formulas {
+    Q_DECLARE_TR_FUNCTIONS(TriangleSteps)
+
+public:
+    static QList<steps::Step> build(const steps::Exercise &exercise, Kind kind) {
+        steps::Solver s(exercise);
+        s.name(tr("AB"), QStringLiteral("txtab"));
+        s.name(tr("BC"), QStringLiteral("txtbc"));
+        s.name(tr("b"), QStringLiteral("txtbc"));
+        s.name(tr("CA"), QStringLiteral("txtca"));
+        s.name(tr("h"), QStringLiteral("txth"));
+        s.name(tr("A"), QStringLiteral("txta"));
+        s.name(tr("P"), QStringLiteral("txtp"));
+        switch (kind) {
+        case Kind::Equilatero:
+            s.rule(tr("AB"), tr("{P} : 3"));
+            s.rule(tr("CA"), tr("{P} : 3"));
+            s.rule(tr("P"), tr("{AB} x 3"));
+            break;
+        case Kind::Isoscele:
+            // AB and CA are the equal sides.
+            s.rule(tr("AB"), tr("( {P} - {b} ) : 2"));
+            s.rule(tr("CA"), tr("( {P} - {b} ) : 2"));
+            s.rule(tr("P"), tr("( {AB} x 2 ) + {b}"));
+            break;
+        case Kind::Rettangolo:
+        case Kind::Scaleno:
+            s.rule(tr("AB"), tr("{P} - {BC} - {CA}"));
+            s.rule(tr("CA"), tr("{P} - {AB} - {BC}"));
+            s.rule(tr("P"), tr("{AB} + {BC} + {CA}"));
+            break;
+        }
+        s.rule(tr("h"), tr("( {A} x 2 ) : {b}"));
+        s.rule(tr("A"), tr("( {b} x {h} ) : 2"));
+        return s.solve();
+    }
+};
+
+} // namespace
+
+QList<steps::Step> workedSteps(const steps::Exercise &exercise, Kind kind) {
+    return Formulas::build(exercise, kind);
+}
+
+} // namespace triangles

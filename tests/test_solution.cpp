@@ -1,0 +1,227 @@
+// "Come si fa?" through the real exercise screens: the button after a reveal, the list of
+// steps beside the exercise, the steps on the red boxes and the link to the rules page.
+#include "exercise/exercisescreen.h"
+#include "guitest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using guitest::child;
+
+namespace {
+
+const QColor red(255, 0, 0);
+
+QPushButton *comeButton(ExerciseScreen *s) {
+    return child<QPushButton>(s, "cmdcome");
+}
+
+QStringList solutionWindows() {
+    QStringList open;
+    for (const QString &name : guitest::openNames())
+        if (name == QLatin1String("frmsoluzione")) open.append(name);
+    return open;
+}
+
+// Opens a screen and plays exercises, revealing each, until its figure has the name wanted
+// (any figure for an empty name); leaves that one revealed.
+ExerciseScreen *revealed(const QString &screenName, const QString &figure = {}) {
+    auto *s = guitest::openScripted<ExerciseScreen>(screenName, {});
+    s->clickMain();
+    for (int i = 0; i < 2000; ++i) {
+        s->reveal();
+        if (figure.isEmpty() || child<QLabel>(s, "lbltipo")->text() == figure) return s;
+        s->clickMain();
+    }
+    qFatal("no %s on %s", qPrintable(figure), qPrintable(screenName));
+}
+
+} // namespace
+
+class TestSolution : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { guitest::setUp(); }
+    void cleanup() { guitest::closeAll(); }
+
+    void screens_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char *name : {"frmcerchio", "frmpoligoni", "frmtriangoli", "frmquadrilateri"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // Hidden until a reveal; not after a start or a wrong check; gone at the next exercise.
+    void screens() {
+        QFETCH(QString, screen);
+        auto *s = guitest::openScripted<ExerciseScreen>(screen, {});
+        QPushButton *come = comeButton(s);
+        QVERIFY(come->isHidden());
+        s->clickMain();
+        QVERIFY(come->isHidden());
+        s->clickMain(); // every blank box is empty: a wrong check
+        QCOMPARE(s->state(), ExerciseScreen::State::Controlla);
+        QVERIFY(come->isHidden());
+
+        s->reveal();
+        QVERIFY(come->isVisible());
+        QCOMPARE(come->text(), QString("Come si &fa?"));
+
+        // Every blank box turned red and carries the step that finds its value.
+        const QList<steps::Step> chain = s->solution();
+        const steps::Exercise e = s->exerciseOnShow();
+        QVERIFY(!e.blank.isEmpty());
+        for (const QString &name : e.blank) {
+            QLineEdit *b = s->box(name);
+            QCOMPARE(b->palette().color(QPalette::Text), red);
+            const auto step = std::find_if(chain.cbegin(), chain.cend(),
+                                           [&](const steps::Step &st) { return st.id == name; });
+            QVERIFY2(step != chain.cend(), qPrintable(name));
+            QCOMPARE(b->toolTip(), step->text());
+            QCOMPARE(b->accessibleDescription(), step->text());
+            QVERIFY(step->text().endsWith(b->text() + u' ' + e.unit) ||
+                    step->text().endsWith(b->text() + u' ' + e.unit + u'q'));
+        }
+        for (const QString &name : e.given)
+            QVERIFY(s->box(name)->toolTip().isEmpty());
+
+        // The window lists the steps, each under what it finds; one instance at a time.
+        come->click();
+        FrmSoluzione *w = s->solutionWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Come si fa?"));
+        QCOMPARE(child<QLabel>(w, "lbltipo")->text(), child<QLabel>(s, "lbltipo")->text());
+        for (int i = 0; i < chain.size(); ++i)
+            QCOMPARE(child<QLabel>(w, QStringLiteral("lblpasso(%1)").arg(i + 1))->text(),
+                     chain.at(i).text());
+        QVERIFY(!w->findChild<QLabel *>(QStringLiteral("lblpasso(%1)").arg(chain.size() + 1)));
+        // It stands on the display, beside the exercise's window where there is room.
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        QVERIFY(w->isWindow() && !s->isAncestorOf(w));
+        come->click();
+        QCOMPARE(s->solutionWindow(), w);
+        QCOMPARE(solutionWindows().size(), 1);
+
+        // The next exercise takes the window, the button and the steps on the boxes away.
+        s->clickMain();
+        guitest::settle();
+        QVERIFY(solutionWindows().isEmpty());
+        QVERIFY(!s->solutionWindow());
+        QVERIFY(come->isHidden());
+        for (const QString &name : s->boxNames()) {
+            QVERIFY(s->box(name)->toolTip().isEmpty());
+            QVERIFY(s->box(name)->accessibleDescription().isEmpty());
+        }
+    }
+
+    // Over many exercises every step fits on its line of the window.
+    void stepsFit() {
+        for (const char *name : {"frmcerchio", "frmpoligoni", "frmtriangoli", "frmquadrilateri"}) {
+            ExerciseScreen *s = revealed(QString::fromLatin1(name));
+            for (int i = 0; i < 400; ++i) {
+                s->showSolution();
+                FrmSoluzione *w = s->solutionWindow();
+                for (QLabel *l : w->findChildren<QLabel *>()) {
+                    const int needed = l->fontMetrics().horizontalAdvance(l->text());
+                    QVERIFY2(needed <= l->contentsRect().width(), qPrintable(l->text()));
+                }
+                s->clickMain();
+                s->reveal();
+            }
+            guitest::closeAll();
+        }
+    }
+
+    // A right answer is no reveal: the button stays hidden.
+    void notAfterARightCheck() {
+        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
+        s->clickMain();
+        for (const QString &name : s->boxNames())
+            s->box(name)->setText(displayText(s->expected(name)));
+        s->clickMain();
+        QCOMPARE(s->state(), ExerciseScreen::State::Prossimo);
+        QVERIFY(comeButton(s)->isHidden());
+    }
+
+    void closes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("the screen goes") << "back";
+    }
+    void closes() {
+        QFETCH(QString, how);
+        ExerciseScreen *s = revealed("frmtriangoli");
+        comeButton(s)->click();
+        FrmSoluzione *w = s->solutionWindow();
+        QVERIFY(w);
+        if (how == "Esc")
+            QTest::keyClick(w, Qt::Key_Escape);
+        else if (how == "OK")
+            child<QPushButton>(w, "cmdok")->click();
+        else if (how == "close")
+            w->close();
+        else
+            s->goBack();
+        guitest::settle();
+        QVERIFY(solutionWindows().isEmpty());
+        QCOMPARE(guitest::openNames(), QStringList{how == "back" ? "frmscelta" : "frmtriangoli"});
+        // Once closed it opens again on request.
+        if (how != "back") {
+            comeButton(s)->click();
+            QVERIFY(s->solutionWindow() && s->solutionWindow()->isVisible());
+        }
+    }
+
+    void link_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("circle") << "frmcerchio"
+                                << ""
+                                << "frmregcer"
+                                << "&Regole: Cerchi";
+        QTest::newRow("polygon") << "frmpoligoni"
+                                 << ""
+                                 << "frmregpol"
+                                 << "&Regole: Poligoni regolari";
+        const struct {
+            const char *figure, *page, *title;
+        } triangles[] = {{"Triangolo equilatero", "frmregequilatero", "Triangolo equilatero"},
+                         {"Triangolo isoscele", "frmregisoscele", "Triangolo isoscele"},
+                         {"Triangolo rettangolo", "frmregangoli", "In base agli angoli"},
+                         {"Triangolo scaleno", "frmregscaleno", "Triangolo scaleno"}},
+          quads[] = {{"Quadrato", "frmregquadrati", "Quadrati"},
+                     {"Rettangolo", "frmregrettangoli", "Rettangoli"},
+                     {"Parallelogramma", "frmregparallelogrammi", "Parallelogrammi"},
+                     {"Rombo", "frmregrombi", "Rombi"},
+                     {"Trapezio isoscele", "frmregtrapezi", "Trapezi"},
+                     {"Trapezio rettangolo", "frmregtrapezi", "Trapezi"},
+                     {"Trapezio scaleno", "frmregtrapezi", "Trapezi"}};
+        for (const auto &t : triangles)
+            QTest::newRow(t.figure) << "frmtriangoli" << t.figure << t.page
+                                    << QString("&Regole: ") + QString::fromUtf8(t.title);
+        for (const auto &q : quads)
+            QTest::newRow(q.figure) << "frmquadrilateri" << q.figure << q.page
+                                    << QString("&Regole: ") + QString::fromUtf8(q.title);
+    }
+    // The link opens the figure's rules page in place of the exercise.
+    void link() {
+        QFETCH(QString, screen);
+        QFETCH(QString, figure);
+        QFETCH(QString, page);
+        QFETCH(QString, caption);
+        ExerciseScreen *s = revealed(screen, figure);
+        comeButton(s)->click();
+        auto *rules = child<QPushButton>(s->solutionWindow(), "cmdregole");
+        QCOMPARE(rules->text(), caption);
+        rules->click();
+        guitest::settle();
+        QCOMPARE(guitest::openNames(), QStringList{page});
+    }
+};
+
+QTEST_MAIN(TestSolution)
+#include "test_solution.moc"
