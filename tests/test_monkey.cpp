@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -217,13 +218,15 @@ class TestMonkey : public QObject {
         QList<QAbstractButton *> list;
         // The screen's own buttons: a dialog it opened (a file or print dialog) is Qt's.
         for (auto *b : s->findChildren<QAbstractButton *>())
-            if (b->isEnabled() && b->isVisible() && b->window() == s) list.append(b);
+            if (b->isEnabled() && b->isVisible() && !qobject_cast<QDialog *>(b->window()))
+                list.append(b);
         return list;
     }
     QList<QLineEdit *> enabledBoxes(Screen *s) {
         QList<QLineEdit *> list;
         for (auto *b : s->findChildren<QLineEdit *>())
-            if (b->isEnabled() && b->isVisible() && !b->isReadOnly() && b->window() == s)
+            if (b->isEnabled() && b->isVisible() && !b->isReadOnly() &&
+                !qobject_cast<QDialog *>(b->window()))
                 list.append(b);
         return list;
     }
