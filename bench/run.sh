@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Benchmarks, every figure a median and every target a ratio measured side by side in
-# this one run: start-up against a bare Qt window (hyperfine, /usr/bin/time), moving
-# between screens and a new exercise (in-process). Runs on its own X server (Xvfb)
-# unless BENCH_DISPLAY names one. Usage: bench/run.sh [runs]   (default 15)
+# this one run: start-up against a bare Qt window (hyperfine, /usr/bin/time), a worksheet
+# written from the command line, moving between screens and a new exercise (in-process).
+# Runs on its own X server (Xvfb) unless BENCH_DISPLAY names one. Usage: bench/run.sh [runs]   (default 15)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 "$here/scripts/ensure-deps.sh"
 "$here/scripts/ensure-deps.sh" "$here/deps/bench-packages.txt"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null
-cmake --build "$here/build" --target bench-startup bench-minimal bench-screens >/dev/null
+cmake --build "$here/build" --target bench-startup bench-minimal bench-screens bench-sheet formivia >/dev/null
 bin="$here/build/bench"
 
 if [ -n "${BENCH_DISPLAY:-}" ]; then
@@ -47,6 +47,20 @@ awk -v a="$min_ms" -v b="$fv_ms" -v c="$min_mb" -v d="$fv_mb" 'BEGIN {
   exit !(r <= 1.2 && m <= 10)
 }' && startup_ok=1 || startup_ok=0
 
+# A worksheet of 40 exercises of every figure with its key, the whole command-line run
+# (process start to the PDF complete on disk).
+hyperfine -N --warmup 2 --runs "$runs" --style none --export-csv "$out/sheet.csv" \
+  -n sheet "$here/build/src/formivia --esercizi 40 --seme 7 --output $out/scheda.pdf" >/dev/null
+sheet_ms=$(awk -F, '$1 == "sheet" { print $4 * 1000 }' "$out/sheet.csv")
+echo
+echo "Worksheet (whole process, median of $runs after 2 warm-ups)"
+awk -v a="$sheet_ms" 'BEGIN {
+  printf "  %-44s %8.2f ms  (target <= 1000 ms): %s\n", "40 exercises and the key, written as PDF", a,
+         a <= 1000 ? "ok" : "MISSED"
+  exit !(a <= 1000)
+}' && sheet_ok=1 || sheet_ok=0
+"$bin/bench-sheet" "$runs" || sheet_ok=0
+
 "$bin/bench-screens" "$runs" && screens_ok=1 || screens_ok=0
 rm -rf "$out"
-[ "$startup_ok$screens_ok" = 11 ]
+[ "$startup_ok$screens_ok$sheet_ok" = 111 ]

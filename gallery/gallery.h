@@ -23,6 +23,7 @@ void polygonShots();
 void triangleShots();
 void rulesShots();
 void quadShots();
+void worksheetShots();
 void solutionShots();
 void progressShots();
 

@@ -55,6 +55,7 @@ int main(int argc, char *argv[]) {
     gallery::triangleShots();
     gallery::rulesShots();
     gallery::quadShots();
+    gallery::worksheetShots();
     gallery::solutionShots();
     gallery::progressShots();
 

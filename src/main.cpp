@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/registry.h"
 #include "history/store.h"
 #include "shell/mainwindow.h"
@@ -54,7 +55,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (!haveDisplay()) {
+    // A worksheet from the command line needs no display: decided before Qt picks a platform.
+    const bool commandLine = commandline::wanted(argc, argv);
+    if (commandLine) {
+        commandline::prepare();
+    } else if (!haveDisplay()) {
         std::fputs(noDisplay, stderr);
         return 1;
     }
@@ -65,11 +70,19 @@ int main(int argc, char *argv[]) {
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    for (const QByteArray &message : std::as_const(heldMessages()))
-        std::fprintf(stderr, "%s\n", message.constData());
+    // The command line answers in one line of its own; Qt's notes are for the window.
+    if (!commandLine) {
+        for (const QByteArray &message : std::as_const(heldMessages()))
+            std::fprintf(stderr, "%s\n", message.constData());
+    }
     heldMessages().clear();
 
     setUpApplication();
+    if (commandLine) {
+        const int code = commandline::run(QCoreApplication::arguments());
+        screens::destroyAll();
+        return code;
+    }
     MainWindow::instance()->restoreSettings();
     // The history file is opened at the first check or visit to the progress page, so
     // start-up never waits for the disk.

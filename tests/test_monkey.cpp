@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -215,14 +216,18 @@ class TestMonkey : public QObject {
 
     QList<QAbstractButton *> enabledButtons(Screen *s) {
         QList<QAbstractButton *> list;
+        // The screen's own buttons: a dialog it opened (a file or print dialog) is Qt's.
         for (auto *b : s->findChildren<QAbstractButton *>())
-            if (b->isEnabled() && b->isVisible()) list.append(b);
+            if (b->isEnabled() && b->isVisible() && !qobject_cast<QDialog *>(b->window()))
+                list.append(b);
         return list;
     }
     QList<QLineEdit *> enabledBoxes(Screen *s) {
         QList<QLineEdit *> list;
         for (auto *b : s->findChildren<QLineEdit *>())
-            if (b->isEnabled() && b->isVisible() && !b->isReadOnly()) list.append(b);
+            if (b->isEnabled() && b->isVisible() && !b->isReadOnly() &&
+                !qobject_cast<QDialog *>(b->window()))
+                list.append(b);
         return list;
     }
 
@@ -280,7 +285,10 @@ private slots:
         // The offscreen platform cannot raise a window; saying so at every reopen is noise.
         static const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (!message.startsWith(QLatin1String("This plugin does not support raise()")))
+                // Nor size hints, which the dialogs of the worksheet page pass on.
+                if (!message.startsWith(QLatin1String("This plugin does not support raise()")) &&
+                    !message.startsWith(
+                        QLatin1String("This plugin does not support propagateSizeHints()")))
                     previous(type, context, message);
             });
         guitest::setUp();

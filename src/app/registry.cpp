@@ -11,6 +11,7 @@
 #include "shell/frmscelta.h"
 #include "shell/screens.h"
 #include "triangles/frmtriangoli.h"
+#include "worksheet/frmscheda.h"
 
 #include "exercise/designscale.h"
 
@@ -35,6 +36,7 @@ void registerAllScreens() {
     rules::registerRulePages();
     add<FrmQuadrilateri>("frmquadrilateri");
     add<FrmProgressi>("frmprogressi");
+    add<FrmScheda>("frmscheda");
 }
 
 void setUpApplication() {

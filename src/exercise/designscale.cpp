@@ -113,6 +113,11 @@ void setFont(QWidget *widget, const QFont &designFont) {
     widget->setFont(f);
 }
 
+QFont font(const QWidget *widget) {
+    const QVariant f = widget->property(fontKey);
+    return f.isValid() ? f.value<QFont>() : widget->font();
+}
+
 void setLineWidth(QFrame *frame, int designWidth) {
     frame->setProperty(lineKey, designWidth);
     frame->setLineWidth(px(designWidth));

@@ -40,6 +40,8 @@ void move(QWidget *widget, const QPoint &designPx);
 QRect geometry(const QWidget *widget);
 // A font whose pixel size is given at design size.
 void setFont(QWidget *widget, const QFont &designFont);
+// The font a widget has at design size (its font when it has none).
+QFont font(const QWidget *widget);
 // A frame's line width at design size.
 void setLineWidth(QFrame *frame, int designWidth);
 

@@ -22,6 +22,11 @@ void SurfaceLine::setPoints(double x1, double y1, double x2, double y2) {
     surface_->update();
 }
 
+void SurfaceLine::setColor(QColor color) {
+    color_ = color;
+    surface_->update();
+}
+
 void SurfaceLine::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
@@ -254,8 +259,12 @@ void Surface::paintEvent(QPaintEvent *event) {
         p.drawImage(QPointF(0, 0), backing_);
     }
 
+    paintObjects(p, design::scale());
+}
+
+void Surface::paintObjects(QPainter &p, qreal scale) const {
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(design::scale() / 15.0, design::scale() / 15.0);
+    p.scale(scale / 15.0, scale / 15.0);
     for (const QObject *child : children()) {
         if (const auto *shape = qobject_cast<const SurfaceShape *>(child)) {
             if (!shape->visible_) continue;
@@ -280,5 +289,30 @@ void Surface::paintEvent(QPaintEvent *event) {
             p.setPen(pen);
             p.drawLine(line->p1(), line->p2());
         }
+    }
+}
+
+void Surface::paintFigure(QPainter &p) const {
+    // At design size, whatever the scale the window shows the surface at.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1 / 15.0, 1 / 15.0);
+    for (const Stroke &stroke : strokes_) {
+        p.setPen(
+            QPen(stroke.color, stroke.widthPx * 15.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(stroke.from, stroke.to);
+    }
+    p.restore();
+    p.save();
+    paintObjects(p, 1);
+    p.restore();
+    const QPoint origin(designFrameWidth(), designFrameWidth());
+    for (const QObject *child : children()) {
+        const auto *label = qobject_cast<const QLabel *>(child);
+        if (!label || label->isHidden()) continue;
+        p.setFont(design::font(label));
+        p.setPen(label->palette().color(label->foregroundRole()));
+        p.drawText(QRectF(design::geometry(label).translated(-origin)), int(label->alignment()),
+                   label->text());
     }
 }

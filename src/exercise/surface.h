@@ -28,6 +28,8 @@ public:
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
     QColor color() const { return color_; }
+    // A worksheet prints the figure in black ink.
+    void setColor(QColor color);
     int widthPx() const { return width_; }
     Qt::PenStyle style() const { return style_; }
 
@@ -55,6 +57,7 @@ public:
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
     QColor outlineColor() const { return outline_; }
+    int outlineWidthPx() const { return outlineWidth_; }
     QColor fillColor() const { return fill_; }
 
 private:
@@ -104,6 +107,11 @@ public:
     // What was drawn, at the surface's own pixel ratio.
     const QImage &backing() const;
 
+    // The figure alone, drawn lines, shapes, line objects and the letters on show, in the
+    // surface's design pixels from its inner corner, onto any painter: a worksheet's page,
+    // a print preview. As vectors and text, which a printer keeps sharp at any size.
+    void paintFigure(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -120,6 +128,8 @@ private:
         bool operator==(const Stroke &) const = default;
     };
     static void paintStroke(QPainter &painter, const Stroke &stroke);
+    // Shapes and line objects, from the inner top-left corner, at the given design scale.
+    void paintObjects(QPainter &painter, qreal scale) const;
     void renderBacking(qreal devicePixelRatio) const;
     int designFrameWidth() const;
     QList<Stroke> strokes_;

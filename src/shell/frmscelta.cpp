@@ -81,6 +81,12 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
                                               QStringLiteral("progressi"), tr("I miei progressi"),
                                               Place{3870, 960, 855, 855}, controls::yellow);
     connect(progressi, &QPushButton::clicked, this, &FrmScelta::openProgress);
+    // Worksheets to print, in the free corner left of the score board.
+    auto *stampa = controls::pictureButton(
+        this, QStringLiteral("cmdstampa"), QStringLiteral("stampa"),
+        tr("Stampa una scheda di esercizi"), Place{1440, 960, 855, 855}, controls::yellow);
+    connect(stampa, &QPushButton::clicked, this,
+            [this] { screens::goTo(this, QStringLiteral("frmscheda")); });
 
     auto *zero = controls::pictureButton(this, QStringLiteral("cmdzero"), QStringLiteral("zero"),
                                          QStringLiteral("Azzera le risposte"),

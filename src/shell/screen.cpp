@@ -6,6 +6,7 @@
 #include "screens.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -59,8 +60,9 @@ void Screen::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // A focused button takes Enter itself; otherwise the default button does.
-        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        // A focused push button takes Enter itself; otherwise the default button does (a
+        // focused check box is ticked with the space bar, as in any dialog).
+        QAbstractButton *focused = qobject_cast<QPushButton *>(focusWidget());
         if (focused && !isAncestorOf(focused)) focused = nullptr;
         QAbstractButton *target = focused ? focused : defaultButton_;
         if (target && target->isEnabled() && target->isVisible()) {

@@ -1,0 +1,16 @@
+#include "gallery.h"
+
+#include "shell/screen.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+void gallery::worksheetShots() {
+    shot("scheda", "frmscheda", [](Screen *s) {
+        s->findChild<QLineEdit *>(QStringLiteral("txtseme"))->setText(QStringLiteral("7"));
+    });
+    shot("scheda-nessuna-figura", "frmscheda", [](Screen *s) {
+        for (QCheckBox *box : s->findChildren<QCheckBox *>())
+            box->setChecked(false);
+    });
+}

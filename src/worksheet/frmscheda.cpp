@@ -1,0 +1,230 @@
+#include "frmscheda.h"
+
+#include "exercise/twips.h"
+#include "sheetprint.h"
+#include "sheetwriter.h"
+#include "shell/controls.h"
+#include "shell/screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+using controls::Place;
+using namespace worksheet;
+
+namespace {
+
+const QColor background(255, 192, 128);
+const QColor red(192, 0, 0);
+
+// The page's own colours, whatever the desktop's: white boxes with dark blue text on the
+// orange page, as the answer boxes.
+void paint(QWidget *w) {
+    QPalette pal = w->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::Window, background);
+        pal.setColor(g, QPalette::WindowText, Qt::black);
+        pal.setColor(g, QPalette::Base, Qt::white);
+        pal.setColor(g, QPalette::AlternateBase, Qt::white);
+        pal.setColor(g, QPalette::Text, controls::darkBlue);
+        pal.setColor(g, QPalette::Button, controls::yellow);
+        pal.setColor(g, QPalette::ButtonText, Qt::black);
+        pal.setColor(g, QPalette::Highlight, controls::darkBlue);
+        pal.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    w->setPalette(pal);
+}
+
+template <typename W> W *input(QWidget *parent, const QString &name, Place place) {
+    auto *w = new W(parent);
+    w->setObjectName(name);
+    controls::place(w, place, twips::sans(9.75));
+    paint(w);
+    return w;
+}
+
+} // namespace
+
+FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
+    const QFont caption = twips::sans(9.75, true);
+    const QFont text = twips::sans(9.75);
+    controls::label(this, QStringLiteral("Label1"), tr("Scheda di esercizi da stampare"),
+                    Place{120, 240, 8415, 495}, twips::sans(18, true, true),
+                    Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
+
+    // The figures, each beside the picture of its menu button.
+    controls::label(this, QStringLiteral("Label2"), tr("Le figure della scheda:"),
+                    Place{480, 1080, 3615, 255}, caption);
+    controls::label(this, QStringLiteral("Label3"), QString(), Place{480, 1380, 3615, 2640}, text,
+                    Qt::AlignLeft, QColor(), QColor(), true);
+    const char *const pictureNames[figureCount] = {"triangoli", "quadrilateri", "poligoni",
+                                                   "cerchio"};
+    for (int i = 0; i < figureCount; ++i) {
+        const int top = 1560 + i * 600;
+        const Figure f = Figure(i);
+        controls::picture(this, QStringLiteral("Image%1").arg(i + 1),
+                          QString::fromLatin1(pictureNames[i]), Place{720, top, 495, 495});
+        auto *box = input<QCheckBox>(this, QStringLiteral("chk") + figureWord(f),
+                                     Place{1440, top + 60, 2535, 375});
+        box->setText(figureTitle(f));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, &FrmScheda::refresh);
+        figures_.append(box);
+    }
+
+    auto *countCaption = controls::label(this, QStringLiteral("Label4"), tr("&Numero di esercizi:"),
+                                         Place{4560, 1140, 2175, 255}, caption);
+    count_ = input<QSpinBox>(this, QStringLiteral("txtesercizi"), Place{6840, 1080, 975, 375});
+    count_->setRange(minExercises, maxExercises);
+    count_->setValue(10);
+    countCaption->setBuddy(count_);
+    connect(count_, &QSpinBox::valueChanged, this, &FrmScheda::refresh);
+
+    auto *seedCaption = controls::label(this, QStringLiteral("Label5"), tr("S&eme:"),
+                                        Place{4560, 1740, 975, 255}, caption);
+    seed_ = input<QLineEdit>(this, QStringLiteral("txtseme"), Place{5640, 1680, 1455, 375});
+    seed_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{1,%1}").arg(QString::number(maxSeed).size())),
+        seed_));
+    seedCaption->setBuddy(seed_);
+    connect(seed_, &QLineEdit::textChanged, this, &FrmScheda::refresh);
+    auto *another = controls::button(this, QStringLiteral("cmdseme"), tr("Nuo&vo"),
+                                     Place{7200, 1665, 975, 405}, controls::yellow, caption);
+    another->setToolTip(tr("Un seme nuovo, a caso"));
+    connect(another, &QPushButton::clicked, this, &FrmScheda::nuovoSeme);
+    controls::label(this, QStringLiteral("Label6"),
+                    tr("Lo stesso seme, con le stesse figure e lo stesso numero di esercizi, "
+                       "rifà la stessa scheda."),
+                    Place{4560, 2160, 3855, 495}, twips::sans(8.25, false, true));
+
+    auto *paperCaption = controls::label(this, QStringLiteral("Label7"), tr("&Carta:"),
+                                         Place{4560, 2940, 975, 255}, caption);
+    paper_ = input<QComboBox>(this, QStringLiteral("cbocarta"), Place{5640, 2880, 1455, 375});
+    paper_->addItem(QStringLiteral("A4"), int(QPageSize::A4));
+    paper_->addItem(QStringLiteral("Letter"), int(QPageSize::Letter));
+    paperCaption->setBuddy(paper_);
+    connect(paper_, &QComboBox::currentIndexChanged, this, &FrmScheda::refresh);
+
+    preview_ = controls::button(this, QStringLiteral("cmdanteprima"), tr("&Anteprima"),
+                                Place{480, 4440, 2175, 495}, controls::yellow, caption);
+    print_ = controls::button(this, QStringLiteral("cmdstampa"), tr("&Stampa"),
+                              Place{2880, 4440, 2175, 495}, controls::yellow, caption);
+    save_ = controls::button(this, QStringLiteral("cmdsalva"), tr("Salva &PDF"),
+                             Place{5280, 4440, 2175, 495}, controls::yellow, caption);
+    connect(preview_, &QPushButton::clicked, this, &FrmScheda::anteprima);
+    connect(print_, &QPushButton::clicked, this, &FrmScheda::stampa);
+    connect(save_, &QPushButton::clicked, this, &FrmScheda::salvaPdf);
+
+    message_ = controls::label(this, QStringLiteral("lblmess"), QString(),
+                               Place{480, 5280, 6840, 855}, twips::sans(9.75, false, true),
+                               Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
+    auto *back = controls::pictureButton(this, QStringLiteral("cmdesci"),
+                                         QStringLiteral("indietro"), tr("Torna indietro"),
+                                         Place{7560, 5280, 855, 855}, controls::yellow);
+    connect(back, &QPushButton::clicked, this,
+            [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
+
+    setDefaultButton(preview_);
+    setCancelButton(back);
+    nuovoSeme();
+}
+
+std::optional<Options> FrmScheda::options() const {
+    Options o;
+    for (int i = 0; i < figureCount; ++i)
+        if (figures_[i]->isChecked()) o.figures.append(Figure(i));
+    bool ok = false;
+    o.seed = seed_->text().toULongLong(&ok);
+    if (o.figures.isEmpty() || !ok || o.seed > maxSeed) return std::nullopt;
+    o.count = count_->value();
+    o.paper = QPageSize::PageSizeId(paper_->currentData().toInt());
+    return o;
+}
+
+void FrmScheda::refresh() {
+    const bool ready = options().has_value();
+    for (QPushButton *b : {preview_, print_, save_})
+        b->setEnabled(ready);
+    const bool anyFigure = std::any_of(figures_.begin(), figures_.end(),
+                                       [](const QCheckBox *b) { return b->isChecked(); });
+    if (!anyFigure)
+        say(tr("Scegli almeno una figura."));
+    else if (!ready)
+        say(tr("Scrivi un seme: un numero intero da 0 a %1.").arg(maxSeed));
+    else
+        say(QString());
+}
+
+void FrmScheda::say(const QString &text, bool trouble) {
+    QPalette pal = message_->palette();
+    pal.setColor(QPalette::WindowText, trouble ? red : controls::darkBlue);
+    message_->setPalette(pal);
+    message_->setText(text);
+}
+
+const Sheet &FrmScheda::sheet() {
+    const Options o = *options();
+    const auto same = [&o](const Options &p) {
+        return sheetFigures(p.figures) == sheetFigures(o.figures) && p.count == o.count &&
+               p.seed == o.seed && p.paper == o.paper;
+    };
+    if (!sheet_ || !same(sheet_->options)) sheet_ = build(o);
+    return *sheet_;
+}
+
+void FrmScheda::nuovoSeme() {
+    seed_->setText(QString::number(newSeed()));
+}
+
+void FrmScheda::anteprima() {
+    if (!options()) return;
+    preview(sheet(), this);
+}
+
+void FrmScheda::stampa() {
+    if (!options()) return;
+    QPointer<FrmScheda> self(this);
+    print(sheet(), this, [self](bool started) {
+        if (!self) return;
+        if (started)
+            self->say(tr("La scheda è andata alla stampante."));
+        else
+            self->say(tr("La stampante non risponde: la scheda non è stata stampata."), true);
+    });
+}
+
+void FrmScheda::salvaPdf() {
+    if (!options()) return;
+    const Sheet s = sheet();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    auto *dialog = new QFileDialog(this, tr("Salva la scheda in PDF"),
+                                   QDir(folder).filePath(tr("scheda-%1.pdf").arg(s.options.seed)),
+                                   tr("Documenti PDF (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("salva"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    // The sheet as it was when the dialog opened: the page cannot change under a
+    // window-modal dialog, and the copy shares its drawings.
+    connect(dialog, &QFileDialog::fileSelected, this, [this, s](const QString &path) {
+        const QString why = writePdf(s, path);
+        if (why.isEmpty())
+            say(tr("Scheda salvata in %1.").arg(QDir::toNativeSeparators(path)));
+        else
+            say(why.left(1).toUpper() + why.mid(1), true);
+    });
+    dialog->open();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class Surface;
+
+// A worksheet: exercises built by the exercise screens themselves, for paper.
+namespace worksheet {
+
+// The figures a sheet can hold, in the menu's order; a sheet groups its exercises so.
+enum class Figure { Triangoli, Quadrilateri, Poligoni, Cerchio };
+inline constexpr int figureCount = 4;
+inline constexpr int minExercises = 1;
+inline constexpr int maxExercises = 40;
+// Seeds a teacher can type back: whole numbers 0 .. maxSeed.
+inline constexpr quint64 maxSeed = 999999999;
+
+// The command-line word ("triangoli") and the name shown to the teacher ("Triangoli").
+QString figureWord(Figure f);
+QString figureTitle(Figure f);
+std::optional<Figure> figureFromWord(const QString &word);
+// The chosen figures as the sheet lists them: "Triangoli, Cerchio".
+QString figureList(const QList<Figure> &figures);
+
+struct Options {
+    QList<Figure> figures; // any order and repeats; the sheet uses each once, in menu order
+    int count = 10;        // 1 .. 40
+    quint64 seed = 1;      // the same figures, count and seed make the same sheet
+    QPageSize::PageSizeId paper = QPageSize::A4;
+};
+
+// The figures of a sheet as it uses them: each once, in the menu's order.
+QList<Figure> sheetFigures(const QList<Figure> &chosen);
+
+// A seed for a new sheet, short enough to copy by hand.
+quint64 newSeed();
+
+// One value of an exercise: a given one shows its value, a blank one an empty box.
+struct Row {
+    QString caption; // "Raggio", "BC (base)"
+    QString value;   // display text with a decimal comma, blank rows included (for the key)
+    QString unit;    // "cm", "cmq"; empty for plain numbers such as the number of sides
+    bool blank = false;
+};
+
+struct Exercise {
+    int number = 0; // from 1
+    Figure figure = Figure::Triangoli;
+    QString kind;    // the screen's name for it: "Triangolo isoscele", "Esagono"
+    QList<Row> rows; // in the screen's order
+    // The screen that built the exercise, kept unshown for its drawing surface, which
+    // paints its figure onto a page as vectors and text.
+    std::shared_ptr<QWidget> screen;
+    const Surface *drawing = nullptr;
+};
+
+struct Sheet {
+    Options options;
+    QList<Figure> figures;
+    QList<Exercise> exercises;
+};
+
+// Builds every exercise with its own screen and the sheet's seed as the only random source.
+// The program's random source is restored afterwards.
+Sheet build(const Options &options);
+
+} // namespace worksheet

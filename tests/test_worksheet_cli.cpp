@@ -1,0 +1,211 @@
+// The worksheet from the command line, run as a teacher runs it, with no display: good
+// runs write a sheet; every bad option or value, and every place that cannot take the
+// file, is told in one line with its exit code and leaves no file behind.
+#include "worksheettest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using worksheettest::run;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out, err;
+};
+
+// The program with no display to open: whatever it does must not need one.
+Result formivia(const QStringList &args, const QString &shellPrefix = QString()) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(env);
+    if (shellPrefix.isEmpty()) {
+        p.start(QStringLiteral(FORMIVIA_BIN), args);
+    } else {
+        // A limit set by the shell for this one run, e.g. the largest file it may write.
+        QStringList quoted;
+        for (const QString &a : args)
+            quoted.append(u'\'' + a + u'\'');
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), shellPrefix + QStringLiteral(" exec '") +
+                                           QStringLiteral(FORMIVIA_BIN) + QStringLiteral("' ") +
+                                           quoted.join(u' ')});
+    }
+    if (!p.waitForFinished(60000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString pdfText(const QString &path) {
+    return QString::fromUtf8(
+        run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QByteArray()));
+}
+
+QStringList files(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestWorksheetCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(folder.isValid());
+        for (const QString &f : files(folder.path()))
+            QFile::remove(folder.filePath(f));
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");        // a piece of the one line on stdout or stderr
+        QTest::addColumn<QStringList>("inSheet"); // texts the written sheet holds
+
+        const QString out = QStringLiteral("@/scheda.pdf");
+        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("two figures") << QStringList{"--scheda",   "triangoli,cerchio",
+                                          "--esercizi", "12",
+                                          "--seme",     "7",
+                                          "--output",   out}
+                           << 0 << "seme 7"
+                           << QStringList{"Scheda di geometria", "Figure: Triangoli, Cerchio",
+                                          "Esercizi: 12",        "12. Circonferenza",
+                                          "Soluzioni",           "pagina 1 di"};
+        row("every figure by default, = forms")
+            << QStringList{"--seme=3", "--output=" + out} << 0 << "10 esercizi"
+            << QStringList{"Triangoli, Quadrilateri, Poligoni regolari, Cerchio", "10. "};
+        row("Letter paper, words in capitals")
+            << QStringList{"--scheda",   "POLIGONI", "--formato", "letter",
+                           "--esercizi", "40",       "--output",  out}
+            << 0 << "40 esercizi" << QStringList{"40. "};
+        row("help") << QStringList{"--help"} << 0 << "--esercizi <numero>" << QStringList();
+        row("help, short") << QStringList{"-h"} << 0 << "--scheda <figure>" << QStringList();
+
+        row("unknown option") << QStringList{"--colore", "rosso", "--output", out} << 2
+                              << "opzione sconosciuta '--colore'" << QStringList();
+        row("unknown short option") << QStringList{"-x", "--output", out} << 2
+                                    << "opzione sconosciuta '-x'" << QStringList();
+        row("a bare word") << QStringList{"scheda.pdf"} << 2 << "argomento inatteso"
+                           << QStringList();
+        row("no output") << QStringList{"--esercizi", "3"} << 2 << "manca --output"
+                         << QStringList();
+        row("a value missing") << QStringList{"--output", out, "--esercizi"} << 2
+                               << "manca il valore dopo" << QStringList();
+        for (const char *count : {"0", "41", "dieci", "-3", "12.5", ""})
+            QTest::addRow("count '%s'", count)
+                << QStringList{"--esercizi", count, "--output", out} << 2
+                << "--esercizi vuole un numero intero da 1 a 40" << QStringList();
+        for (const char *seed : {"-1", "sette", "1000000000", "1e3"})
+            QTest::addRow("seed '%s'", seed) << QStringList{"--seme", seed, "--output", out} << 2
+                                             << "--seme vuole un numero intero" << QStringList();
+        row("unknown figure") << QStringList{"--scheda", "triangoli,rombi", "--output", out} << 2
+                              << "figura sconosciuta 'rombi'" << QStringList();
+        row("no figure") << QStringList{"--scheda", "", "--output", out} << 2
+                         << "figura sconosciuta ''" << QStringList();
+        row("unknown paper") << QStringList{"--formato", "A3", "--output", out} << 2
+                             << "--formato vuole A4 o Letter" << QStringList();
+
+        row("folder missing") << QStringList{"--output", "@/manca/scheda.pdf"} << 1 << "la cartella"
+                              << QStringList();
+        row("a file where a folder should be") << QStringList{"--output", "@/file/scheda.pdf"} << 1
+                                               << "non è una cartella" << QStringList();
+        row("a folder, not a file")
+            << QStringList{"--output", "@"} << 1 << "è una cartella, non un file" << QStringList();
+        row("a folder nobody may write to") << QStringList{"--output", "/proc/scheda.pdf"} << 1
+                                            << "non posso scrivere" << QStringList();
+    }
+
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QFETCH(QStringList, inSheet);
+        QFile file(folder.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        for (QString &a : args)
+            a.replace(u'@', folder.path());
+
+        const Result r = formivia(args);
+        QCOMPARE(r.code, code);
+        const QString &line = code == 0 ? r.out : r.err;
+        QVERIFY2(line.contains(said), qPrintable(r.out + r.err));
+        if (code != 0) {
+            // One line, and nothing on the other stream.
+            QCOMPARE(r.err.count(u'\n'), 1);
+            QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        } else if (!args.contains(QStringLiteral("--help")) &&
+                   !args.contains(QStringLiteral("-h"))) {
+            QCOMPARE(r.out.count(u'\n'), 1);
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        }
+        // Only a good run leaves a file, and never a temporary one beside it.
+        const QStringList expected =
+            inSheet.isEmpty() ? QStringList{"file"} : QStringList{"file", "scheda.pdf"};
+        QCOMPARE(files(folder.path()), expected);
+        const QString text = pdfText(folder.filePath(QStringLiteral("scheda.pdf")));
+        for (const QString &piece : inSheet)
+            QVERIFY2(text.contains(piece), qPrintable(piece));
+        if (args.contains(QStringLiteral("letter"))) {
+            const QString info = QString::fromUtf8(
+                run(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("scheda.pdf"))})
+                    .value_or(QByteArray()));
+            QVERIFY2(info.contains(QStringLiteral("612 x 792 pts (letter)")), qPrintable(info));
+        }
+    }
+
+    void existingFileReplacedOnlyWhenComplete_data() {
+        QTest::addColumn<QString>("limit"); // set by the shell before the run
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a good run replaces it") << QString() << QStringList() << 0 << true;
+        QTest::newRow("a bad value leaves it")
+            << QString() << QStringList{"--esercizi", "41"} << 2 << false;
+        // The file may not grow past 8 KB: the write fails half-way, as on a full disk.
+        QTest::newRow("a write that fails half-way leaves it")
+            << QStringLiteral("trap '' XFSZ; ulimit -f 8;") << QStringList() << 1 << false;
+    }
+
+    void existingFileReplacedOnlyWhenComplete() {
+        QFETCH(QString, limit);
+        QFETCH(QStringList, extra);
+        QFETCH(int, code);
+        QFETCH(bool, replaced);
+        const QString path = folder.filePath(QStringLiteral("scheda.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the sheet of last week");
+        old.close();
+
+        const Result r = formivia(
+            QStringList{"--esercizi", "40", "--seme", "5", "--output", path} + extra, limit);
+        QCOMPARE(r.code, code);
+        QCOMPARE(files(folder.path()), QStringList{"scheda.pdf"});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray now = old.readAll();
+        old.close();
+        if (replaced) {
+            QVERIFY(now.startsWith("%PDF-"));
+            QVERIFY(now.trimmed().endsWith("%%EOF"));
+            QVERIFY(pdfText(path).contains(QStringLiteral("40. ")));
+        } else {
+            QCOMPARE(now, QByteArray("the sheet of last week"));
+        }
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+QTEST_GUILESS_MAIN(TestWorksheetCli)
+#include "test_worksheet_cli.moc"
