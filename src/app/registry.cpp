@@ -4,6 +4,7 @@
 #include "polygons/frmpoligoni.h"
 #include "quadrilaterals/frmquadrilateri.h"
 #include "rules/rulepages.h"
+#include "shell/accessibility.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -46,5 +47,6 @@ void setUpApplication() {
     // palette would otherwise turn boxes and captions unreadable on the design's colours.
     QApplication::setPalette(design::palette());
     QToolTip::setPalette(design::palette());
+    accessibility::install();
     registerAllScreens();
 }

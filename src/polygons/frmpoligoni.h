@@ -22,6 +22,10 @@ protected:
     void buildNext() override { visualizza(); }
 
 private:
+    // The captions of the two value labels.
+    static QString numberOfSides();
+    static QString fixedNumber();
+
     QLabel *lblnum_;
     QLabel *lblfisso_;
     QList<SurfaceLine *> ln_;
