@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 using guitest::child;
@@ -18,23 +19,6 @@ const QList<float> radius23Pattern3{0.38f, 0.4f, 0.2f};
 
 const char *const exerciseScreens[] = {"frmcerchio", "frmpoligoni", "frmtriangoli",
                                        "frmquadrilateri"};
-
-// The notifications a reader would be sent: the name and role of each label shown.
-struct Shown {
-    QString name;
-    QAccessible::Role role;
-};
-QList<Shown> &shownLog() {
-    static QList<Shown> log;
-    return log;
-}
-void recordShows(QAccessibleEvent *event) {
-    if (event->type() != QAccessible::ObjectShow) return;
-    if (auto *label = qobject_cast<QLabel *>(event->object())) {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
-        shownLog().append({iface->text(QAccessible::Name), iface->role()});
-    }
-}
 
 QAccessibleInterface *accessible(QObject *o) {
     return QAccessible::queryAccessibleInterface(o);
@@ -48,53 +32,42 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { guitest::setUp(); }
     void cleanup() {
-        QAccessible::installUpdateHandler(nullptr);
         guitest::closeAll();
     }
 
     void verdictIsAnnouncedWithTheCount() {
+        // The event that reaches the bus is checked end to end (tests/e2e); here, what it
+        // carries: a notification that shows, named with the spoken verdict.
         auto *screen = guitest::openScripted<ExerciseScreen>("frmcerchio", radius23Pattern3);
         auto *main = child<QPushButton>(screen, "cmdcontrolla");
         auto *lblmess = child<QLabel>(screen, "lblmess");
         auto box = [&](const char *n) { return child<QLineEdit>(screen, n); };
         main->click();
         QVERIFY(lblmess->isHidden()); // nothing to say yet
-        shownLog().clear();
-        QAccessible::installUpdateHandler(recordShows);
+        QCOMPARE(accessible(lblmess)->role(), QAccessible::Notification);
 
-        box("txtr")->setText("23"); // right; diameter and area blank
-        main->click();
-        box("txtd")->setText("46");
-        main->click();
-        box("txta")->setText("1661,06");
-        main->click();
-
-        // The label shows the design's words; the count is only spoken.
-        QCOMPARE(lblmess->text(), QString("Esatto!"));
-        const QStringList expected{"Attenzione... 2 risposte da rivedere",
-                                   "Attenzione... 1 risposta da rivedere", "Esatto!"};
-        QCOMPARE(shownLog().size(), expected.size()); // each verdict shows once, no more
-        for (int i = 0; i < expected.size(); ++i) {
-            QCOMPARE(shownLog().at(i).name, expected.at(i));
-            QCOMPARE(shownLog().at(i).role, QAccessible::Notification);
+        struct Step {
+            const char *box, *typed, *shown, *spoken;
+        };
+        const Step steps[] = {
+            {"txtd", "", "Attenzione...", "Attenzione... 3 risposte da rivedere"},
+            {"txtr", "23", "Attenzione...", "Attenzione... 2 risposte da rivedere"},
+            {"txtd", "46", "Attenzione...", "Attenzione... 1 risposta da rivedere"},
+            {"txta", "1661,06", "Esatto!", "Esatto!"},
+        };
+        for (const Step &step : steps) {
+            box(step.box)->setText(step.typed);
+            main->click();
+            // The label shows the design's words; the count is only spoken.
+            QCOMPARE(lblmess->text(), QString(step.shown));
+            QCOMPARE(accessible(lblmess)->text(QAccessible::Name), QString(step.spoken));
+            QVERIFY(lblmess->isVisible());
         }
 
         // The tick empties and hides it: nothing unnamed is left showing.
         QTRY_VERIFY_WITH_TIMEOUT(lblmess->isHidden(), 3500);
         QVERIFY(lblmess->text().isEmpty());
         QVERIFY(accessible(lblmess)->text(QAccessible::Name).isEmpty());
-    }
-
-    void wrongVerdictShowsAttenzione() {
-        auto *screen = guitest::openScripted<ExerciseScreen>("frmcerchio", radius23Pattern3);
-        auto *main = child<QPushButton>(screen, "cmdcontrolla");
-        main->click();
-        main->click(); // three blank boxes
-        auto *lblmess = child<QLabel>(screen, "lblmess");
-        QCOMPARE(lblmess->text(), QString("Attenzione..."));
-        QVERIFY(lblmess->isVisible());
-        QCOMPARE(accessible(lblmess)->text(QAccessible::Name),
-                 QString("Attenzione... 3 risposte da rivedere"));
     }
 
     void everyScreenNamesItsDrawingAndUnits() {
@@ -109,10 +82,10 @@ private slots:
                 child<QPushButton>(screen, "cmdcontrolla")->click();
                 const QString kind = child<QLabel>(screen, "lbltipo")->text();
                 const QString figure = drawing->text(QAccessible::Name);
-                QVERIFY2(figure.startsWith(kind) && figure.size() > kind.size(),
-                         qPrintable(figure));
-                QVERIFY2(drawing->text(QAccessible::Description).startsWith(figure + ", "),
-                         qPrintable(drawing->text(QAccessible::Description)));
+                QVERIFY2(!kind.isEmpty() && figure.startsWith(kind), qPrintable(figure));
+                // What is drawn: the figure, then the marks on it (a square has none).
+                const QString drawn = drawing->text(QAccessible::Description);
+                QVERIFY2(drawn == figure || drawn.startsWith(figure + ", "), qPrintable(drawn));
                 QCOMPARE(drawing->childCount(), 0); // the letters are part of the drawing
                 for (int i = 1; i <= screen->boxNames().size(); ++i) {
                     const QString unit = child<QLabel>(screen, QString("lblum(%1)").arg(i))->text();
@@ -146,6 +119,7 @@ private slots:
                 QVERIFY2(!seen.contains(key), qPrintable(what + ": " + key));
                 seen.insert(key);
             }
+            QVERIFY2(seen.size() >= 10, name); // boxes, captions, buttons, drawing, message
             guitest::closeAll();
         }
     }

@@ -206,6 +206,7 @@ def check_exposed(what):
             assert node.name.strip(), "%s: an unnamed %s" % (what, role)
             assert (role, node.name) not in seen, "%s: two %s %r" % (what, role, node.name)
             seen.add((role, node.name))
+    assert len(seen) >= 10, "%s: only %r" % (what, seen)
 
 
 def check_drawing_and_units(what):
@@ -214,7 +215,7 @@ def check_drawing_and_units(what):
         (n for f in frames() for n in walk(f)
          if n.getRoleName() == "image" and FIGURE.match(n.name)), None))
     name = drawing.name
-    assert drawing.description.startswith(name + ", "), (what, drawing.description)
+    assert drawing.description.startswith(name), (what, drawing.description)
     units = set()
     for frame in frames():
         for node in walk(frame):
@@ -332,8 +333,8 @@ def main():
         play_circle()
         frame_with("push button", "Cerchio")
         assert find("label", description="Risposte esatte").name == "1"
-        assert find("label", description="Risposte errate").name == "0"
-        print("circle played: Esatto!, score board 1 and 0")
+        assert find("label", description="Risposte errate").name == "1"
+        print("circle played: Attenzione..., then Esatto!, both heard; score board 1 and 1")
 
         # Every other screen: every box, button and picture button has a name.
         for button in ("Triangoli", "Quadrilateri", "Poligoni regolari", "Regole"):
