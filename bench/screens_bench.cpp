@@ -5,6 +5,7 @@
 #include "app/registry.h"
 #include "exercise/exercisescreen.h"
 #include "exercise/random.h"
+#include "shell/mainwindow.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
 
@@ -144,12 +145,9 @@ QMap<QString, Route> findRoutes() {
     return routes;
 }
 
-// Matches the top-level window of the given name.
+// Matches the screen of the given name: a page of the main window, or a window of its own.
 std::function<bool(QObject *)> window(const QString &name) {
-    return [name](QObject *o) {
-        return o->isWidgetType() && static_cast<QWidget *>(o)->isWindow() &&
-               o->objectName() == name;
-    };
+    return [name](QObject *o) { return qobject_cast<Screen *>(o) && o->objectName() == name; };
 }
 
 double screenSwitch(PaintWatch &watch, const QString &target, const Route &route) {
@@ -174,7 +172,7 @@ double screenSwitch(PaintWatch &watch, const QString &target, const Route &route
 // are painted in one pass, so its first paint event marks that pass.
 double newExercise(PaintWatch &watch, ExerciseScreen *e) {
     watch.match = [e](QObject *o) {
-        return o->isWidgetType() && static_cast<QWidget *>(o)->window() == e;
+        return o->isWidgetType() && (o == e || e->isAncestorOf(static_cast<QWidget *>(o)));
     };
     e->reveal(); // "&Prossimo" without answers
     settle();
@@ -184,6 +182,21 @@ double newExercise(PaintWatch &watch, ExerciseScreen *e) {
 
 const char *verdict(bool ok) {
     return ok ? "ok" : "MISSED";
+}
+
+// The window resized from the design's size to a 4K screen's: the screen on show laid out
+// again at the new scale and painted.
+double resizeTo4k(PaintWatch &watch, const QString &name) {
+    MainWindow *window = MainWindow::instance();
+    window->resize(MainWindow::designSize());
+    Screen *s = screens::open(name);
+    settle();
+    watch.match = [s](QObject *o) { return o == s; };
+    const double ms = watch.time([window] { window->resize(3840, 2160); });
+    closeAll();
+    window->resize(MainWindow::designSize());
+    settle();
+    return ms;
 }
 
 } // namespace
@@ -239,9 +252,25 @@ int main(int argc, char *argv[]) {
     }
     const double medianRatio = median(ratios);
     const double worst = ratios.isEmpty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
+    // A screen is now a page of the window that stays: it should cost well under a window.
+    std::printf("  median of the screens %.2fx (target <= 0.5x): %s; slowest %.2fx\n", medianRatio,
+                verdict(medianRatio <= 0.5), worst);
+
     std::printf(
-        "  median of the screens %.2fx (target <= 2x): %s; slowest %.2fx (target <= 3x): %s\n",
-        medianRatio, verdict(medianRatio <= 2), worst, verdict(worst <= 3));
+        "\nThe window resized to 3840 x 2160 (median of %d, resize to the screen painted)\n", runs);
+    bool resizeOk = true;
+    for (const char *name : {"frminizio", "frmscelta", "frmquadrilateri", "frmregrombi"}) {
+        if (!routes.contains(QString::fromLatin1(name))) continue;
+        QList<double> mine;
+        for (int i = 0; i < warmUps + runs; ++i) {
+            const double ms = resizeTo4k(watch, QString::fromLatin1(name));
+            if (i >= warmUps) mine.append(ms);
+        }
+        const double m = median(mine);
+        resizeOk = resizeOk && m <= 16;
+        std::printf("  %-18s %8.2f ms (target <= 16 ms, one frame): %s\n", name, m,
+                    verdict(m <= 16));
+    }
 
     std::printf(
         "\nA new exercise (median of %d, \"&Prossimo\" click to the new exercise painted)\n", runs);
@@ -268,5 +297,5 @@ int main(int argc, char *argv[]) {
     }
     screens::destroyAll();
     setProgramRandom(nullptr);
-    return medianRatio <= 2 && worst <= 3 && exercisesOk ? 0 : 1;
+    return medianRatio <= 0.5 && resizeOk && exercisesOk ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Start-up probe for benchmarks only: the real start screen, ended right after its
 // first paint. It is a separate program so the shipped one carries no such switch.
 #include "app/registry.h"
+#include "shell/mainwindow.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
 
@@ -17,8 +18,12 @@ struct QuitOnPaint : QObject {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // As the program starts: its identity, its settings, then the start screen.
+    QCoreApplication::setApplicationName(QStringLiteral("org.formivia.Formivia"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.formivia.Formivia"));
     QApplication app(argc, argv);
     setUpApplication();
+    MainWindow::instance()->restoreSettings();
     QuitOnPaint quit;
     Screen *start = screens::open(QStringLiteral("frminizio"));
     start->installEventFilter(&quit);

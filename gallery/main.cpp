@@ -2,7 +2,9 @@
 #include "gallery.h"
 
 #include "app/registry.h"
+#include "exercise/designscale.h"
 #include "exercise/random.h"
+#include "shell/mainwindow.h"
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/strutture.h"
@@ -48,7 +50,28 @@ int main(int argc, char *argv[]) {
     gallery::rulesShots();
     gallery::quadShots();
 
-    for (const qreal dpr : {1.0, 2.0}) {
+    // Each shot at pixel ratio 1 and 2 (a high-DPI display), in a window 1.5 and 2 times the
+    // design's size (a whiteboard), and under a dark desktop palette, which changes nothing.
+    struct Variant {
+        const char *suffix;
+        qreal dpr, scale;
+        bool dark;
+    };
+    const Variant variants[] = {{"", 1, 1, false},
+                                {"@2x", 2, 1, false},
+                                {"-finestra1.5x", 1, 1.5, false},
+                                {"-finestra2x", 1, 2, false},
+                                {"-scuro", 1, 1, true}};
+    QPalette dark(QColor(60, 60, 60), QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    MainWindow *window = MainWindow::instance();
+    window->show();
+    for (const Variant &v : variants) {
+        QApplication::setPalette(v.dark ? dark : design::palette());
+        window->resize(MainWindow::designSize() * v.scale);
+        QCoreApplication::processEvents();
         for (const Shot &s : std::as_const(shots())) {
             for (Screen *open : screens::openScreens())
                 open->close();
@@ -64,12 +87,11 @@ int main(int argc, char *argv[]) {
             if (s.prepare) s.prepare(screen);
             QCoreApplication::processEvents();
             // Render at the chosen pixel ratio, as a high-DPI display would show it.
-            QImage image(screen->size() * dpr, QImage::Format_ARGB32);
-            image.setDevicePixelRatio(dpr);
+            QImage image(screen->size() * v.dpr, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(v.dpr);
             image.fill(Qt::white);
             screen->render(&image);
-            const QString name = dpr == 1.0 ? s.file : s.file + "@2x";
-            image.save(out + "/" + name + ".png");
+            image.save(out + "/" + s.file + QString::fromLatin1(v.suffix) + ".png");
             setProgramRandom(nullptr);
         }
     }

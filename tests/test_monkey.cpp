@@ -5,6 +5,7 @@
 // hold every time after; the shape of every change must be one the screens allow.
 #include "exercise/exercisescreen.h"
 #include "guitest.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -297,13 +298,25 @@ private slots:
             } else if (what < 72) {
                 QWidget *focus = s->focusWidget() ? s->focusWidget() : s;
                 press(s, "Esc", [focus] { QTest::keyClick(focus, Qt::Key_Escape); });
-            } else if (what < 92) {
+            } else if (what < 89) {
                 const auto boxes = enabledBoxes(s);
                 if (boxes.isEmpty()) continue;
                 QLineEdit *box = pick(boxes);
                 const int t = roll(int(texts.size()));
                 // Texts with Enter or Esc in them press buttons too, so each has its own record.
                 press(s, "typing#" + QString::number(t), [&] { typeInto(box, texts.at(t)); });
+            } else if (what < 94) {
+                // The window resized, maximised or full screen never changes what is open.
+                MainWindow *window = MainWindow::instance();
+                // A full-screen window cannot be dragged to another size, only left.
+                const int how = window->isFullScreen() ? 0 : roll(4);
+                press(s, "window", [&] {
+                    if (how == 0)
+                        window->toggleFullScreen();
+                    else
+                        window->resize(MainWindow::designSize() * (0.6 + 0.5 * how));
+                });
+
             } else if (exercise) {
                 press(s, "right answers", [&] { typeRight(exercise); });
             }

@@ -22,6 +22,9 @@ private slots:
     void roundHalfEvenTies();
     void randomRange();
     void desktopLocale();
+    void everyLocaleReadsItsOwnDisplay();
+    void otherScripts_data();
+    void otherScripts();
 };
 
 void TestNumbers::reading_data() {
@@ -234,6 +237,50 @@ void TestNumbers::desktopLocale() {
     QCOMPARE(read, 12.5);
     QCOMPARE(text, QString("1661.06"));
     QVERIFY(right);
+}
+
+void TestNumbers::everyLocaleReadsItsOwnDisplay() {
+    // A box holding the display text of its value is always right, whatever separator
+    // the locale writes: values of both precisions, whole, small, large and negative.
+    const QList<Measure> values{Measure::single(12.5),     Measure::single(0.7),
+                                Measure::single(1661.06),  Measure::twice(3.14 * 529),
+                                Measure::twice(0.000123),  Measure::twice(123456789.125),
+                                Measure::single(-4.25),    Measure::twice(17),
+                                Measure::twice(2.0 / 3.0), Measure::single(65.61)};
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 100);
+    QStringList wrong;
+    for (const QLocale &locale : locales)
+        for (const Measure &m : values) {
+            const QString shown = displayText(m.value, m.precision, locale);
+            if (!isRight(shown, m, locale))
+                wrong << QStringLiteral("%1: %2").arg(locale.name(), shown);
+        }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(u", ")));
+}
+
+void TestNumbers::otherScripts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("Arabic separator") << "ar_EG" << QString::fromUtf8("12\u066B5") << 12.5;
+    QTest::newRow("Arabic-Indic digits")
+        << "ar_EG" << QString::fromUtf8("\u0661\u0662\u066B\u0665") << 12.5;
+    QTest::newRow("Persian digits")
+        << "fa_IR" << QString::fromUtf8("\u06F1\u06F2\u066B\u06F5") << 12.5;
+    QTest::newRow("comma still reads") << "ar_EG"
+                                       << "12,5" << 12.5;
+    QTest::newRow("point still reads") << "fa_IR"
+                                       << "12.5" << 12.5;
+    QTest::newRow("Arabic separator in Italy") << "it_IT" << QString::fromUtf8("12\u066B5") << 12.0;
+}
+
+void TestNumbers::otherScripts() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QCOMPARE(readAnswer(typed, QLocale(locale)), value);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

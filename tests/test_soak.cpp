@@ -3,6 +3,7 @@
 // must stay flat once the caches have warmed up.
 #include "exercise/exercisescreen.h"
 #include "guitest.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -120,6 +121,10 @@ private slots:
         int played = 0;
         flatMemory(rounds, [&](int round) {
             // A new screen every round, so each is built and torn down with its exercises.
+            // The window changes size and goes full screen along the way.
+            MainWindow *window = MainWindow::instance();
+            if (round % 10 == 9) window->toggleFullScreen();
+            window->resize(MainWindow::designSize() * (1.0 + 0.5 * (round % 3)));
             auto *e = qobject_cast<ExerciseScreen *>(
                 screens::open(exerciseScreens[round % exerciseScreens.size()]));
             QVERIFY(e);

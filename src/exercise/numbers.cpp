@@ -45,13 +45,25 @@ double readWhole(const QString &s, qsizetype i, int base) {
 
 } // namespace
 
-double readAnswer(QStringView text) {
-    // Drop the blanks and turn commas into points first: the rest is plain scanning.
+double readAnswer(QStringView text, const QLocale &locale) {
+    // Drop the blanks, turn commas and the locale's own separator ("٫" in Arabic) into
+    // points and any script's digits into ASCII ones first: the rest is plain scanning.
+    const QString localPoint = locale.decimalPoint();
     QString s;
     s.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (isBlank(c)) continue;
-        s.append(c == u',' ? u'.' : c);
+        if (!localPoint.isEmpty() && text.sliced(i).startsWith(localPoint)) {
+            s.append(u'.');
+            i += localPoint.size() - 1;
+        } else if (c == u',') {
+            s.append(u'.');
+        } else if (c.category() == QChar::Number_DecimalDigit && c.unicode() > 0x7F) {
+            s.append(QChar(u'0' + c.digitValue()));
+        } else {
+            s.append(c);
+        }
     }
 
     if (s.size() >= 2 && s[0] == u'&') {
@@ -159,8 +171,8 @@ QString displayText(double value, Precision precision, const QLocale &locale) {
                      sep.isEmpty() ? QChar(u'.') : sep.front());
 }
 
-bool isRight(QStringView typed, const Measure &expected) {
-    const double v = readAnswer(typed);
+bool isRight(QStringView typed, const Measure &expected, const QLocale &locale) {
+    const double v = readAnswer(typed, locale);
     if (!std::isfinite(v)) return false;
     return comparisonText(v, Precision::Double) ==
            comparisonText(expected.value, expected.precision);

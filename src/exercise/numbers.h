@@ -21,11 +21,12 @@ struct Measure {
     bool operator==(const Measure &) const = default;
 };
 
-// Reads a typed answer: commas count as points, blanks are ignored anywhere,
-// then a leading number (sign, digits, one point, E/D exponent, or &H / &O whole
+// Reads a typed answer: commas and the locale's own decimal separator count as
+// points, digits of any script count as theirs, blanks are ignored anywhere, then
+// a leading number (sign, digits, one point, E/D exponent, or &H / &O whole
 // numbers) is taken and the rest ignored. No digit gives 0. A number beyond the
 // range of a double gives an infinity, which no expected value can match.
-double readAnswer(QStringView text);
+double readAnswer(QStringView text, const QLocale &locale = QLocale());
 
 // The text answers are compared on: N significant digits (7 single, 15 double),
 // plain decimal notation, "." separator, no trailing zeros.
@@ -39,7 +40,7 @@ inline QString displayText(const Measure &m) {
 }
 
 // A typed text is right when its comparison text equals the expected one.
-bool isRight(QStringView typed, const Measure &expected);
+bool isRight(QStringView typed, const Measure &expected, const QLocale &locale = QLocale());
 
 // round(x, n): x to n decimals, a half going to the even digit.
 double roundHalfEven(double x, int decimals);

@@ -124,10 +124,14 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 void MainWindow::toggleFullScreen() {
-    if (isFullScreen())
+    if (isFullScreen()) {
         showNormal();
-    else
+        // Back where it was: not every window system remembers it for us.
+        if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
+    } else {
+        normalGeometry_ = geometry();
         showFullScreen();
+    }
 }
 
 void MainWindow::layOut() {
@@ -168,22 +172,26 @@ QMargins MainWindow::frameMargins() const {
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-void MainWindow::fitAndCentre(QMargins frame) {
-    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!display) return;
-    const QRect area = display->availableGeometry();
+QRect MainWindow::fit(QRect area, QMargins frame, QSize wanted) {
     // The title bar and every button stay reachable: a window larger than the screen
     // is made smaller, keeping the design's proportions.
     const QSize room = area.size().shrunkBy(frame);
-    QSize client = size();
+    QSize client = wanted;
     if (client.width() > room.width() || client.height() > room.height())
         client = designSize().scaled(room, Qt::KeepAspectRatio);
-    if (client != size() && !isFullScreen()) resize(client);
     const QSize outer = client.grownBy(frame);
-    centredOuter_ = isVisible() ? outer : QSize();
     const QPoint outerTopLeft(area.left() + (area.width() - outer.width()) / 2,
                               area.top() + (area.height() - outer.height()) / 2);
-    move(outerTopLeft);
+    return QRect(outerTopLeft + QPoint(frame.left(), frame.top()), client);
+}
+
+void MainWindow::fitAndCentre(QMargins frame) {
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display || isFullScreen()) return;
+    const QRect client = fit(display->availableGeometry(), frame, size());
+    if (client.size() != size()) resize(client.size());
+    centredOuter_ = isVisible() ? client.size().grownBy(frame) : QSize();
+    move(client.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 void MainWindow::restoreSettings() {

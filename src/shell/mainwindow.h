@@ -33,6 +33,11 @@ public:
     void restoreSettings();
     void saveSettings() const;
 
+    // Where a window of client size `wanted` goes on a screen's free `area`, its frame
+    // being `frame`: the largest client size of the design's proportions that fits when
+    // `wanted` does not, the frame centred. Returns the client rectangle.
+    static QRect fit(QRect area, QMargins frame, QSize wanted);
+
     // Where the design stands inside the window, and its scale.
     QRect designRect() const { return designRect_; }
     void toggleFullScreen();
@@ -52,6 +57,7 @@ private:
     QList<Screen *> pages() const;
 
     QRect designRect_;
+    QRect normalGeometry_;
     bool closing_ = false;
     bool placed_ = false;
     bool settingsRestored_ = false;
