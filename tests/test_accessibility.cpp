@@ -29,11 +29,29 @@ QAccessibleInterface *accessible(QObject *o) {
 class TestAccessibility : public QObject {
     Q_OBJECT
 
+    // Every object a reader meets on the screen has a name, and no two of a role share one.
+    static void exposesNamedObjectsOnly(Screen *screen, const char *name) {
+        QAccessibleInterface *iface = accessible(screen);
+        QSet<QString> seen;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *c = iface->child(i);
+            auto *w = qobject_cast<QWidget *>(c->object());
+            const QString what = QString::fromLatin1(name) + ' ' + w->objectName();
+            // The kind is told by the drawing's name, each unit by its box.
+            QVERIFY2(w->objectName() != "lbltipo", qPrintable(what));
+            if (!w->isVisible()) continue;
+            const QString label = c->text(QAccessible::Name);
+            QVERIFY2(!label.isEmpty(), qPrintable(what));
+            const QString key = QString::number(c->role()) + ' ' + label;
+            QVERIFY2(!seen.contains(key), qPrintable(what + ": " + key));
+            seen.insert(key);
+        }
+        QVERIFY2(seen.size() >= 10, name); // boxes, captions, buttons, drawing, message
+    }
+
 private slots:
     void initTestCase() { guitest::setUp(); }
-    void cleanup() {
-        guitest::closeAll();
-    }
+    void cleanup() { guitest::closeAll(); }
 
     void verdictIsAnnouncedWithTheCount() {
         // The event that reaches the bus is checked end to end (tests/e2e); here, what it
@@ -100,26 +118,18 @@ private slots:
     }
 
     void screensExposeNoDecorationNorDuplicates() {
+        // Many exercises with a wrong check each (a message on show), so every kind of
+        // quadrilateral, with its own captions and hidden boxes, comes up.
         for (const char *name : exerciseScreens) {
-            Screen *screen = screens::open(name);
-            child<QPushButton>(screen, "cmdcontrolla")->click();
-            child<QPushButton>(screen, "cmdcontrolla")->click(); // a wrong check: a message
-            QAccessibleInterface *iface = accessible(screen);
-            QSet<QString> seen;
-            for (int i = 0; i < iface->childCount(); ++i) {
-                QAccessibleInterface *c = iface->child(i);
-                auto *w = qobject_cast<QWidget *>(c->object());
-                const QString what = QString::fromLatin1(name) + ' ' + w->objectName();
-                // The kind is told by the drawing's name, each unit by its box.
-                QVERIFY2(w->objectName() != "lbltipo", qPrintable(what));
-                if (!w->isVisible()) continue;
-                const QString label = c->text(QAccessible::Name);
-                QVERIFY2(!label.isEmpty(), qPrintable(what));
-                const QString key = QString::number(c->role()) + ' ' + label;
-                QVERIFY2(!seen.contains(key), qPrintable(what + ": " + key));
-                seen.insert(key);
+            auto *screen = static_cast<ExerciseScreen *>(screens::open(name));
+            auto *main = child<QPushButton>(screen, "cmdcontrolla");
+            for (int n = 0; n < 30; ++n) {
+                main->click(); // a new exercise
+                main->click(); // a wrong check
+                exposesNamedObjectsOnly(screen, name);
+                if (QTest::currentTestFailed()) return;
+                child<QPushButton>(screen, "cmd")->click(); // on to "&Prossimo"
             }
-            QVERIFY2(seen.size() >= 10, name); // boxes, captions, buttons, drawing, message
             guitest::closeAll();
         }
     }
