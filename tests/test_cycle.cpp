@@ -3,6 +3,8 @@
 #include "exercise/surface.h"
 #include "guitest.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +166,40 @@ private slots:
         QCOMPARE(message(), QString("Attenzione..."));
         QTRY_VERIFY_WITH_TIMEOUT(message().isEmpty(), 3500);
         QVERIFY(timer->isActive()); // it keeps ticking until the screen closes
+    }
+
+    void messageLastsThreeSeconds() {
+        // From the check to the emptied label, over a few dozen checks in a running event
+        // loop: never short, and late by no more than the loop's latency (a coarse timer was
+        // up to 150 ms late).
+        start(radius23Pattern3);
+        mainButton()->click();
+        auto *timer = child<QTimer>(screen, "time");
+        QElapsedTimer clock;
+        QEventLoop loop;
+        QTimer guard; // a tick that never comes ends the wait
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QList<qint64> shown;
+        // Connected after the screen's own handler, so the label is already empty here.
+        connect(timer, &QTimer::timeout, &loop, [&] {
+            if (message().isEmpty()) shown.append(clock.elapsed());
+            loop.quit();
+        });
+        for (int i = 0; i < 24; ++i) {
+            clock.start();
+            mainButton()->click(); // the blank boxes make it wrong
+            QCOMPARE(message(), QString("Attenzione..."));
+            guard.start(3500);
+            loop.exec();
+            guard.stop();
+            QCOMPARE(shown.size(), i + 1);
+        }
+        std::sort(shown.begin(), shown.end());
+        qInfo() << "on show (ms): min" << shown.first() << "median" << shown.at(shown.size() / 2)
+                << "max" << shown.last();
+        QVERIFY2(shown.first() >= 2995 && shown.last() <= 3050,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(shown.first()).arg(shown.last())));
     }
 
     void counterStopsAtTop() {

@@ -6,6 +6,7 @@
 #include "progress/frmprogressi.h"
 #include "quadrilaterals/frmquadrilateri.h"
 #include "rules/rulepages.h"
+#include "shell/accessibility.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -52,5 +53,6 @@ void setUpApplication() {
     // palette would otherwise turn boxes and captions unreadable on the design's colours.
     QApplication::setPalette(design::palette());
     QToolTip::setPalette(design::palette());
+    accessibility::install();
     registerAllScreens();
 }

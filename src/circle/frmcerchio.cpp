@@ -84,4 +84,5 @@ void FrmCerchio::immagine() {
     lblr_->show();
     lind_->show();
     linr_->show();
+    describeDrawing(tr("Circonferenza"), tr("Circonferenza, diametro d, raggio r"));
 }

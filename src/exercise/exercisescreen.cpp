@@ -4,6 +4,7 @@
 #include "frmsoluzione.h"
 #include "history/store.h"
 #include "random.h"
+#include "shell/accessibility.h"
 #include "shell/controls.h"
 #include "shell/screens.h"
 #include "shell/strutture.h"
@@ -46,10 +47,14 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     lbltipo_ =
         controls::label(this, QStringLiteral("lbltipo"), QString(), Place{240, 1080, 4575, 375},
                         twips::sans(12, true), Qt::AlignHCenter | Qt::AlignTop);
-    controls::label(this, layout.frameName, QString(), Place{240, 1560, 4575, 4575}, QFont(),
-                    Qt::AlignCenter, QColor(), QColor(), true);
+    // The drawing's own name tells the kind of figure, so a reader does not hear it twice.
+    accessibility::hide(lbltipo_);
+    accessibility::hide(controls::label(this, layout.frameName, QString(),
+                                        Place{240, 1560, 4575, 4575}, QFont(), Qt::AlignCenter,
+                                        QColor(), QColor(), true));
     pct_ = new Surface(this, QStringLiteral("pct"), background);
     design::setGeometry(pct_, twips::rect(360, 1680, 4335, 4335));
+    describeDrawing(tr("Disegno"), QString());
 
     cmdcontrolla_ =
         controls::button(this, QStringLiteral("cmdcontrolla"), QString(),
@@ -57,6 +62,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     lblmess_ =
         controls::label(this, QStringLiteral("lblmess"), QString(), placeOf(layout.message),
                         twips::comic(15.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
+    accessibility::makeAnnouncer(lblmess_);
     cmd_ = controls::pictureButton(this, QStringLiteral("cmd"), QStringLiteral("mostra"),
                                    QStringLiteral("Mostra le risposte"),
                                    Place{4920, 5280, 855, 855}, controls::yellow);
@@ -72,6 +78,8 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     time_ = new QTimer(this);
     time_->setObjectName(QStringLiteral("time"));
     time_->setInterval(3000);
+    // A coarse timer may fire up to 5% late; the message lasts its 3000 ms.
+    time_->setTimerType(Qt::PreciseTimer);
 
     setDefaultButton(cmdcontrolla_);
     setCancelButton(back_);
@@ -81,7 +89,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     connect(cmd_, &QPushButton::clicked, this, &ExerciseScreen::reveal);
     connect(back_, &QPushButton::clicked, this, &ExerciseScreen::goBack);
     connect(cmdcome_, &QPushButton::clicked, this, &ExerciseScreen::showSolution);
-    connect(time_, &QTimer::timeout, this, [this] { lblmess_->clear(); });
+    connect(time_, &QTimer::timeout, this, [this] { accessibility::silence(lblmess_); });
 }
 
 ExerciseScreen::Answer &ExerciseScreen::addAnswer(const QString &boxName, QRect boxTwips,
@@ -94,6 +102,7 @@ ExerciseScreen::Answer &ExerciseScreen::addAnswer(const QString &boxName, QRect 
     caption->setBuddy(box); // a screen reader names the box by its caption
     auto *unit = controls::label(this, QStringLiteral("lblum(%1)").arg(answers_.size() + 1),
                                  QString(), placeOf(unitTwips), twips::sans(9.75));
+    accessibility::hide(unit); // told as the box's description
     answers_.append(Answer{box, caption, unit, Measure{}});
     return answers_.last();
 }
@@ -164,12 +173,22 @@ void ExerciseScreen::setUnits(int k) {
     const QString unit = drawUnit(programRandom(), k);
     unit_ = unit;
     for (Answer &a : answers_)
-        a.unit->setText(a.box->objectName() == areaBox_ ? unit + u'q' : unit);
+        setUnit(a, a.box->objectName() == areaBox_ ? unit + u'q' : unit);
 }
 
 void ExerciseScreen::clearUnits() {
     for (Answer &a : answers_)
-        a.unit->clear();
+        setUnit(a, QString());
+}
+
+void ExerciseScreen::setUnit(Answer &a, const QString &unit) {
+    a.unit->setText(unit);
+    a.box->setAccessibleDescription(unit);
+}
+
+void ExerciseScreen::describeDrawing(const QString &figure, const QString &details) {
+    pct_->setAccessibleName(figure);
+    pct_->setAccessibleDescription(details);
 }
 
 void ExerciseScreen::focusBox(const QString &name) {
@@ -227,27 +246,31 @@ void ExerciseScreen::build(bool first) {
 void ExerciseScreen::check() {
     const QList<history::BoxEntry> boxes =
         history::active() ? boxEntries() : QList<history::BoxEntry>();
-    bool anyWrong = false;
+    int wrong = 0;
     for (const QString &name : std::as_const(checkOrder_)) {
         Answer &a = answer(name);
         if (a.box->isHidden()) continue; // a hidden box is no part of the exercise on show
         if (isWrong(a)) {
             a.box->clear();
             a.box->setFocus();
-            anyWrong = true;
+            ++wrong;
         }
     }
-    if (anyWrong) {
-        lblmess_->setText(QStringLiteral("Attenzione..."));
+    if (wrong > 0) {
+        // The focus rests on one emptied box; the spoken verdict also says how many there are.
+        const QString verdict = tr("Attenzione...");
+        accessibility::announce(lblmess_, verdict,
+                                wrong == 1
+                                    ? tr("Attenzione... 1 risposta da rivedere")
+                                    : tr("Attenzione... %1 risposte da rivedere").arg(wrong));
         strutture::addOne(strutture::errate);
     } else {
-        lblmess_->setText(QStringLiteral("Esatto!"));
+        const QString verdict = tr("Esatto!");
+        accessibility::announce(lblmess_, verdict, verdict);
         strutture::addOne(strutture::esatte);
         setState(State::Prossimo);
     }
-    record(anyWrong ? history::Verdict::Wrong : history::Verdict::Right, boxes);
-    QAccessibleEvent event(lblmess_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    record(wrong > 0 ? history::Verdict::Wrong : history::Verdict::Right, boxes);
     // Restarting at every check keeps each message on show for the full period.
     time_->start();
 }

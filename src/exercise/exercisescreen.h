@@ -100,6 +100,10 @@ protected:
     void setPattern(int pattern) { pattern_ = pattern; }
     // Empties every unit label (some builds start so).
     void clearUnits();
+    // Writes a unit beside one box; a screen reader hears it with the box.
+    void setUnit(Answer &a, const QString &unit);
+    // Names the figure on the drawing surface and says what is drawn, for screen readers.
+    void describeDrawing(const QString &figure, const QString &details);
 
     Answer &answer(const QString &name);
     const QList<Answer> &answers() const { return answers_; }

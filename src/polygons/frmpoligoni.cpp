@@ -6,6 +6,7 @@
 #include "polygon_drawing.h"
 #include "polygon_model.h"
 #include "polygon_steps.h"
+#include "shell/accessibility.h"
 #include "shell/controls.h"
 
 #include <QLabel>
@@ -26,39 +27,56 @@ QLabel *valueLabel(QWidget *parent, const QString &name, controls::Place place) 
                            Qt::AlignLeft | Qt::AlignTop, controls::darkBlue, Qt::white, true);
 }
 
+// A caption beside its value; a screen reader hears both as the value's name.
 void caption(QWidget *parent, const QString &name, const QString &text, controls::Place place) {
-    controls::label(parent, name, text, place, twips::sans(9.75, false, true),
-                    Qt::AlignRight | Qt::AlignTop);
+    accessibility::hide(controls::label(parent, name, text, place, twips::sans(9.75, false, true),
+                                        Qt::AlignRight | Qt::AlignTop));
+}
+
+void showValue(QLabel *value, const QString &caption, const QString &text) {
+    value->setText(text);
+    value->setAccessibleName(text.isEmpty() ? caption : caption + u' ' + text);
 }
 
 } // namespace
+
+QString FrmPoligoni::numberOfSides() {
+    return tr("Numero lati:");
+}
+
+QString FrmPoligoni::fixedNumber() {
+    return tr("Numero fisso:");
+}
 
 FrmPoligoni::FrmPoligoni()
     : ExerciseScreen(QStringLiteral("frmpoligoni"),
                      ExerciseLayout{QStringLiteral("Label1"), 495, QStringLiteral("Label13"),
                                     QRect(5520, 4080, 2055, 495), QRect(4920, 4680, 3615, 615),
                                     QStringLiteral("cmdfine")}) {
-    caption(this, QStringLiteral("Label2"), QStringLiteral("Numero lati:"),
-            {5280, 1200, 1335, 375});
+    caption(this, QStringLiteral("Label2"), numberOfSides(), {5280, 1200, 1335, 375});
     lblnum_ = valueLabel(this, QStringLiteral("lblnum"), {6720, 1080, 1095, 375});
-    caption(this, QStringLiteral("Label3"), QStringLiteral("Numero fisso:"),
-            {5280, 1680, 1335, 375});
+    showValue(lblnum_, numberOfSides(), QString());
+    caption(this, QStringLiteral("Label3"), fixedNumber(), {5280, 1680, 1335, 375});
     lblfisso_ = valueLabel(this, QStringLiteral("lblfisso"), {6720, 1560, 1095, 375});
+    showValue(lblfisso_, fixedNumber(), QString());
 
     // The unit labels show their design captions until the first exercise.
-    addAnswer(QStringLiteral("txtl"), QRect(4920, 2400, 1095, 375), QStringLiteral("Label4"),
-              QStringLiteral("Lato:"), QRect(4920, 2160, 975, 255), QRect(6120, 2520, 495, 255))
-        .unit->setText(QStringLiteral("dam"));
-    addAnswer(QStringLiteral("txtap"), QRect(4920, 3240, 1095, 375), QStringLiteral("Label5"),
-              QStringLiteral("Apotema:"), QRect(4920, 3000, 975, 255), QRect(6120, 3360, 495, 255))
-        .unit->setText(QStringLiteral("Km"));
-    addAnswer(QStringLiteral("txta"), QRect(6720, 2400, 1095, 375), QStringLiteral("Label7"),
-              QStringLiteral("Area:"), QRect(6720, 2160, 975, 255), QRect(7920, 2520, 615, 255))
-        .unit->setText(QStringLiteral("mm"));
-    addAnswer(QStringLiteral("txtp"), QRect(6720, 3240, 1095, 375), QStringLiteral("Label6"),
-              QStringLiteral("Perimetro:"), QRect(6720, 3000, 975, 255),
-              QRect(7920, 3360, 615, 255))
-        .unit->setText(QStringLiteral("damq"));
+    setUnit(addAnswer(QStringLiteral("txtl"), QRect(4920, 2400, 1095, 375),
+                      QStringLiteral("Label4"), QStringLiteral("Lato:"),
+                      QRect(4920, 2160, 975, 255), QRect(6120, 2520, 495, 255)),
+            QStringLiteral("dam"));
+    setUnit(addAnswer(QStringLiteral("txtap"), QRect(4920, 3240, 1095, 375),
+                      QStringLiteral("Label5"), QStringLiteral("Apotema:"),
+                      QRect(4920, 3000, 975, 255), QRect(6120, 3360, 495, 255)),
+            QStringLiteral("Km"));
+    setUnit(addAnswer(QStringLiteral("txta"), QRect(6720, 2400, 1095, 375),
+                      QStringLiteral("Label7"), QStringLiteral("Area:"),
+                      QRect(6720, 2160, 975, 255), QRect(7920, 2520, 615, 255)),
+            QStringLiteral("mm"));
+    setUnit(addAnswer(QStringLiteral("txtp"), QRect(6720, 3240, 1095, 375),
+                      QStringLiteral("Label6"), QStringLiteral("Perimetro:"),
+                      QRect(6720, 3000, 975, 255), QRect(7920, 3360, 615, 255)),
+            QStringLiteral("damq"));
     setOrders({"txtp", "txta", "txtap", "txtl"}, {"txtl", "txtap", "txta", "txtp"},
               QStringLiteral("txtl"), QStringLiteral("txta"));
 
@@ -102,6 +120,11 @@ void FrmPoligoni::visualizza() {
     linapo_->show();
     pct()->placeLabel(lblapo_, d.apothemLetter.x(), d.apothemLetter.y());
     lblapo_->show();
+    QString letters;
+    for (int i = 0; i < lati; ++i)
+        letters += lbl_[i]->text();
+    const QString figure = tr("%1 %2").arg(polygons::name(lati), letters);
+    describeDrawing(figure, tr("%1, apotema a").arg(figure));
 
     crea(lati);
 }
@@ -119,8 +142,8 @@ void FrmPoligoni::crea(int lati) {
     setExpected(QStringLiteral("txtp"), Measure::single(v.risp));
     lati_ = lati;
     fisso_ = fisso;
-    lblnum_->setText(QString::number(lati));
-    lblfisso_->setText(displayText(fisso, Precision::Double));
+    showValue(lblnum_, numberOfSides(), QString::number(lati));
+    showValue(lblfisso_, fixedNumber(), displayText(fisso, Precision::Double));
     mostra(lati);
 }
 

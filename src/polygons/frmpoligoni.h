@@ -26,6 +26,10 @@ protected:
 private:
     int lati_ = 0;
     double fisso_ = 0; // the fixed number on show
+    // The captions of the two value labels.
+    static QString numberOfSides();
+    static QString fixedNumber();
+
     QLabel *lblnum_;
     QLabel *lblfisso_;
     QList<SurfaceLine *> ln_;

@@ -171,6 +171,7 @@ void FrmQuadrilateri::showFigure() {
     }
 
     lbltipo()->setText(figure_.name);
+    describeFigure();
     for (int b = 0; b < boxCount; ++b) {
         Answer &a = answer(boxName(Box(b)));
         a.caption->setText(figure_.captions[b]);
@@ -206,6 +207,18 @@ QString FrmQuadrilateri::rulesPage() const {
     return QStringLiteral("frmregtrapezi");
 }
 
+void FrmQuadrilateri::describeFigure() {
+    const QString figure = tr("%1 ABCD").arg(figure_.name);
+    const bool trapezoid = figure_.tipo >= TrIsoscele;
+    const QString meaning[markerCount] = {
+        tr("altezza h"), trapezoid ? tr("base minore b") : tr("base b"), tr("base maggiore B"),
+        tr("diagonale minore d"), tr("diagonale maggiore D")};
+    QStringList parts{figure};
+    for (int m = 0; m < markerCount; ++m)
+        if ((figure_.markers >> m) & 1u) parts.append(meaning[m]);
+    describeDrawing(figure, parts.join(QStringLiteral(", ")));
+}
+
 void FrmQuadrilateri::mostra(Tipo tipo) {
     caso_ = drawCaso(programRandom(), tipo);
     setPattern(int(caso_));
@@ -224,5 +237,5 @@ void FrmQuadrilateri::mostra(Tipo tipo) {
     setUnits(10);
     const BoxSet noUnit = withoutUnit(tipo);
     for (int b = 0; b < boxCount; ++b)
-        if (contains(noUnit, Box(b))) answer(boxName(Box(b))).unit->clear();
+        if (contains(noUnit, Box(b))) setUnit(answer(boxName(Box(b))), QString());
 }

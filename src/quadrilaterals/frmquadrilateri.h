@@ -32,6 +32,8 @@ protected:
 
 private:
     void showFigure();
+    // Names the figure on show for screen readers, with the letters that mark it.
+    void describeFigure();
     void place(QLabel *label, QPointF topLeft);
     void setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical);
 

@@ -5,6 +5,7 @@
 #include "shell/controls.h"
 #include "shell/screens.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -139,6 +140,7 @@ void RulePage::addPictures() {
     for (const rules::Picture &pic : page_.pictures) {
         QWidget *area =
             controls::picture(this, utf8(pic.name), utf8(pic.svg), pic.place, pic.border);
+        if (pic.spoken) area->setAccessibleName(QCoreApplication::translate("rules", pic.spoken));
         int i = 1;
         for (const rules::Letter &letter : pic.letters) {
             const QString name = QStringLiteral("%1.lettera(%2)").arg(utf8(pic.name)).arg(i++);

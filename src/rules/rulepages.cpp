@@ -25,7 +25,13 @@ std::vector<Page> makePages() {
           "In questa sezione troverai le spiegazioni su ogni poligono, le formule per calcolare "
           "perimetri, aree, apotema, ecc... e le formule inverse. Clicca sui pulsanti qui sotto "
           "e buona navigazione!"}},
-        {{"Picture1", "regole-bambina", P{4440, 1320, 3855, 3495}, true}},
+        {{"Picture1",
+          "regole-bambina",
+          P{4440, 1320, 3855, 3495},
+          true,
+          {},
+          QT_TRANSLATE_NOOP("rules", "Una bambina al banco che disegna figure con riga e "
+                                     "matita")}},
         std::nullopt,
         {},
         {},

@@ -45,6 +45,7 @@ struct Picture {
     controls::Place place;
     bool border = false;
     std::vector<Letter> letters = {};
+    const char *spoken = nullptr; // what a screen reader says the picture shows
 };
 
 // One column of the formula frame: a red heading and one formula per line under it.

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "exercise/designscale.h"
 #include "exercise/twips.h"
 #include "picturearea.h"
@@ -183,6 +184,7 @@ QWidget *line(QWidget *parent, const QString &name, int x1, int y1, int x2, int 
                                  QPoint(right + (widthPx - 1) / 2, bottom + (widthPx - 1) / 2)));
     paintFace(w, QPalette::Window, color);
     w->setAutoFillBackground(true);
+    accessibility::hide(w); // a line of the design tells a reader nothing
     return w;
 }
 

@@ -18,6 +18,8 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
 
     pct_ = new Surface(this, QStringLiteral("pct"), QColor(255, 224, 192), true);
     design::setGeometry(pct_, twips::rect(240, 1080, 8175, 3975));
+    pct_->setAccessibleName(tr("Poligoni regolari colorati a cascata, dal triangolo al "
+                               "dodecagono, tra dischi colorati"));
 
     auto *vai = controls::pictureButton(this, QStringLiteral("cmdvai"), QStringLiteral("vai"),
                                         QStringLiteral("Inizia!"), Place{6480, 5280, 855, 855},

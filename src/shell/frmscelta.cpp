@@ -127,7 +127,8 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
         controls::line(this, QStringLiteral("Line%1").arg(i++), s.x1, s.y1, s.x2, s.y2, s.color, 2);
 
     controls::picture(this, QStringLiteral("Picture1"), QStringLiteral("gatti"),
-                      Place{1920, 2520, 4815, 3135});
+                      Place{1920, 2520, 4815, 3135})
+        ->setAccessibleName(tr("Tre gatti che cantano a braccetto"));
 }
 
 void FrmScelta::openProgress() {

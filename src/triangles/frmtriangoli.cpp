@@ -71,6 +71,8 @@ void FrmTriangoli::visualizza() {
     const triangles::Triangle t = triangles::generate(programRandom());
     kind_ = t.kind;
     lbltipo()->setText(triangles::kindName(t.kind));
+    const QString figure = tr("%1 ABC").arg(triangles::kindName(t.kind));
+    describeDrawing(figure, tr("%1, base b, altezza h").arg(figure));
     layOut(triangles::layoutOf(t));
     setExpected(QStringLiteral("txtab"), t.risab());
     setExpected(QStringLiteral("txtbc"), t.risbc());

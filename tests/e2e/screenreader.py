@@ -5,6 +5,7 @@ Run inside a private D-Bus session (see run_screenreader.sh). It starts its own
 X server and accessibility bus, starts the program, and stops all of them.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -18,9 +19,17 @@ PROGRAM = sys.argv[1]
 TIMEOUT = 20.0
 
 
+def pump():
+    """Delivers the accessibility events that have arrived to their listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(what, find, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        pump()
         try:
             found = find()
         except GLib.Error:
@@ -133,6 +142,84 @@ def check_named(what):
     assert not any(missing), "%s: unnamed %s" % (what, missing)
 
 
+# What a screen reader is told spontaneously: notifications that appear, as they appear.
+announced = []
+
+
+def on_showing(event):
+    try:
+        if event.detail1 and event.source.getRoleName() == "notification":
+            announced.append(event.source.name)
+    except GLib.Error:
+        pass
+
+
+def listen():
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+
+def heard(text):
+    """Waits for a notification with that text to reach the bus; forgets what came before."""
+    wait_for("the announcement %r (heard %r)" % (text, announced), lambda: text in announced)
+    del announced[:]
+
+
+UNITS = ("mm", "cm", "dm", "m", "dam", "hm", "Km")
+CONTAINERS = ("frame", "filler", "panel", "window", "page tab list", "application")
+FIGURE = re.compile(r"^(Circonferenza|Triangolo \w+ ABC|"
+                    r"(Quadrato|Rettangolo|Parallelogramma|Rombo|Trapezio \w+) ABCD|"
+                    r"\w+gono ABCDE[F-T]*)$")
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def check_exposed(what):
+    """Every object a reader meets in the open window has a name of its own."""
+    seen = set()
+    for frame in frames():
+        for node in walk(frame):
+            role = node.getRoleName()
+            if role in CONTAINERS or not showing(node):
+                continue
+            assert node.name.strip(), "%s: an unnamed %s" % (what, role)
+            assert (role, node.name) not in seen, "%s: two %s %r" % (what, role, node.name)
+            seen.add((role, node.name))
+    assert len(seen) >= 10, "%s: only %r" % (what, seen)
+
+
+def check_drawing_and_units(what):
+    """The drawing names its figure; every box carries its unit in its description."""
+    drawing = wait_for("the figure's name", lambda: next(
+        (n for f in frames() for n in walk(f)
+         if n.getRoleName() == "image" and FIGURE.match(n.name)), None))
+    name = drawing.name
+    assert drawing.description.startswith(name), (what, drawing.description)
+    units = set()
+    for frame in frames():
+        for node in walk(frame):
+            if node.getRoleName() == "text" and showing(node) and node.description:
+                unit = node.description
+                units.add(unit[:-1] if node.name.startswith("Area") else unit)
+                assert not node.name.startswith("Area") or unit.endswith("q"), (what, unit)
+    assert len(units) == 1 and units <= set(UNITS), (what, units)
+    return name
+
+
+def play_exercise(button):
+    """Starts an exercise, checks it blank, and reads what a reader is given."""
+    check_exposed(button)
+    press("Inizia!")
+    figure = check_drawing_and_units(button)
+    press("Controlla")
+    wait_for("a verdict", lambda: announced)
+    assert announced[-1].startswith("Attenzione... "), announced
+    del announced[:]
+    check_exposed(button + " after a check")
+    return figure
+
+
 SECTIONS = ("Triangoli", "Quadrilateri", "Poligoni regolari", "Cerchi")
 
 
@@ -173,10 +260,17 @@ def it(value):
 
 def play_circle():
     frame_with("text", "Raggio:")
+    check_exposed("Cerchio")
     press("Inizia!")
     boxes = {n: find("text", n) for n in ("Raggio:", "Diametro:", "Area:", "Circonferenza:")}
     wait_for("given values", lambda: any(text_of(b) for b in boxes.values()))
     given = {n: number(text_of(b)) for n, b in boxes.items()}
+    check_drawing_and_units("Cerchio")
+    # A blank check: the verdict is announced with how many boxes to review.
+    blank = sum(1 for v in given.values() if v is None)
+    press("Controlla")
+    heard("Attenzione... %d %s da rivedere" % (blank, "risposta" if blank == 1 else "risposte"))
+    check_exposed("Cerchio after a check")
     if given["Raggio:"] is not None:
         r = given["Raggio:"]
     elif given["Diametro:"] is not None:
@@ -192,7 +286,7 @@ def play_circle():
         if given[name] is None:
             box.queryEditableText().setTextContents(it(answers[name]))
     press("Controlla")
-    find("label", "Esatto!")
+    heard("Esatto!")
     read_a_step(boxes)
     press("Torna indietro")
 
@@ -229,6 +323,7 @@ def main():
     program = None
     try:
         time.sleep(0.5)
+        listen()
         program = subprocess.Popen([PROGRAM], env=env)
         wait_for("the program on the accessibility bus", app)
 
@@ -240,8 +335,8 @@ def main():
         play_circle()
         frame_with("push button", "Cerchio")
         assert find("label", description="Risposte esatte").name == "1"
-        assert find("label", description="Risposte errate").name == "0"
-        print("circle played: Esatto!, score board 1 and 0")
+        assert find("label", description="Risposte errate").name == "1"
+        print("circle played: Attenzione..., then Esatto!, both heard; score board 1 and 1")
 
         # Every other screen: every box, button and picture button has a name.
         for button in ("Triangoli", "Quadrilateri", "Poligoni regolari", "Regole"):
@@ -253,6 +348,8 @@ def main():
             missing = wait_for("the controls of " + button,
                                lambda: [unnamed_controls(f) for f in frames()] or None)
             assert not any(missing), "%s: unnamed %s" % (button, missing)
+            if button != "Regole":
+                print("%s: drew %s, heard its verdict" % (button, play_exercise(button)))
             if button == "Regole":
                 pages = visit_rules()
                 assert len(pages) == 15, sorted(pages)
