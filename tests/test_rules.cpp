@@ -131,6 +131,8 @@ private slots:
             const Target t = targets().value(name);
             if (!t.caption.isEmpty()) QCOMPARE(b->text(), t.caption);
             QCOMPARE(b->isEnabled(), !disabled.contains(name));
+            // The button goes with its page once the click has moved on.
+            const QString toolTip = b->toolTip();
             QTest::mouseClick(b, Qt::LeftButton);
             settle();
             const QString now = disabled.contains(name) ? page : t.page;
@@ -139,7 +141,7 @@ private slots:
             QCOMPARE(strutture::esatte, qint16(7));
             QCOMPARE(strutture::errate, qint16(3));
             if (name == "cmdesci") {
-                QCOMPARE(b->toolTip(), QString("Torna indietro"));
+                QCOMPARE(toolTip, QString("Torna indietro"));
                 Screen *menu = screens::find("frmscelta");
                 QCOMPARE(child<QLabel>(menu, "lbles")->text(), QString("7"));
                 QCOMPARE(child<QLabel>(menu, "lbler")->text(), QString("3"));

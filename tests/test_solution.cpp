@@ -110,7 +110,8 @@ private slots:
         QVERIFY(come->isHidden());
         for (const QString &name : s->boxNames()) {
             QVERIFY(s->box(name)->toolTip().isEmpty());
-            QVERIFY(s->box(name)->accessibleDescription().isEmpty());
+            // Only the box's unit is left to describe it.
+            QVERIFY(!s->box(name)->accessibleDescription().contains(u'='));
         }
     }
 

@@ -32,6 +32,8 @@ QPalette desktopPalette(QColor window, QColor text, QColor base, QColor button) 
 QImage render(const QString &name) {
     Screen *s = guitest::openScripted(name, {});
     if (auto *main = s->findChild<QAbstractButton *>(QStringLiteral("cmdcontrolla"))) main->click();
+    // The worksheet page offers a new seed at random at every visit.
+    if (auto *seed = s->findChild<QLineEdit *>(QStringLiteral("txtseme"))) seed->setText("7");
     QImage image = s->grab().toImage();
     guitest::closeAll();
     return image;
@@ -124,7 +126,8 @@ private slots:
         QCOMPARE(design::scale(), scale);
         if (s->isPage()) QCOMPARE(s->size(), MainWindow::designSize() * scale);
         for (QWidget *w : s->findChildren<QWidget *>()) {
-            if (!w->isVisibleTo(s)) continue;
+            // The controls the design places; the parts inside a table or a chart follow them.
+            if (!w->isVisibleTo(s) || !w->property("fvDesignGeometry").isValid()) continue;
             const QRect designed = design::geometry(w);
             const QRect expected(qRound(designed.x() * scale), qRound(designed.y() * scale),
                                  qRound(designed.width() * scale),

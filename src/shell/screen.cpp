@@ -6,9 +6,9 @@
 #include "screens.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 Screen::Screen(const QString &name, QSize clientTwips, bool fixedDialog)
