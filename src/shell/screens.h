@@ -20,14 +20,14 @@ void registerScreen(const QString &name, Factory factory);
 // Every name registered so far, sorted.
 QStringList registeredNames();
 
-// Operation 1: an open screen is only raised and activated; a closed one is built
+// Open: an open screen is only raised and activated; a closed one is built
 // from its design, runs its load step, is shown and activated, then runs its activate step.
 Screen *open(const QString &name);
 
-// Operation 4: open the target first, then close `from`, so the target shows before `from` goes.
+// Go to: open the target first, then close `from`, so the target shows before `from` goes.
 Screen *goTo(QWidget *from, const QString &name);
 
-// Operation 5: every window closes at once, without any step of any screen, and the run ends.
+// End: every window closes at once, without any step of any screen, and the run ends.
 void endProgram();
 
 // The open instance of a screen, or nullptr.
