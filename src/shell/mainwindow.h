@@ -38,8 +38,6 @@ public:
     // `wanted` does not, the frame centred. Returns the client rectangle.
     static QRect fit(QRect area, QMargins frame, QSize wanted);
 
-    // Where the design stands inside the window, and its scale.
-    QRect designRect() const { return designRect_; }
     void toggleFullScreen();
 
 protected:
