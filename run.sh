@@ -6,4 +6,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The same build folder and settings as test.sh, so the two never rebuild each other's work.
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null
 cmake --build "$here/build" --target formivia
-exec "$here/build/src/formivia"
+exec "$here/build/formivia"

@@ -50,7 +50,7 @@ awk -v a="$min_ms" -v b="$fv_ms" -v c="$min_mb" -v d="$fv_mb" 'BEGIN {
 # A worksheet of 40 exercises of every figure with its key, the whole command-line run
 # (process start to the PDF complete on disk).
 hyperfine -N --warmup 2 --runs "$runs" --style none --export-csv "$out/sheet.csv" \
-  -n sheet "$here/build/src/formivia --esercizi 40 --seme 7 --output $out/scheda.pdf" >/dev/null
+  -n sheet "$here/build/formivia --esercizi 40 --seme 7 --output $out/scheda.pdf" >/dev/null
 sheet_ms=$(awk -F, '$1 == "sheet" { print $4 * 1000 }' "$out/sheet.csv")
 echo
 echo "Worksheet (whole process, median of $runs after 2 warm-ups)"

@@ -4,11 +4,11 @@
 // screen. Which click leads to which screen is found by pressing every button.
 #include "app/registry.h"
 #include "exercise/exercisescreen.h"
-#include "exercise/random.h"
+#include "core/random.h"
 #include "history/store.h"
-#include "shell/mainwindow.h"
-#include "shell/screen.h"
-#include "shell/screens.h"
+#include "ui/mainwindow.h"
+#include "ui/screen.h"
+#include "ui/screens.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // key built and written as PDF (in-process), and the page's preview from the click on
 // "Anteprima" to its pages painted.
 #include "app/registry.h"
-#include "shell/screen.h"
-#include "shell/screens.h"
+#include "ui/screen.h"
+#include "ui/screens.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetwriter.h"
 

@@ -1,9 +1,9 @@
 // Start-up probe for benchmarks only: the real start screen, ended right after its
 // first paint. It is a separate program so the shipped one carries no such switch.
 #include "app/registry.h"
-#include "shell/mainwindow.h"
-#include "shell/screen.h"
-#include "shell/screens.h"
+#include "ui/mainwindow.h"
+#include "ui/screen.h"
+#include "ui/screens.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -52,15 +52,12 @@ target_link_libraries(fv_fonts PUBLIC Qt6::Core)
 target_link_libraries(fv_app PUBLIC fv_fonts)
 
 # The tests run on the offscreen platform, which a static Qt links only on request.
-get_property(test_names DIRECTORY ${PROJECT_SOURCE_DIR}/tests PROPERTY BUILDSYSTEM_TARGETS)
+get_property(test_names GLOBAL PROPERTY FORMIVIA_TEST_EXECUTABLES)
 foreach(t ${test_names})
-  get_target_property(type ${t} TYPE)
-  if(type STREQUAL "EXECUTABLE")
-    qt_import_plugins(${t} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-  endif()
+  qt_import_plugins(${t} INCLUDE Qt6::QOffscreenIntegrationPlugin)
 endforeach()
 
 # The smoke test: the real screens on the Windows platform, driven by the keyboard.
 add_executable(smoke-windows ${PROJECT_SOURCE_DIR}/tests/windows/smoke.cpp)
 target_link_libraries(smoke-windows PRIVATE fv_app Qt6::Test)
-target_include_directories(smoke-windows PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_include_directories(smoke-windows PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

@@ -1,6 +1,6 @@
 #include "numbers_entry.h"
 
-#include "exercise/numbers.h"
+#include "core/numbers.h"
 
 #include <QLocale>
 #include <QRegularExpression>

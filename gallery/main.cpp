@@ -2,13 +2,13 @@
 #include "gallery.h"
 
 #include "app/registry.h"
-#include "exercise/designscale.h"
-#include "exercise/random.h"
+#include "ui/designscale.h"
+#include "core/random.h"
 #include "history/store.h"
-#include "shell/mainwindow.h"
-#include "shell/screen.h"
-#include "shell/screens.h"
-#include "shell/strutture.h"
+#include "ui/mainwindow.h"
+#include "ui/screen.h"
+#include "ui/screens.h"
+#include "core/strutture.h"
 
 #include <QApplication>
 #include <QDir>

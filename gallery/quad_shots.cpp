@@ -1,6 +1,6 @@
 #include "exercise_shots.h"
 
-#include "quadrilaterals/frmquadrilateri.h"
+#include "figures/quadrilateral/frmquadrilateri.h"
 
 #include <QLineEdit>
 

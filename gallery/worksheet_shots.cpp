@@ -1,6 +1,6 @@
 #include "gallery.h"
 
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

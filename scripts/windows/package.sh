@@ -10,7 +10,7 @@ qtsrc=$3
 stage=$build/stage/Formivia
 rm -rf "$build/stage" && mkdir -p "$stage/licenze"
 
-x86_64-w64-mingw32-strip -o "$stage/formivia.exe" "$build/src/formivia.exe"
+x86_64-w64-mingw32-strip -o "$stage/formivia.exe" "$build/formivia.exe"
 # Windows' editors want CRLF line ends in text meant for people.
 crlf() { sed 's/$/\r/' "$1" >"$2"; }
 crlf "$here/LICENSE" "$stage/LICENSE.txt"

@@ -1,20 +1,20 @@
 #include "registry.h"
 
 #include "bundledfonts.h"
-#include "circle/frmcerchio.h"
-#include "polygons/frmpoligoni.h"
+#include "figures/circle/frmcerchio.h"
+#include "figures/polygon/frmpoligoni.h"
 #include "progress/frmprogressi.h"
-#include "quadrilaterals/frmquadrilateri.h"
+#include "figures/quadrilateral/frmquadrilateri.h"
 #include "rules/rulepages.h"
-#include "shell/accessibility.h"
+#include "ui/accessibility.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
-#include "shell/screens.h"
-#include "triangles/frmtriangoli.h"
+#include "ui/screens.h"
+#include "figures/triangle/frmtriangoli.h"
 #include "worksheet/frmscheda.h"
 
-#include "exercise/designscale.h"
+#include "ui/designscale.h"
 
 #include <QApplication>
 #include <QFont>

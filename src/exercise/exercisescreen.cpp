@@ -1,15 +1,15 @@
 #include "exercisescreen.h"
 
-#include "designscale.h"
+#include "ui/designscale.h"
 #include "frmsoluzione.h"
 #include "history/store.h"
-#include "random.h"
-#include "shell/accessibility.h"
-#include "shell/controls.h"
-#include "shell/screens.h"
-#include "shell/strutture.h"
-#include "surface.h"
-#include "twips.h"
+#include "core/random.h"
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+#include "ui/screens.h"
+#include "core/strutture.h"
+#include "ui/surface.h"
+#include "ui/design.h"
 
 #include <QAccessible>
 #include <QHideEvent>
@@ -40,28 +40,28 @@ void setTextColor(QLineEdit *box, QColor color) {
 
 ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout) : Screen(name) {
     using controls::Place;
-    const QColor background(255, 192, 128);
+    const QColor background = design::background();
     controls::label(this, layout.titleName, QStringLiteral("Calcola i dati mancanti"),
-                    Place{120, 240, 8415, layout.titleHeight}, twips::sans(18, true, true),
+                    Place{120, 240, 8415, layout.titleHeight}, design::sans(18, true, true),
                     Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     lbltipo_ =
         controls::label(this, QStringLiteral("lbltipo"), QString(), Place{240, 1080, 4575, 375},
-                        twips::sans(12, true), Qt::AlignHCenter | Qt::AlignTop);
+                        design::sans(12, true), Qt::AlignHCenter | Qt::AlignTop);
     // The drawing's own name tells the kind of figure, so a reader does not hear it twice.
     accessibility::hide(lbltipo_);
     accessibility::hide(controls::label(this, layout.frameName, QString(),
                                         Place{240, 1560, 4575, 4575}, QFont(), Qt::AlignCenter,
                                         QColor(), QColor(), true));
     pct_ = new Surface(this, QStringLiteral("pct"), background);
-    design::setGeometry(pct_, twips::rect(360, 1680, 4335, 4335));
+    design::setGeometry(pct_, design::twipsRect(360, 1680, 4335, 4335));
     describeDrawing(tr("Disegno"), QString());
 
     cmdcontrolla_ =
         controls::button(this, QStringLiteral("cmdcontrolla"), QString(),
-                         placeOf(layout.mainButton), controls::yellow, twips::sans(9.75, true));
+                         placeOf(layout.mainButton), controls::yellow, design::sans(9.75, true));
     lblmess_ =
         controls::label(this, QStringLiteral("lblmess"), QString(), placeOf(layout.message),
-                        twips::comic(15.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
+                        design::comic(15.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     accessibility::makeAnnouncer(lblmess_);
     cmd_ = controls::pictureButton(this, QStringLiteral("cmd"), QStringLiteral("mostra"),
                                    QStringLiteral("Mostra le risposte"),
@@ -72,7 +72,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     // Between the reveal and the back button; it shows only once an exercise is revealed.
     cmdcome_ =
         controls::button(this, QStringLiteral("cmdcome"), tr("Come si &fa?"),
-                         Place{5880, 5460, 1575, 495}, controls::yellow, twips::sans(9.75, true));
+                         Place{5880, 5460, 1575, 495}, controls::yellow, design::sans(9.75, true));
     cmdcome_->setToolTip(tr("Mostra come si trovano i dati mancanti"));
     cmdcome_->hide();
     time_ = new QTimer(this);
@@ -97,11 +97,11 @@ ExerciseScreen::Answer &ExerciseScreen::addAnswer(const QString &boxName, QRect 
                                                   const QString &captionText, QRect captionTwips,
                                                   QRect unitTwips) {
     auto *caption = controls::label(this, captionName, captionText, placeOf(captionTwips),
-                                    twips::sans(9.75, false, true));
+                                    design::sans(9.75, false, true));
     auto *box = controls::answerBox(this, boxName, placeOf(boxTwips));
     caption->setBuddy(box); // a screen reader names the box by its caption
     auto *unit = controls::label(this, QStringLiteral("lblum(%1)").arg(answers_.size() + 1),
-                                 QString(), placeOf(unitTwips), twips::sans(9.75));
+                                 QString(), placeOf(unitTwips), design::sans(9.75));
     accessibility::hide(unit); // told as the box's description
     answers_.append(Answer{box, caption, unit, Measure{}});
     return answers_.last();

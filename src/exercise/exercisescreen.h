@@ -2,9 +2,9 @@
 
 #include "frmsoluzione.h"
 #include "history/check.h"
-#include "numbers.h"
-#include "shell/screen.h"
-#include "steps.h"
+#include "core/numbers.h"
+#include "ui/screen.h"
+#include "core/steps.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "frmsoluzione.h"
 
 #include "rules/rulepages.h"
-#include "shell/controls.h"
-#include "shell/screens.h"
-#include "twips.h"
+#include "ui/controls.h"
+#include "ui/screens.h"
+#include "ui/design.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,16 +39,16 @@ FrmSoluzione::FrmSoluzione(const QString &figure, const QList<Row> &rows, const 
     setWindowTitle(tr("Come si fa?"));
     controls::label(this, QStringLiteral("lbltipo"), figure,
                     Place{margin, titleTop, clientWidth - 2 * margin, titleHeight},
-                    twips::sans(12, true), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
+                    design::sans(12, true), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     for (int i = 0; i < rows.size(); ++i) {
         const int top = firstRow + i * rowPitch;
         controls::label(this, QStringLiteral("lblcosa(%1)").arg(i + 1), rows.at(i).what + u':',
                         Place{margin, top, clientWidth - 2 * margin, 255},
-                        twips::sans(9.75, false, true));
+                        design::sans(9.75, false, true));
         QLabel *step =
             controls::label(this, QStringLiteral("lblpasso(%1)").arg(i + 1), rows.at(i).step,
                             Place{margin + 240, top + 255, clientWidth - 2 * margin - 240, 300},
-                            twips::sans(9.75, true), Qt::AlignLeft | Qt::AlignTop);
+                            design::sans(9.75, true), Qt::AlignLeft | Qt::AlignTop);
         step->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
 
@@ -56,7 +56,7 @@ FrmSoluzione::FrmSoluzione(const QString &figure, const QList<Row> &rows, const 
     const QString title = pageTitle(rulesPage);
     auto *link = controls::button(this, QStringLiteral("cmdregole"), tr("&Regole: %1").arg(title),
                                   Place{margin, buttons, 3495, buttonHeight}, QColor(255, 255, 192),
-                                  twips::sans(9.75));
+                                  design::sans(9.75));
     link->setToolTip(tr("Apre la pagina delle regole: %1").arg(title));
     connect(link, &QPushButton::clicked, this, [this] {
         // The rules page takes the exercise's place; this window goes with the exercise.
@@ -67,7 +67,7 @@ FrmSoluzione::FrmSoluzione(const QString &figure, const QList<Row> &rows, const 
     });
     auto *ok = controls::button(this, QStringLiteral("cmdok"), tr("&OK"),
                                 Place{clientWidth - margin - 855, buttons, 855, buttonHeight},
-                                controls::yellow, twips::sans(9.75));
+                                controls::yellow, design::sans(9.75));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     setDefaultButton(ok);
     setCancelButton(ok);

@@ -1,12 +1,12 @@
 #include "frmprogressi.h"
 
-#include "exercise/twips.h"
+#include "ui/design.h"
 #include "history/figures.h"
 #include "history/store.h"
 #include "progresschart.h"
 #include "progresstables.h"
-#include "shell/controls.h"
-#include "shell/screens.h"
+#include "ui/controls.h"
+#include "ui/screens.h"
 
 #include <QApplication>
 #include <QDate>
@@ -48,12 +48,12 @@ FrmProgressi::Confirm &confirmClear() {
         box.setDefaultButton(no);
         box.setEscapeButton(no);
         QPalette pal = box.palette();
-        pal.setColor(QPalette::Window, QColor(255, 192, 128));
+        pal.setColor(QPalette::Window, design::background());
         pal.setColor(QPalette::WindowText, Qt::black);
         pal.setColor(QPalette::Button, controls::yellow);
         pal.setColor(QPalette::ButtonText, Qt::black);
         box.setPalette(pal);
-        box.setFont(twips::sans(9.75));
+        box.setFont(design::sans(9.75));
         box.exec();
         return box.clickedButton() == yes;
     };
@@ -71,10 +71,10 @@ void FrmProgressi::setConfirmClear(Confirm confirm) {
 }
 
 FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
-    const QFont small = twips::sans(8.25);
-    const QFont smallBold = twips::sans(8.25, true);
+    const QFont small = design::sans(8.25);
+    const QFont smallBold = design::sans(8.25, true);
     controls::label(this, QStringLiteral("Label1"), tr("I miei progressi"),
-                    Place{240, 240, 8175, 615}, twips::comic(18), Qt::AlignCenter, QColor(),
+                    Place{240, 240, 8175, 615}, design::comic(18), Qt::AlignCenter, QColor(),
                     controls::yellow, true);
     lblstato_ =
         controls::label(this, QStringLiteral("lblstato"), QString(), Place{240, 900, 8175, 375},
@@ -91,7 +91,7 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
         this, QStringLiteral("lblvuoto"),
         tr("Qui compariranno i tuoi esercizi: ogni controllo e ogni soluzione mostrata resta "
            "nella storia. Comincia dal menu!"),
-        Place{240, 1320, 8175, 2175}, twips::comic(12), Qt::AlignCenter, controls::darkBlue,
+        Place{240, 1320, 8175, 2175}, design::comic(12), Qt::AlignCenter, controls::darkBlue,
         Qt::white, true);
 
     tabgiorni_ = progress::makeTable(this, QStringLiteral("tabgiorni"),
@@ -111,7 +111,7 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     lblleggenda_->setTextFormat(Qt::RichText);
 
     controls::label(this, QStringLiteral("lblripassa"), tr("Da ripassare"),
-                    Place{4935, 3600, 2505, 300}, twips::sans(9.75, true));
+                    Place{4935, 3600, 2505, 300}, design::sans(9.75, true));
     for (int i = 0; i < reviewCount; ++i) {
         auto *b =
             controls::button(this, QStringLiteral("cmdripassa(%1)").arg(i + 1), QString(),
@@ -122,16 +122,16 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     }
     lblniente_ =
         controls::label(this, QStringLiteral("lblniente"), tr("Niente da ripassare per ora."),
-                        Place{4935, 3960, 2505, 900}, twips::sans(9.75, false, true));
+                        Place{4935, 3960, 2505, 900}, design::sans(9.75, false, true));
 
     auto *esporta =
         controls::button(this, QStringLiteral("cmdesporta"), tr("&Esporta"),
-                         Place{4935, 5640, 1185, 495}, controls::yellow, twips::sans(9.75, true));
+                         Place{4935, 5640, 1185, 495}, controls::yellow, design::sans(9.75, true));
     esporta->setToolTip(tr("Salva la storia in un file per il foglio di calcolo"));
     connect(esporta, &QPushButton::clicked, this, &FrmProgressi::exportCsv);
     auto *cancella =
         controls::button(this, QStringLiteral("cmdcancella"), tr("&Cancella la storia"),
-                         Place{6255, 5640, 1185, 495}, controls::yellow, twips::sans(8.25, true));
+                         Place{6255, 5640, 1185, 495}, controls::yellow, design::sans(8.25, true));
     connect(cancella, &QPushButton::clicked, this, &FrmProgressi::clearHistory);
     auto *back = controls::pictureButton(this, QStringLiteral("cmdesci"),
                                          QStringLiteral("indietro"), tr("Torna indietro"),
@@ -165,7 +165,7 @@ void FrmProgressi::refresh() {
     delete chart_;
     chart_ = progress::makeDaysChart(this, days);
     chart_->setObjectName(QStringLiteral("grafico"));
-    controls::place(chart_, chartPlace, twips::sans(8.25));
+    controls::place(chart_, chartPlace, design::sans(8.25));
     chart_->setFocusPolicy(Qt::NoFocus);
     int checks = 0, right = 0;
     for (const history::DayTotals &d : days) {

@@ -1,6 +1,6 @@
 #include "progresschart.h"
 
-#include "exercise/designscale.h"
+#include "ui/designscale.h"
 
 #include <QBarSeries>
 #include <QBarSet>

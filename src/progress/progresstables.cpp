@@ -1,6 +1,7 @@
 #include "progresstables.h"
 
-#include "exercise/designscale.h"
+#include "ui/design.h"
+#include "ui/designscale.h"
 #include "history/figures.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList 
         pal.setColor(g, QPalette::AlternateBase, QColor(255, 255, 208));
         pal.setColor(g, QPalette::Text, Qt::black);
         pal.setColor(g, QPalette::WindowText, Qt::black);
-        pal.setColor(g, QPalette::Window, QColor(255, 192, 128));
+        pal.setColor(g, QPalette::Window, design::background());
         pal.setColor(g, QPalette::Button, QColor(255, 255, 0));
         pal.setColor(g, QPalette::ButtonText, Qt::black);
         pal.setColor(g, QPalette::Highlight, QColor(0, 0, 192));

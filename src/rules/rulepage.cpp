@@ -1,9 +1,9 @@
 #include "rulepage.h"
 
-#include "exercise/designscale.h"
-#include "exercise/twips.h"
-#include "shell/controls.h"
-#include "shell/screens.h"
+#include "ui/designscale.h"
+#include "ui/design.h"
+#include "ui/controls.h"
+#include "ui/screens.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -85,19 +85,19 @@ Place letterPlace(const rules::Letter &letter) {
 QFont letterFont(rules::Mark mark) {
     switch (mark) {
     case rules::Mark::Measure:
-        return twips::sans(12, true, true);
+        return design::sans(12, true, true);
     case rules::Mark::Angle:
-        return twips::sans(9.75, true);
+        return design::sans(9.75, true);
     case rules::Mark::Vertex:
         break;
     }
-    return twips::sans(12, true);
+    return design::sans(12, true);
 }
 
 } // namespace
 
 RulePage::RulePage(const rules::Page &page) : Screen(utf8(page.name)), page_(page) {
-    plainLabel(this, "Label2", utf8(page.title), Place{240, 240, 8175, 615}, twips::comic(18),
+    plainLabel(this, "Label2", utf8(page.title), Place{240, 240, 8175, 615}, design::comic(18),
                Qt::AlignCenter, Qt::black, controls::yellow, true);
     addTexts();
     addPictures();
@@ -112,22 +112,22 @@ void RulePage::addTexts() {
         const QString text = utf8(t.text);
         switch (t.look) {
         case rules::Look::Body:
-            plainLabel(this, t.name, text, t.place, twips::sans(12, true), topLeft, Qt::black);
+            plainLabel(this, t.name, text, t.place, design::sans(12, true), topLeft, Qt::black);
             break;
         case rules::Look::Intro:
-            plainLabel(this, t.name, text, t.place, twips::comic(15, false), topLeft,
+            plainLabel(this, t.name, text, t.place, design::comic(15, false), topLeft,
                        controls::darkBlue, Qt::white, true);
             break;
         case rules::Look::Heading:
-            plainLabel(this, t.name, text, t.place, twips::comic(14.25, false), Qt::AlignCenter,
+            plainLabel(this, t.name, text, t.place, design::comic(14.25, false), Qt::AlignCenter,
                        red);
             break;
         case rules::Look::Formula:
-            plainLabel(this, t.name, text, t.place, twips::sans(9.75, true), topLeft, Qt::black);
+            plainLabel(this, t.name, text, t.place, design::sans(9.75, true), topLeft, Qt::black);
             break;
         case rules::Look::List: {
             // Empty until the load step; one entry per line, never wrapped.
-            QLabel *l = plainLabel(this, t.name, QString(), t.place, twips::comic(14.25, false),
+            QLabel *l = plainLabel(this, t.name, QString(), t.place, design::comic(14.25, false),
                                    topLeft, Qt::black, listBackground, true);
             l->setWordWrap(false);
             break;
@@ -156,18 +156,18 @@ void RulePage::addFrame() {
     constexpr int frameWidth = 8175;
     auto *frame = new FormulaFrame(QStringLiteral("Formule"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    controls::place(frame, Place{240, f.top, frameWidth, 1815}, twips::comic(14.25, false));
+    controls::place(frame, Place{240, f.top, frameWidth, 1815}, design::comic(14.25, false));
     QPalette pal = frame->palette();
     pal.setColor(QPalette::WindowText, controls::darkBlue);
     frame->setPalette(pal);
 
     auto *divider = new DottedLine(frame);
     divider->setObjectName(QStringLiteral("Line1"));
-    design::setGeometry(divider, QRect(twips::px(f.divider) - 1, twips::px(240), 3,
-                                       twips::px(1800) - twips::px(240)));
+    design::setGeometry(divider, QRect(design::twipsToPx(f.divider) - 1, design::twipsToPx(240), 3,
+                                       design::twipsToPx(1800) - design::twipsToPx(240)));
 
-    const QFont headingFont = twips::sans(12, true);
-    const QFont formulaFont = twips::sans(9.75, true);
+    const QFont headingFont = design::sans(12, true);
+    const QFont formulaFont = design::sans(9.75, true);
     int heading = 1, formula = 1;
     for (size_t c = 0; c < f.columns.size(); ++c) {
         const rules::Column &col = f.columns[c];
@@ -198,7 +198,7 @@ void RulePage::addFrame() {
 }
 
 void RulePage::addButtons() {
-    const QFont font = twips::sans(8.25, true);
+    const QFont font = design::sans(8.25, true);
     const auto add = [&](const rules::NavButton &b, const char *name, int top, QColor face) {
         QPushButton *button = controls::button(this, utf8(name), utf8(b.caption),
                                                Place{b.x, top, b.width, 375}, face, font);

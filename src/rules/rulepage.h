@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rulepages.h"
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 // One rules page, built from its description: title, texts, pictures, formula
 // frame, the navigation rows. It holds no state; its only behaviour is moving.

@@ -1,7 +1,7 @@
 #include "frminfo.h"
 
-#include "controls.h"
-#include "exercise/twips.h"
+#include "ui/controls.h"
+#include "ui/design.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +9,7 @@
 FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true) {
     using controls::Place;
     setWindowTitle(QStringLiteral("Informazioni"));
-    const QFont text = twips::sans(9.75);
+    const QFont text = design::sans(9.75);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
 
     controls::label(this, QStringLiteral("Label1"), QString(), Place{720, 360, 735, 735}, text,
@@ -17,7 +17,7 @@ FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true) 
     controls::picture(this, QStringLiteral("Image1"), QStringLiteral("icon"),
                       Place{840, 480, 480, 480});
     controls::label(this, QStringLiteral("Label10"), QStringLiteral("Formivia!"),
-                    Place{1680, 360, 3375, 615}, twips::comic(21.75), Qt::AlignCenter);
+                    Place{1680, 360, 3375, 615}, design::comic(21.75), Qt::AlignCenter);
     controls::line(this, QStringLiteral("Line1"), 1680, 1080, 5040, 1080, QColor(0, 0, 255), 3);
     controls::label(this, QStringLiteral("Label4"), QStringLiteral("versione: "),
                     Place{600, 1320, 975, 255}, text, right);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "ui/screen.h"
 
 // The info box: name, version, date, authors and contact; OK or Esc closes it.
 class FrmInfo : public Screen {

@@ -1,10 +1,10 @@
 #include "frminizio.h"
 
-#include "controls.h"
-#include "exercise/designscale.h"
-#include "exercise/surface.h"
-#include "exercise/twips.h"
-#include "screens.h"
+#include "ui/controls.h"
+#include "ui/designscale.h"
+#include "ui/surface.h"
+#include "ui/design.h"
+#include "ui/screens.h"
 #include "startdrawing.h"
 
 #include <QLabel>
@@ -13,11 +13,11 @@
 FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
     using controls::Place;
     controls::label(this, QStringLiteral("lbltitolo"), QStringLiteral("Formivia!"),
-                    Place{240, 240, 8175, 735}, twips::comic(24), Qt::AlignCenter,
+                    Place{240, 240, 8175, 735}, design::comic(24), Qt::AlignCenter,
                     QColor(0, 0, 192), QColor(255, 128, 0), true);
 
     pct_ = new Surface(this, QStringLiteral("pct"), QColor(255, 224, 192), true);
-    design::setGeometry(pct_, twips::rect(240, 1080, 8175, 3975));
+    design::setGeometry(pct_, design::twipsRect(240, 1080, 8175, 3975));
     pct_->setAccessibleName(tr("Poligoni regolari colorati a cascata, dal triangolo al "
                                "dodecagono, tra dischi colorati"));
 
@@ -36,7 +36,7 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
     // The authors line along the bottom edge, small and quiet.
     controls::label(this, QStringLiteral("Image1"),
                     QStringLiteral("autori: gli sviluppatori di Formivia"),
-                    Place{120, 6120, 3300, 165}, twips::comic(7.5),
+                    Place{120, 6120, 3300, 165}, design::comic(7.5),
                     Qt::AlignLeft | Qt::AlignVCenter, QColor(128, 64, 0));
     addDiscs();
     vai->setFocus();

@@ -1,9 +1,9 @@
 #include "frmscelta.h"
 
-#include "controls.h"
-#include "exercise/twips.h"
-#include "screens.h"
-#include "strutture.h"
+#include "ui/controls.h"
+#include "ui/design.h"
+#include "ui/screens.h"
+#include "core/strutture.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,19 +12,19 @@
 FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     using controls::Place;
     controls::label(this, QStringLiteral("Label1"), QStringLiteral("Scegli!"),
-                    Place{240, 240, 8175, 615}, twips::comic(18), Qt::AlignCenter, QColor(),
+                    Place{240, 240, 8175, 615}, design::comic(18), Qt::AlignCenter, QColor(),
                     controls::yellow, true);
     controls::label(this, QStringLiteral("Label2"), QStringLiteral("Risposte esatte"),
-                    Place{2640, 960, 975, 495}, twips::sans(9.75, true), Qt::AlignCenter);
+                    Place{2640, 960, 975, 495}, design::sans(9.75, true), Qt::AlignCenter);
     lbles_ = controls::label(this, QStringLiteral("lbles"), QStringLiteral("0"),
-                             Place{2760, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
+                             Place{2760, 1440, 735, 375}, design::sans(12, true), Qt::AlignCenter,
                              QColor(0, 0, 255), Qt::white, true);
     // A screen reader reads the number as the label's name and its caption as description.
     lbles_->setAccessibleDescription(QStringLiteral("Risposte esatte"));
     controls::label(this, QStringLiteral("Label3"), QStringLiteral("Risposte errate"),
-                    Place{5040, 960, 975, 495}, twips::sans(9.75, true), Qt::AlignCenter);
+                    Place{5040, 960, 975, 495}, design::sans(9.75, true), Qt::AlignCenter);
     lbler_ = controls::label(this, QStringLiteral("lbler"), QStringLiteral("0"),
-                             Place{5160, 1440, 735, 375}, twips::sans(12, true), Qt::AlignCenter,
+                             Place{5160, 1440, 735, 375}, design::sans(12, true), Qt::AlignCenter,
                              QColor(255, 0, 0), Qt::white, true);
     lbler_->setAccessibleDescription(QStringLiteral("Risposte errate"));
     // The score board leads to the pupil's progress: a click anywhere on it, or the

@@ -1,10 +1,10 @@
 #include "frmscheda.h"
 
-#include "exercise/twips.h"
+#include "ui/design.h"
 #include "sheetprint.h"
 #include "sheetwriter.h"
-#include "shell/controls.h"
-#include "shell/screens.h"
+#include "ui/controls.h"
+#include "ui/screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,7 @@ using namespace worksheet;
 
 namespace {
 
-const QColor background(255, 192, 128);
+const QColor background = design::background();
 const QColor red(192, 0, 0);
 
 // The page's own colours, whatever the desktop's: white boxes with dark blue text on the
@@ -50,7 +50,7 @@ void paint(QWidget *w) {
 template <typename W> W *input(QWidget *parent, const QString &name, Place place) {
     auto *w = new W(parent);
     w->setObjectName(name);
-    controls::place(w, place, twips::sans(9.75));
+    controls::place(w, place, design::sans(9.75));
     paint(w);
     return w;
 }
@@ -58,10 +58,10 @@ template <typename W> W *input(QWidget *parent, const QString &name, Place place
 } // namespace
 
 FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
-    const QFont caption = twips::sans(9.75, true);
-    const QFont text = twips::sans(9.75);
+    const QFont caption = design::sans(9.75, true);
+    const QFont text = design::sans(9.75);
     controls::label(this, QStringLiteral("Label1"), tr("Scheda di esercizi da stampare"),
-                    Place{120, 240, 8415, 495}, twips::sans(18, true, true),
+                    Place{120, 240, 8415, 495}, design::sans(18, true, true),
                     Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
 
     // The figures, each beside the picture of its menu button.
@@ -107,7 +107,7 @@ FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
     controls::label(this, QStringLiteral("Label6"),
                     tr("Lo stesso seme, con le stesse figure e lo stesso numero di esercizi, "
                        "rifà la stessa scheda."),
-                    Place{4560, 2160, 3855, 495}, twips::sans(8.25, false, true));
+                    Place{4560, 2160, 3855, 495}, design::sans(8.25, false, true));
 
     auto *paperCaption = controls::label(this, QStringLiteral("Label7"), tr("&Carta:"),
                                          Place{4560, 2940, 975, 255}, caption);
@@ -128,7 +128,7 @@ FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
     connect(save_, &QPushButton::clicked, this, &FrmScheda::salvaPdf);
 
     message_ = controls::label(this, QStringLiteral("lblmess"), QString(),
-                               Place{480, 5280, 6840, 855}, twips::sans(9.75, false, true),
+                               Place{480, 5280, 6840, 855}, design::sans(9.75, false, true),
                                Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
     auto *back = controls::pictureButton(this, QStringLiteral("cmdesci"),
                                          QStringLiteral("indietro"), tr("Torna indietro"),

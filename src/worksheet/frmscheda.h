@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sheet.h"
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 #include <QList>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "sheet.h"
 
-#include "circle/frmcerchio.h"
-#include "exercise/designscale.h"
-#include "exercise/random.h"
-#include "exercise/surface.h"
-#include "polygons/frmpoligoni.h"
-#include "quadrilaterals/frmquadrilateri.h"
-#include "triangles/frmtriangoli.h"
+#include "figures/circle/frmcerchio.h"
+#include "ui/designscale.h"
+#include "core/random.h"
+#include "ui/surface.h"
+#include "figures/polygon/frmpoligoni.h"
+#include "figures/quadrilateral/frmquadrilateri.h"
+#include "figures/triangle/frmtriangoli.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "sheetpainter.h"
 
-#include "exercise/surface.h"
+#include "ui/surface.h"
 #include "sheetlayout.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Smoke test of the Windows build, run under Wine: the real screens on the Windows
 // platform, driven by the keyboard as a pupil would, with a screenshot of each step
 // taken from the screen itself. Pictures go to $FORMIVIA_SMOKE_SHOTS (default ".").
-#include "exercise/numbers.h"
+#include "core/numbers.h"
 #include "guitest.h"
 
 #include <QDir>

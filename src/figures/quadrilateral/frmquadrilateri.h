@@ -1,0 +1,48 @@
+#pragma once
+
+#include "exercise/exercisescreen.h"
+#include "quadrilateral_model.h"
+
+#include <array>
+
+class QLabel;
+class SurfaceLine;
+
+// The quadrilateral exercise: square, rectangle, parallelogram, rhombus and three
+// trapezoids, seven answer boxes of which each kind shows its own.
+class FrmQuadrilateri : public ExerciseScreen {
+    Q_OBJECT
+public:
+    FrmQuadrilateri();
+
+    // A new exercise: a kind drawn at random, its figure, then mostra.
+    void visualizza();
+    // The pattern of given and blank boxes, the focus and the units.
+    void mostra(quad::Tipo tipo);
+
+    // The figure and pattern on show, for tests and the gallery.
+    const quad::Figure &figure() const { return figure_; }
+    int caso() const { return caso_; }
+
+protected:
+    void buildNext() override { visualizza(); }
+    void beforeBuild() override;
+    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
+    QString rulesPage() const override;
+
+private:
+    void showFigure();
+    // Names the figure on show for screen readers, with the letters that mark it.
+    void describeFigure();
+    void place(QLabel *label, QPointF topLeft);
+    void setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical);
+
+    quad::Figure figure_;
+    int caso_ = 0;
+    double passo_ = 0;
+    std::array<SurfaceLine *, 4> sides_{};
+    SurfaceLine *linh_;
+    SurfaceLine *lind_;
+    std::array<QLabel *, 4> vertexLetters_{};
+    std::array<QLabel *, quad::markerCount> markers_{};
+};

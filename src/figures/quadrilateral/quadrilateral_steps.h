@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/steps.h"
+#include "quadrilateral_model.h"
+
+namespace quad {
+
+// How the blank values of a quadrilateral exercise follow from the given ones, with the
+// formulas of the kind's rules page.
+QList<steps::Step> workedSteps(const steps::Exercise &exercise, Tipo tipo);
+
+} // namespace quad

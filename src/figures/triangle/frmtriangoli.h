@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exercise/exercisescreen.h"
+#include "triangle_drawing.h"
+
+class QLabel;
+class SurfaceLine;
+
+// The triangle exercise: three sides, the height, the area and the perimeter.
+class FrmTriangoli : public ExerciseScreen {
+    Q_OBJECT
+public:
+    FrmTriangoli();
+
+    void visualizza();
+    void mostra();
+
+protected:
+    void buildNext() override { visualizza(); }
+    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
+    QString rulesPage() const override;
+
+private:
+    // Places the vertex letters and, but for the right triangle, the dashed height.
+    void layOut(triangles::Layout layout);
+    // Places the sides and the markers "b" and "h", then shows the figure.
+    void finalLayout();
+
+    triangles::Figure figure_; // xa ... yc and the markers of the figure on show
+    triangles::Kind kind_ = triangles::Kind::Equilatero;
+    SurfaceLine *lnab_;
+    SurfaceLine *lnbc_;
+    SurfaceLine *lnca_;
+    SurfaceLine *linh_;
+    QLabel *lbl_[3];
+    QLabel *lblb_;
+    QLabel *lblh_;
+};

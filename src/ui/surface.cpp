@@ -1,0 +1,320 @@
+#include "surface.h"
+
+#include "designscale.h"
+#include "design.h"
+#include "core/twips.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPen>
+#include <QStaticText>
+#include <QStyle>
+
+SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, int widthPx,
+                         Qt::PenStyle style)
+    : QObject(surface), surface_(surface), color_(color), width_(widthPx), style_(style) {
+    setObjectName(name);
+}
+
+void SurfaceLine::setPoints(double x1, double y1, double x2, double y2) {
+    p1_ = QPoint(twips::whole(x1), twips::whole(y1));
+    p2_ = QPoint(twips::whole(x2), twips::whole(y2));
+    surface_->update();
+}
+
+void SurfaceLine::setColor(QColor color) {
+    color_ = color;
+    surface_->update();
+}
+
+void SurfaceLine::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    surface_->update();
+}
+
+SurfaceShape::SurfaceShape(Surface *surface, const QString &name)
+    : QObject(surface), surface_(surface) {
+    setObjectName(name);
+}
+
+void SurfaceShape::setGeometry(int left, int top, int width, int height) {
+    geometry_ = QRect(left, top, width, height);
+    surface_->update();
+}
+
+void SurfaceShape::setOutline(QColor color, int widthPx) {
+    outline_ = color;
+    outlineWidth_ = widthPx;
+    surface_->update();
+}
+
+void SurfaceShape::setFill(QColor color) {
+    fill_ = color;
+    surface_->update();
+}
+
+void SurfaceShape::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    surface_->update();
+}
+
+Surface::Surface(QWidget *parent, const QString &name, QColor background, bool sunkenBorder)
+    : QFrame(parent) {
+    setObjectName(name);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    if (sunkenBorder) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        design::setLineWidth(this, 2);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+// The figures are laid out at design size, whatever the scale they are shown at.
+int Surface::designFrameWidth() const {
+    return frameStyle() == QFrame::NoFrame ? 0 : 2;
+}
+int Surface::innerWidthTwips() const {
+    return (design::geometry(this).width() - 2 * designFrameWidth()) * design::twipsPerPixel;
+}
+int Surface::innerHeightTwips() const {
+    return (design::geometry(this).height() - 2 * designFrameWidth()) * design::twipsPerPixel;
+}
+int Surface::outerHeightTwips() const {
+    return design::geometry(this).height() * design::twipsPerPixel;
+}
+
+SurfaceLine *Surface::addLine(const QString &name, QColor color, int widthPx, Qt::PenStyle style) {
+    return new SurfaceLine(this, name, color, widthPx, style);
+}
+
+SurfaceShape *Surface::addShape(const QString &name) {
+    return new SurfaceShape(this, name);
+}
+
+namespace {
+
+constexpr double perPx = design::twipsPerPixel;
+
+// A label on a surface: during a redraw a hide is only noted, and a later show cancels it.
+class SurfaceLabel : public QLabel {
+public:
+    SurfaceLabel(const QString &text, Surface *surface)
+        : QLabel(text, surface), surface_(surface) {}
+    void setVisible(bool visible) override {
+        if (surface_->isRedrawing() && !isHidden()) {
+            hidePending_ = !visible;
+            return;
+        }
+        hidePending_ = false;
+        QLabel::setVisible(visible);
+    }
+    void applyPendingHide() {
+        if (hidePending_) QLabel::setVisible(false);
+        hidePending_ = false;
+    }
+
+protected:
+    // The letters are repainted with their surface at every new figure; their glyphs are
+    // laid out once and kept, instead of being shaped again at every paint.
+    void paintEvent(QPaintEvent *) override {
+        if (laidOut_.text() != text() || laidOutFont_ != font()) {
+            laidOut_.setText(text());
+            laidOut_.setTextFormat(Qt::PlainText);
+            laidOut_.prepare(QTransform(), font());
+            laidOutFont_ = font();
+        }
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(foregroundRole()));
+        const QRectF r = contentsRect();
+        const QSizeF size = laidOut_.size();
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        const qreal x = a & Qt::AlignRight     ? r.right() + 1 - size.width()
+                        : a & Qt::AlignHCenter ? r.left() + qRound((r.width() - size.width()) / 2)
+                                               : r.left();
+        const qreal y = a & Qt::AlignBottom    ? r.bottom() + 1 - size.height()
+                        : a & Qt::AlignVCenter ? r.top() + qRound((r.height() - size.height()) / 2)
+                                               : r.top();
+        p.drawStaticText(QPointF(x, y), laidOut_);
+    }
+
+private:
+    Surface *surface_;
+    bool hidePending_ = false;
+    QStaticText laidOut_;
+    QFont laidOutFont_;
+};
+
+} // namespace
+
+void Surface::beginRedraw() {
+    redrawing_ = true;
+}
+
+void Surface::endRedraw() {
+    redrawing_ = false;
+    for (QObject *child : children())
+        if (auto *label = dynamic_cast<SurfaceLabel *>(child)) label->applyPendingHide();
+}
+
+QLabel *Surface::addLabel(const QString &name, const QString &text, int widthTwips, int heightTwips,
+                          const QFont &font, Qt::Alignment alignment) {
+    auto *label = new SurfaceLabel(text, this);
+    label->setObjectName(name);
+    design::setFont(label, font);
+    label->setAlignment(alignment);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    design::setGeometry(label, QRect(0, 0, design::twipsToPx(widthTwips), design::twipsToPx(heightTwips)));
+    label->hide();
+    return label;
+}
+
+void Surface::placeLabel(QLabel *label, double left, double top) {
+    const QPoint origin(designFrameWidth(), designFrameWidth());
+    design::move(label, origin + QPoint(design::twipsToPx(left), design::twipsToPx(top)));
+}
+
+QPointF Surface::labelPosTwips(const QLabel *label) const {
+    const QPoint p =
+        design::geometry(label).topLeft() - QPoint(designFrameWidth(), designFrameWidth());
+    return QPointF(p.x() * perPx, p.y() * perPx);
+}
+
+void Surface::paintStroke(QPainter &painter, const Stroke &stroke) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(design::scale() / perPx, design::scale() / perPx);
+    painter.setPen(
+        QPen(stroke.color, stroke.widthPx * perPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(stroke.from, stroke.to);
+    painter.restore();
+}
+
+void Surface::renderBacking(qreal devicePixelRatio) const {
+    const QSize size = contentsRect().size() * devicePixelRatio;
+    if (!stale_ && backing_.size() == size && backing_.devicePixelRatio() == devicePixelRatio &&
+        backingScale_ == design::scale())
+        return;
+    backingScale_ = design::scale();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    for (const Stroke &stroke : strokes_)
+        paintStroke(p, stroke);
+    p.end();
+    backing_ = image;
+    stale_ = false;
+}
+
+const QImage &Surface::backing() const {
+    renderBacking(backing_.isNull() ? devicePixelRatioF() : backing_.devicePixelRatio());
+    return backing_;
+}
+
+void Surface::drawLine(QPointF from, QPointF to, QColor color, int widthPx) {
+    const Stroke stroke{from, to, color, widthPx};
+    // Antialiased edges would darken if a line were blended over itself, so a line
+    // drawn again replaces the earlier one and comes to the top, as opaque paint would.
+    const qsizetype earlier = strokes_.indexOf(stroke);
+    if (earlier >= 0 && earlier == strokes_.size() - 1) return; // already on top
+    if (earlier >= 0) {
+        strokes_.removeAt(earlier);
+        stale_ = true;
+    }
+    strokes_.append(stroke);
+    if (!stale_ && !backing_.isNull()) {
+        QPainter p(&backing_);
+        paintStroke(p, stroke);
+    }
+    update();
+}
+
+void Surface::clear() {
+    strokes_.clear();
+    stale_ = true;
+    update();
+}
+
+void Surface::resizeEvent(QResizeEvent *event) {
+    QFrame::resizeEvent(event);
+    stale_ = true;
+}
+
+void Surface::paintEvent(QPaintEvent *event) {
+    QFrame::paintEvent(event); // background and border
+    QPainter p(this);
+    const QRect inner = contentsRect();
+    p.setClipRect(inner);
+    p.translate(inner.topLeft());
+    if (!strokes_.isEmpty()) {
+        // At the pixel ratio of what is really painted on (a high-DPI window, or a 2x
+        // rendering of the widget), so the lines stay sharp.
+        const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : p.device();
+        renderBacking(target->devicePixelRatioF());
+        p.drawImage(QPointF(0, 0), backing_);
+    }
+
+    paintObjects(p, design::scale());
+}
+
+void Surface::paintObjects(QPainter &p, qreal scale) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale / perPx, scale / perPx);
+    for (const QObject *child : children()) {
+        if (const auto *shape = qobject_cast<const SurfaceShape *>(child)) {
+            if (!shape->visible_) continue;
+            const double w = shape->fill_.isValid() ? 0 : shape->outlineWidth_ * perPx;
+            p.setPen(shape->fill_.isValid() ? QPen(Qt::NoPen) : QPen(shape->outline_, w));
+            p.setBrush(shape->fill_.isValid() ? QBrush(shape->fill_) : QBrush(Qt::NoBrush));
+            // An outline stays inside the shape's box, as the design draws it.
+            p.drawEllipse(QRectF(shape->geometry_).adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        }
+    }
+    for (const QObject *child : children()) {
+        if (const auto *line = qobject_cast<const SurfaceLine *>(child)) {
+            if (!line->isVisible()) continue;
+            QPen pen(line->color(), line->widthPx() * perPx, line->style(), Qt::FlatCap);
+            if (line->style() != Qt::SolidLine && line->widthPx() == 1) {
+                // Dashes of a one-pixel line look better a little longer than Qt's default.
+                pen.setDashPattern(line->style() == Qt::DotLine ? QList<qreal>{1, 2}
+                                                                : QList<qreal>{5, 3});
+            } else if (line->style() == Qt::SolidLine) {
+                pen.setCapStyle(Qt::RoundCap);
+            }
+            p.setPen(pen);
+            p.drawLine(line->p1(), line->p2());
+        }
+    }
+}
+
+void Surface::paintFigure(QPainter &p) const {
+    // At design size, whatever the scale the window shows the surface at.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1 / perPx, 1 / perPx);
+    for (const Stroke &stroke : strokes_) {
+        p.setPen(
+            QPen(stroke.color, stroke.widthPx * perPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(stroke.from, stroke.to);
+    }
+    p.restore();
+    p.save();
+    paintObjects(p, 1);
+    p.restore();
+    const QPoint origin(designFrameWidth(), designFrameWidth());
+    for (const QObject *child : children()) {
+        const auto *label = qobject_cast<const QLabel *>(child);
+        if (!label || label->isHidden()) continue;
+        p.setFont(design::font(label));
+        p.setPen(label->palette().color(label->foregroundRole()));
+        p.drawText(QRectF(design::geometry(label).translated(-origin)), int(label->alignment()),
+                   label->text());
+    }
+}

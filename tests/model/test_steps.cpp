@@ -1,0 +1,448 @@
+// The worked steps of every kind and pattern: each step's numbers give its result, each
+// step uses only what is given or found before it, and every blank box is reached with the
+// value the program expects.
+#include "figures/circle/circle_model.h"
+#include "figures/circle/circle_steps.h"
+#include "core/random.h"
+#include "figures/polygon/polygon_drawing.h"
+#include "figures/polygon/polygon_model.h"
+#include "figures/polygon/polygon_steps.h"
+#include "figures/quadrilateral/quadrilateral_patterns.h"
+#include "figures/quadrilateral/quadrilateral_steps.h"
+#include "figures/triangle/triangle_model.h"
+#include "figures/triangle/triangle_patterns.h"
+#include "figures/triangle/triangle_steps.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <numeric>
+#include <optional>
+
+using steps::Exercise;
+using steps::Step;
+
+namespace {
+
+// An exact fraction; every number a step writes is a finite decimal, so the arithmetic of a
+// step can be redone without rounding. Overflow makes the value invalid.
+struct Fraction {
+    qint64 num = 0, den = 1;
+    bool ok = true;
+
+    static Fraction make(qint64 n, qint64 d, bool ok = true) {
+        if (!ok || d == 0) return {0, 1, false};
+        if (d < 0) n = -n, d = -d;
+        const qint64 g = std::gcd(n < 0 ? -n : n, d);
+        return g ? Fraction{n / g, d / g, ok} : Fraction{0, 1, ok};
+    }
+    friend Fraction operator*(Fraction a, Fraction b) {
+        qint64 n, d;
+        const bool over =
+            __builtin_mul_overflow(a.num, b.num, &n) || __builtin_mul_overflow(a.den, b.den, &d);
+        return make(n, d, a.ok && b.ok && !over);
+    }
+    friend Fraction operator/(Fraction a, Fraction b) {
+        return a * make(b.den, b.num, b.ok && b.num != 0);
+    }
+    friend Fraction operator+(Fraction a, Fraction b) {
+        qint64 x, y, n, d;
+        const bool over =
+            __builtin_mul_overflow(a.num, b.den, &x) || __builtin_mul_overflow(b.num, a.den, &y) ||
+            __builtin_add_overflow(x, y, &n) || __builtin_mul_overflow(a.den, b.den, &d);
+        return make(n, d, a.ok && b.ok && !over);
+    }
+    friend Fraction operator-(Fraction a, Fraction b) { return a + Fraction{-b.num, b.den, b.ok}; }
+    bool operator==(const Fraction &o) const { return ok && o.ok && num == o.num && den == o.den; }
+};
+
+// A number as the screen writes it: digits with at most one decimal comma.
+std::optional<Fraction> readNumber(const QString &text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)(?:,(\\d+))?$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString digits = m.captured(1) + m.captured(2);
+    qint64 den = 1;
+    for (qsizetype i = 0; i < m.captured(2).size(); ++i)
+        den *= 10;
+    return Fraction::make(digits.toLongLong(), den);
+}
+
+// Evaluates the written numbers of a step: "x" and ":" before "+" and "-", left to right,
+// parentheses and brackets, and "√" before a number or a group. Any other text fails.
+class Evaluator {
+public:
+    explicit Evaluator(const QString &text) : tokens_(text.split(u' ', Qt::SkipEmptyParts)) {}
+
+    std::optional<Fraction> value() {
+        auto v = sum();
+        if (!v || pos_ != tokens_.size()) return std::nullopt;
+        return v;
+    }
+
+private:
+    QString peek() const { return pos_ < tokens_.size() ? tokens_.at(pos_) : QString(); }
+
+    std::optional<Fraction> sum() {
+        auto v = product();
+        while (v && (peek() == u"+" || peek() == u"-")) {
+            const bool plus = tokens_.at(pos_++) == u"+";
+            auto r = product();
+            if (!r) return std::nullopt;
+            v = plus ? *v + *r : *v - *r;
+        }
+        return v;
+    }
+    std::optional<Fraction> product() {
+        auto v = factor();
+        while (v && (peek() == u"x" || peek() == u":")) {
+            const bool times = tokens_.at(pos_++) == u"x";
+            auto r = factor();
+            if (!r) return std::nullopt;
+            v = times ? *v * *r : *v / *r;
+        }
+        return v;
+    }
+    std::optional<Fraction> factor() {
+        const QString t = peek();
+        ++pos_;
+        if (t == u"(" || t == u"[") {
+            auto v = sum();
+            if (!v || peek() != (t == u"(" ? u")" : u"]")) return std::nullopt;
+            ++pos_;
+            return v;
+        }
+        if (t == u"√") {
+            auto v = factor();
+            if (!v) return std::nullopt;
+            return root(*v);
+        }
+        return readNumber(t);
+    }
+    // Only an exact square root is a number the evaluator can write down.
+    static std::optional<Fraction> root(Fraction f) {
+        auto exact = [](qint64 n) -> std::optional<qint64> {
+            const auto r = qint64(std::llround(std::sqrt(double(n))));
+            if (r * r != n) return std::nullopt;
+            return r;
+        };
+        const auto n = exact(f.num), d = exact(f.den);
+        if (!n || !d) return std::nullopt;
+        return Fraction::make(*n, *d);
+    }
+
+    QStringList tokens_;
+    qsizetype pos_ = 0;
+};
+
+// The formula with each symbol that the step uses written as that value's text, symbols of
+// several words first, each matched on whole words.
+QString substitute(const Step &step, const QMap<QString, QString> &texts) {
+    QList<steps::Operand> uses = step.uses;
+    std::sort(uses.begin(), uses.end(),
+              [](const auto &a, const auto &b) { return a.symbol.size() > b.symbol.size(); });
+    QStringList words = step.formula.split(u' ');
+    for (const steps::Operand &o : uses) {
+        const QStringList symbol = o.symbol.split(u' ');
+        for (qsizetype i = 0; i + symbol.size() <= words.size(); ++i) {
+            if (words.mid(i, symbol.size()) != symbol) continue;
+            words.replace(i, QChar(0x1F) + texts.value(o.id)); // no symbol matches it again
+            words.remove(i + 1, symbol.size() - 1);
+        }
+    }
+    return words.join(u' ').remove(QChar(0x1F));
+}
+
+// Walks a chain as a pupil would and reports the first fault, or an empty text.
+QString fault(const Exercise &e, const QList<Step> &chain) {
+    QMap<QString, QString> known; // id -> text as written
+    for (const QString &id : e.given)
+        known.insert(id, displayText(e.values.value(id)));
+    for (const Step &s : chain) {
+        const QString where = QStringLiteral(" in \"%1\"").arg(s.text());
+        if (known.contains(s.id)) return QStringLiteral("found again") + where;
+        for (const steps::Operand &o : s.uses)
+            if (!known.contains(o.id)) return QStringLiteral("uses %1 unknown").arg(o.id) + where;
+        if (s.uses.isEmpty()) return QStringLiteral("uses nothing") + where;
+        if (substitute(s, known) != s.numbers)
+            return QStringLiteral("numbers are not the formula's values") + where;
+        const auto value = Evaluator(s.numbers).value();
+        const auto result = readNumber(s.result);
+        if (!value || !result) return QStringLiteral("cannot be evaluated") + where;
+        if (!(*value == *result)) return QStringLiteral("numbers do not give the result") + where;
+        if (e.values.contains(s.id) && s.result != displayText(e.values.value(s.id)))
+            return QStringLiteral("result is not the expected value") + where;
+        const QString unit = s.id == e.areaBox ? e.unit + u'q' : e.unit;
+        if (s.unit != unit) return QStringLiteral("wrong unit") + where;
+        if (!s.text().endsWith(QStringLiteral(" = %1 %2").arg(s.result, unit)) ||
+            !s.text().startsWith(s.symbol + QStringLiteral(" = ") + s.formula))
+            return QStringLiteral("badly written") + where;
+        known.insert(s.id, s.result);
+    }
+    for (const QString &b : e.blank) {
+        if (!known.contains(b)) return QStringLiteral("blank %1 never reached").arg(b);
+        if (known.value(b) != displayText(e.values.value(b)))
+            return QStringLiteral("blank %1 ends at %2").arg(b, known.value(b));
+    }
+    return {};
+}
+
+Exercise exercise(const QMap<QString, Measure> &values, const QStringList &given,
+                  const QString &unit = QStringLiteral("dm")) {
+    Exercise e;
+    e.values = values;
+    e.given = given;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (!given.contains(it.key())) e.blank.append(it.key());
+    e.unit = unit;
+    return e;
+}
+
+QMap<QString, Measure> circleValues(const circle::Values &v) {
+    return {{"txtr", Measure::single(v.risr)},
+            {"txtd", Measure::single(v.risd)},
+            {"txta", Measure::twice(v.risa)},
+            {"txtc", Measure::twice(v.risc)}};
+}
+
+QMap<QString, Measure> polygonValues(const polygons::Values &v) {
+    return {{"txtl", Measure::single(v.risl)},
+            {"txtap", Measure::twice(v.risap)},
+            {"txta", Measure::twice(v.risa)},
+            {"txtp", Measure::single(v.risp)}};
+}
+
+QMap<QString, Measure> triangleValues(const triangles::Triangle &t) {
+    return {{"txtab", t.risab()}, {"txtbc", t.risbc()}, {"txtca", t.risca()},
+            {"txth", t.rish()},   {"txta", t.risa()},   {"txtp", t.risp()}};
+}
+
+// A quadrilateral as mostra leaves it for one pattern: only the shown boxes take part.
+Exercise quadExercise(const quad::Figure &f, int caso, const QString &unit = "dm") {
+    const quad::Plan plan = quad::plan(f, caso);
+    Exercise e;
+    for (int b = 0; b < quad::boxCount; ++b) {
+        const auto box = quad::Box(b);
+        if (!quad::contains(plan.shown, box)) continue;
+        e.values.insert(quad::boxName(box), quad::expected(f, box));
+        (quad::contains(plan.given, box) ? e.given : e.blank).append(quad::boxName(box));
+    }
+    e.unit = unit;
+    return e;
+}
+
+QStringList texts(const QList<Step> &chain) {
+    QStringList out;
+    for (const Step &s : chain)
+        out.append(s.text());
+    return out;
+}
+
+} // namespace
+
+class TestSteps : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    // The evaluator the other tests rely on, on its own.
+    void evaluator_data() {
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<QString>("result"); // empty: cannot be evaluated
+        QTest::newRow("precedence") << "2 + 3 x 4 - 6 : 3"
+                                    << "12";
+        QTest::newRow("left to right") << "30 - 10 - 5"
+                                       << "15";
+        QTest::newRow("groups") << "[ ( 20 + 10 ) x 12 ] : 2"
+                                << "180";
+        QTest::newRow("comma") << "144,44 : 3,14"
+                               << "46";
+        QTest::newRow("pi") << "23 x 23 x 3,14"
+                            << "1661,06";
+        QTest::newRow("root") << "√ ( 9 x 16 )"
+                              << "12";
+        QTest::newRow("inexact root") << "√ 2"
+                                      << "";
+        QTest::newRow("point") << "2.5 x 2"
+                               << "";
+        QTest::newRow("unclosed") << "( 2 + 3"
+                                  << "";
+        QTest::newRow("by zero") << "5 : 0"
+                                 << "";
+    }
+    void evaluator() {
+        QFETCH(QString, numbers);
+        QFETCH(QString, result);
+        const auto v = Evaluator(numbers).value();
+        if (result.isEmpty()) {
+            QVERIFY(!v || !v->ok);
+        } else {
+            QVERIFY(v && v->ok);
+            QVERIFY(*v == *readNumber(result));
+        }
+    }
+
+    // The written form of a few exercises, word for word.
+    void writtenForm_data() {
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<QStringList>("expected");
+
+        quad::Figure rhombus;
+        rhombus.tipo = quad::Rombo;
+        rhombus.ris = {17, 30, 16, 0, 0, 240, 68};
+        rhombus.shown = quad::boxes({quad::AB, quad::BC, quad::CD, quad::A, quad::P});
+        QTest::newRow("rhombus 19")
+            << texts(quad::workedSteps(quadExercise(rhombus, 19), quad::Rombo))
+            << QStringList{"A = ( D x d ) : 2 = ( 30 x 16 ) : 2 = 240 dmq",
+                           "P = l x 4 = 17 x 4 = 68 dm"};
+        QTest::newRow("rhombus 22")
+            << texts(quad::workedSteps(quadExercise(rhombus, 22), quad::Rombo))
+            << QStringList{"l = P : 4 = 68 : 4 = 17 dm",
+                           "A = ( D x d ) : 2 = ( 30 x 16 ) : 2 = 240 dmq"};
+
+        quad::Figure trapezoid;
+        trapezoid.tipo = quad::TrIsoscele;
+        trapezoid.ris = {10, 13, 20, 13, 12, 180, 56};
+        trapezoid.shown = quad::allBoxes;
+        QTest::newRow("isosceles trapezoid 27")
+            << texts(quad::workedSteps(quadExercise(trapezoid, 27, "cm"), quad::TrIsoscele))
+            << QStringList{"( B + b ) = ( A x 2 ) : h = ( 180 x 2 ) : 12 = 30 cm",
+                           "B = ( B + b ) - b = 30 - 10 = 20 cm",
+                           "P = AB + BC + CD + DA = 10 + 13 + 20 + 13 = 56 cm"};
+        QTest::newRow("isosceles trapezoid 29")
+            << texts(quad::workedSteps(quadExercise(trapezoid, 29, "cm"), quad::TrIsoscele))
+            << QStringList{"DA = BC = 13 cm",
+                           "h = ( A x 2 ) : ( B + b ) = ( 180 x 2 ) : ( 20 + 10 ) = 12 cm"};
+
+        quad::Figure rectangle;
+        rectangle.tipo = quad::Rettangolo;
+        rectangle.ris = {12.5, 8, 12.5, 8, 0, 100, 41};
+        rectangle.shown = quad::allBoxes & ~quad::boxes({quad::H});
+        QTest::newRow("rectangle 11")
+            << texts(quad::workedSteps(quadExercise(rectangle, 11, "m"), quad::Rettangolo))
+            << QStringList{"AB = CD = 12,5 m", "h = ( P : 2 ) - b = ( 41 : 2 ) - 12,5 = 8 m",
+                           "BC = DA = 8 m", "A = b x h = 12,5 x 8 = 100 mq"};
+
+        const circle::Values c = circle::fromRadius(23);
+        QTest::newRow("circle 3") << texts(circle::workedSteps(
+                                         exercise(circleValues(c), {"txtc"}, "cm")))
+                                  << QStringList{"d = C : 3,14 = 144,44 : 3,14 = 46 cm",
+                                                 "r = d : 2 = 46 : 2 = 23 cm",
+                                                 "A = r x r x 3,14 = 23 x 23 x 3,14 = 1661,06 cmq"};
+        QTest::newRow("circle 4")
+            << texts(circle::workedSteps(exercise(circleValues(c), {"txta", "txtc"}, "cm")))
+            << QStringList{"r = ( A x 2 ) : C = ( 1661,06 x 2 ) : 144,44 = 23 cm",
+                           "d = r x 2 = 23 x 2 = 46 cm"};
+
+        const polygons::Values p = polygons::fromSide(0.688, 5, 10);
+        QTest::newRow("pentagon 1")
+            << texts(polygons::workedSteps(exercise(polygonValues(p), {"txtl"}, "m"), 5, 0.688))
+            << QStringList{"P = l x 5 = 10 x 5 = 50 m", "a = l x 0,688 = 10 x 0,688 = 6,88 m",
+                           "A = ( P x a ) : 2 = ( 50 x 6,88 ) : 2 = 172 mq"};
+        QTest::newRow("pentagon 5")
+            << texts(polygons::workedSteps(exercise(polygonValues(p), {"txtap", "txta"}, "m"), 5,
+                                           0.688))
+            << QStringList{"P = ( A x 2 ) : a = ( 172 x 2 ) : 6,88 = 50 m",
+                           "l = P : 5 = 50 : 5 = 10 m"};
+
+        triangles::Triangle iso;
+        iso.kind = triangles::Kind::Isoscele;
+        iso.ab = iso.ca = 13;
+        iso.bc = 10;
+        iso.h = 12;
+        triangles::finish(iso);
+        QTest::newRow("isosceles 3")
+            << texts(triangles::workedSteps(
+                   exercise(triangleValues(iso), {"txtbc", "txtca", "txta", "txtp"}),
+                   triangles::Kind::Isoscele))
+            << QStringList{"AB = ( P - b ) : 2 = ( 36 - 10 ) : 2 = 13 dm",
+                           "h = ( A x 2 ) : b = ( 60 x 2 ) : 10 = 12 dm"};
+    }
+    void writtenForm() {
+        QFETCH(QStringList, chain);
+        QFETCH(QStringList, expected);
+        QCOMPARE(chain, expected);
+    }
+
+    void circleChains() {
+        for (int r = 10; r <= 44; ++r) {
+            const QMap<QString, Measure> values = circleValues(circle::fromRadius(r));
+            for (int p = 1; p <= 6; ++p) {
+                const Exercise e = exercise(values, circle::pattern(p).given);
+                const QString f = fault(e, circle::workedSteps(e));
+                QVERIFY2(f.isEmpty(),
+                         qPrintable(QStringLiteral("r %1 p %2: %3").arg(r).arg(p).arg(f)));
+            }
+        }
+    }
+
+    void polygonChains() {
+        for (int lati = polygons::fewestSides; lati <= polygons::mostSides; ++lati) {
+            const double fisso = polygons::fixedNumber(lati, 4335);
+            for (int side = 5; side <= 29; ++side) {
+                const QMap<QString, Measure> values =
+                    polygonValues(polygons::fromSide(fisso, lati, side));
+                for (int p = 1; p <= 7; ++p) {
+                    const Exercise e = exercise(values, polygons::pattern(p).given, "Km");
+                    const QString f = fault(e, polygons::workedSteps(e, lati, fisso));
+                    QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("%1 sides, side %2, p %3: %4")
+                                                         .arg(lati)
+                                                         .arg(side)
+                                                         .arg(p)
+                                                         .arg(f)));
+                }
+            }
+        }
+    }
+
+    void triangleChains() {
+        SeededRandom random(7);
+        QSet<int> kinds;
+        for (int i = 0; i < 4000; ++i) {
+            const triangles::Triangle t = triangles::generate(random);
+            kinds.insert(int(t.kind));
+            for (int caso = 1; caso <= 5; ++caso) {
+                const Exercise e =
+                    exercise(triangleValues(t), triangles::pattern(caso).given, "mm");
+                const QString f = fault(e, triangles::workedSteps(e, t.kind));
+                QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("%1, caso %2: %3")
+                                                     .arg(triangles::kindName(t.kind))
+                                                     .arg(caso)
+                                                     .arg(f)));
+            }
+        }
+        QCOMPARE(kinds.size(), 4);
+    }
+
+    void quadrilateralChains() {
+        SeededRandom random(5);
+        QSet<int> casi, tipi;
+        for (int i = 0; i < 6000; ++i) {
+            const quad::Figure fig = quad::drawFigure(random);
+            tipi.insert(fig.tipo);
+            const quad::CasoRange range = quad::casoRange(fig.tipo);
+            for (int caso = range.first; caso < range.first + range.count; ++caso) {
+                casi.insert(caso);
+                const Exercise e = quadExercise(fig, caso);
+                QVERIFY(!e.blank.isEmpty());
+                const QString f = fault(e, quad::workedSteps(e, fig.tipo));
+                QVERIFY2(
+                    f.isEmpty(),
+                    qPrintable(QStringLiteral("%1, caso %2: %3").arg(fig.name).arg(caso).arg(f)));
+            }
+        }
+        QCOMPARE(tipi.size(), 7);
+        QCOMPARE(casi.size(), quad::casoCount);
+    }
+
+    // A chain that cannot reach a blank says so: the test's walk catches it.
+    void unreachableBlankIsCaught() {
+        const Exercise e = exercise(circleValues(circle::fromRadius(10)), {});
+        QVERIFY(circle::workedSteps(e).isEmpty());
+        QVERIFY(fault(e, {}).contains(QStringLiteral("never reached")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSteps)
+#include "test_steps.moc"

@@ -1,0 +1,400 @@
+#!/usr/bin/python3
+"""The real program's one window on a real desktop.
+
+Under Xvfb with a window manager: the window opens centred with its real outer size,
+stays put and alone across a tour of every screen, carries the desktop entry's class,
+follows a resize and full screen. Without a window manager: after the info box closes,
+the main window has the keyboard focus. Under a headless Wayland compositor (when one
+runs here): the program runs natively as one window with the entry's app id.
+"""
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from xserver import start_x_server
+
+PROGRAM = sys.argv[1]
+ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "..", "packaging",
+                     "org.formivia.Formivia.desktop")
+TIMEOUT = 20.0
+DESIGN = (578, 425)  # the client size at scale 1
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def wait_for(what, find, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError("not seen: " + what)
+
+
+def windows(pid):
+    """The program's mapped top-level windows."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True).stdout
+    return [int(w) for w in out.split()]
+
+
+def info(window):
+    out = run("xwininfo", "-id", str(window))
+    get = lambda key: int(re.search(key + r":\s+(-?\d+)", out).group(1))
+    return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"),
+            get("Height"))
+
+
+def frame_of(window):
+    """The window manager's frame: the ancestor that is a child of the root window."""
+    while True:
+        out = run("xwininfo", "-tree", "-id", str(window))
+        parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1), 16)
+        if "(the root window)" in out.split("Parent window id:")[1].splitlines()[0]:
+            return window
+        window = parent
+
+
+def prop(window, name):
+    return run("xprop", "-id", str(window), name)
+
+
+def pixels(window):
+    """The window's pixels (xwd), as (width, height, rows of 0xRRGGBB)."""
+    data = subprocess.run(["xwd", "-silent", "-id", str(window)], check=True,
+                          capture_output=True).stdout
+    h = struct.unpack(">25I", data[:100])
+    header, width, height, bpp, line, ncolors = h[0], h[4], h[5], h[11], h[12], h[19]
+    assert bpp == 32, bpp
+    order = "<" if h[7] == 0 else ">"
+    start = header + 12 * ncolors
+    rows = []
+    for y in range(height):
+        row = data[start + y * line:start + y * line + 4 * width]
+        rows.append([v & 0xFFFFFF for v in struct.unpack(order + "%dI" % width, row)])
+    return width, height, rows
+
+
+def settled(shoot, before, what):
+    """The next still picture that differs from before (the start screen moves, pages do not)."""
+    def look():
+        first = shoot()
+        if first == before:
+            return None
+        time.sleep(0.3)
+        return first if shoot() == first else None
+    return wait_for(what, look)
+
+
+def key(*names):
+    run("xdotool", "key", *names)
+
+
+def click(window, x, y):
+    run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+
+def start_program(env):
+    program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    main = wait_for("the program's window", lambda: windows(program.pid))
+    assert len(main) == 1, "windows at start: %s" % main
+    return program, main[0]
+
+
+def finish(program, how):
+    """Waits for the program to end; it must end at once and say nothing."""
+    try:
+        out, err = program.communicate(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        raise AssertionError("the program did not end after " + how)
+    assert program.returncode == 0, (how, program.returncode, err)
+    assert not out and not err, (how, out, err)
+
+
+def with_window_manager(env):
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        wait_for("the window manager",
+                 lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        program, main = start_program(env)
+        pid = program.pid
+        frame = frame_of(main)
+        assert frame != main, "the window manager did not frame the window"
+        # The frame settles once the window manager has decorated it.
+        time.sleep(1.5)
+        area = [int(v) for v in run("xprop", "-root", "_NET_WORKAREA").split("=")[1]
+                .split(",")[:4]]
+        fx, fy, fw, fh = info(frame)
+        cx, cy, cw, ch = info(main)
+        left, right, top, bottom = [int(v) for v in prop(main, "_NET_FRAME_EXTENTS")
+                                    .split("=")[1].split(",")]
+        print("work area %s, frame %s, client %s, extents %s"
+              % (area, (fx, fy, fw, fh), (cx, cy, cw, ch), (left, right, top, bottom)))
+        assert (cw, ch) == DESIGN, "client size %dx%d" % (cw, ch)
+        assert (fw, fh) == (cw + left + right, ch + top + bottom), "outer size"
+        want = (area[0] + (area[2] - fw) / 2, area[1] + (area[3] - fh) / 2)
+        assert abs(fx - want[0]) <= 2 and abs(fy - want[1]) <= 2, \
+            "frame at %d,%d, centred would be %s" % (fx, fy, want)
+
+        wm_class = re.findall(r'"([^"]*)"', prop(main, "WM_CLASS"))
+        with open(ENTRY) as f:
+            startup = re.search(r"^StartupWMClass=(.*)$", f.read(), re.M).group(1)
+        assert wm_class[1] == startup, "WM_CLASS %s, the entry says %s" % (wm_class, startup)
+
+        placed = info(frame)
+
+        def alone_and_still(step, extra=0):
+            shown = windows(pid)
+            assert len(shown) == 1 + extra, "%s: windows %s" % (step, shown)
+            assert main in shown, "%s: the main window was replaced" % step
+            assert info(frame) == placed, "%s: moved from %s to %s" % (step, placed, info(frame))
+
+        def screen_changes(step, before):
+            # A screen is a page: the pixels change, the window does not.
+            now = settled(lambda: pixels(main), before, step)
+            alone_and_still(step)
+            return now
+
+        start = pixels(main)
+        key("Return")
+        menu = screen_changes("Enter on the start screen", start)
+        seen = [menu]
+        # The menu's column of exercise buttons and its rules button, at scale 1.
+        for name, x, y in (("Triangoli", 44, 116), ("Quadrilateri", 44, 204),
+                           ("Poligoni regolari", 44, 292), ("Cerchio", 44, 380)):
+            click(main, x, y)
+            page = screen_changes(name, menu)
+            assert page not in seen, "%s: the same page as before" % name
+            seen.append(page)
+            key("Escape")
+            back = screen_changes("Esc on " + name, page)
+            assert back == menu, "Esc on %s did not come back to the menu" % name
+        click(main, 532, 204)
+        rules = screen_changes("Regole", menu)
+        assert rules not in seen, "Regole: the same page as before"
+        click(main, 532, 380)
+        assert screen_changes("back from Regole", rules) == menu
+
+        click(main, 532, 292)
+        wait_for("the info box", lambda: len(windows(pid)) == 2)
+        time.sleep(0.5)
+        alone_and_still("info box open", extra=1)
+        key("Escape")
+        wait_for("the info box closed", lambda: windows(pid) == [main])
+        alone_and_still("info box closed")
+        print("tour: start, menu, 4 exercise screens, rules, info box; one window at %s" % (placed,))
+
+        # The window follows a resize, and the design with it.
+        run("xdotool", "windowsize", str(main), "867", "638")
+        wait_for("the resize", lambda: info(main)[2:] == (867, 638))
+        time.sleep(0.3)
+        _, _, rows = pixels(main)
+        _, _, small = menu
+        assert rows[int(116 * 1.5)][int(30 * 1.5)] == small[116][30], "the design did not scale"
+        assert len(windows(pid)) == 1
+        key("F11")
+        wait_for("full screen", lambda: "FULLSCREEN" in prop(main, "_NET_WM_STATE"))
+        wait_for("full-screen size", lambda: info(main) == (0, 0, 1280, 1024))
+        key("F11")
+        wait_for("full screen off", lambda: "FULLSCREEN" not in prop(main, "_NET_WM_STATE"))
+        wait_for("the size before full screen", lambda: info(main)[2:] == (867, 638))
+        assert len(windows(pid)) == 1
+        print("resize to 867x638 and full screen followed")
+
+        key("Escape")  # Esc on the menu ends the program
+        finish(program, "Esc on the menu")
+        program = None
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+        wm.terminate()
+        wm.wait()
+    # The window manager has gone: nothing frames a window any more.
+    wait_for("no window manager", lambda: "window id" not in
+             run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=5)
+
+
+def without_window_manager(env):
+    program, main = start_program(env)
+    try:
+        time.sleep(0.5)
+        before = pixels(main)
+        key("Return")
+        settled(lambda: pixels(main), before, "the menu")
+        click(main, 532, 292)
+        wait_for("the info box", lambda: len(windows(program.pid)) == 2)
+        time.sleep(0.5)
+        key("Escape")
+        wait_for("the info box closed", lambda: windows(program.pid) == [main])
+        # The pointer leaves the window: keys must reach it through the focus alone.
+        run("xdotool", "mousemove", "0", "0")
+        focus = int(run("xdotool", "getwindowfocus").split()[0])
+        assert focus == main, "focus on %#x, the main window is %#x" % (focus, main)
+        key("Escape")
+        finish(program, "Esc on the menu after the info box (no window manager)")
+        print("no window manager: the menu has the focus after the info box")
+    finally:
+        if program.poll() is None:
+            program.kill()
+
+
+def under_wayland(env):
+    if not shutil.which("weston"):
+        print("SKIP Wayland: weston is not installed")
+        return
+    runtime = tempfile.mkdtemp(prefix="formivia-wl-")
+    wenv = dict(env, XDG_RUNTIME_DIR=runtime)
+    wenv.pop("DISPLAY", None)
+    weston = start_weston(wenv, "headless-backend.so", runtime)
+    if not weston:
+        return
+    program = None
+    try:
+        penv = dict(wenv, WAYLAND_DISPLAY="wayland-fv", QT_QPA_PLATFORM="wayland",
+                    WAYLAND_DEBUG="client")
+        program = subprocess.Popen([PROGRAM], env=penv, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        time.sleep(3)
+        assert program.poll() is None, "the program ended under Wayland: %s" % (
+            program.communicate()[1][-2000:],)
+        program.send_signal(signal.SIGTERM)
+        out, err = program.communicate(timeout=TIMEOUT)
+        assert program.returncode in (0, -signal.SIGTERM), program.returncode
+        protocol = [l for l in err.splitlines() if re.match(r"\[\s*\d+\.\d+\]", l)]
+        other = [l for l in err.splitlines() if l not in protocol]
+        assert not out and not other, "output under Wayland: %s %s" % (out, other)
+        ids = re.findall(r'set_app_id\("([^"]*)"\)', err)
+        toplevels = len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", err))
+        assert ids == ["org.formivia.Formivia"], "app ids %s" % ids
+        assert toplevels == 1, "%d top-level windows" % toplevels
+        print("Wayland: native, one window with app id %s, ended by SIGTERM" % ids[0])
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+        weston.terminate()
+        weston.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def start_weston(env, backend, runtime, *options):
+    """A weston of our own; None (with the reason printed) when it cannot run here."""
+    wenv = dict(env, XDG_RUNTIME_DIR=runtime)
+    weston = subprocess.Popen(["weston", "--backend=" + backend, "--socket=wayland-fv",
+                               "--idle-time=0", "--no-config", *options], env=wenv,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    socket_path = os.path.join(runtime, "wayland-fv")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(socket_path) and weston.poll() is None \
+            and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if not os.path.exists(socket_path):
+        weston.kill()
+        print("SKIP Wayland (%s): weston cannot run here: %s"
+              % (backend, weston.communicate()[1].strip().splitlines()[-3:]))
+        return None
+    return weston
+
+
+def wayland_tour(env):
+    """Under weston inside the X server (its x11 backend), keys typed into weston's window
+    reach the program: the tour by keyboard, one top-level window for every screen."""
+    runtime = tempfile.mkdtemp(prefix="formivia-wl-")
+    weston = start_weston(env, "x11-backend.so", runtime, "--use-pixman", "--width=1024",
+                          "--height=768")
+    if not weston:
+        return
+    program = None
+    log = os.path.join(runtime, "protocol.log")
+    try:
+        output = wait_for("weston's window", lambda: [int(w) for w in subprocess.run(
+            ["xdotool", "search", "--class", "Weston Compositor"], capture_output=True,
+            text=True).stdout.split()])[0]
+        # The pointer rests on the desktop, away from the program's window and its tool tips.
+        run("xdotool", "mousemove", "--window", str(output), "10", "750")
+        penv = dict(env, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-fv",
+                    QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
+        penv.pop("DISPLAY")
+        with open(log, "w") as err:
+            program = subprocess.Popen([PROGRAM], env=penv, stdout=subprocess.PIPE,
+                                       stderr=err, text=True)
+        text = lambda: open(log).read()
+        entered = lambda: re.findall(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)", text())
+        main = wait_for("the keyboard on the program's window", entered)[0]
+        # Weston's panel carries a clock: the pictures compared start below it.
+        shoot = lambda: pixels(output)[2][40:]
+        start = shoot()
+        key("Return")
+        menu = settled(shoot, start, "the menu (Wayland)")
+        # The menu's four exercise buttons come first in its tab order.
+        for tabs in range(4):
+            key(*(["Tab"] * tabs + ["Return"]))
+            page = settled(shoot, menu, "exercise screen %d (Wayland)" % tabs)
+            key("Escape")
+            wait_for("the menu again (Wayland)", lambda: shoot() == menu)
+        # After them: progress, worksheet, eraser, rules, then the info box.
+        key(*(["Tab"] * 8 + ["Return"]))
+        wait_for("the info box (Wayland)", lambda: text().count(".get_toplevel(") == 2)
+        before = len(entered())
+        key("Escape")
+        # Focus comes back to the main window once weston has taken the box away.
+        wait_for("the keyboard back on the menu (Wayland)",
+                 lambda: entered()[before:] and entered()[-1] == main)
+        key("Escape")
+        out, _ = program.communicate(timeout=TIMEOUT)
+        assert program.returncode == 0, program.returncode
+        err = text()
+        other = [l for l in err.splitlines()
+                 if not re.match(r"\[\s*\d+\.\d+\]|\s", l) and l.strip()]
+        assert not out and not other, "output under Wayland: %s %s" % (out, other[:5])
+        toplevels = err.count(".get_toplevel(")
+        ids = set(re.findall(r'set_app_id\("([^"]*)"\)', err))
+        assert toplevels == 2, "%d top-level windows for the menu and the info box" % toplevels
+        assert ids == {"org.formivia.Formivia"}, ids
+        print("Wayland tour by keyboard: start, menu, 4 exercise screens, info box; "
+              "one main window, app id %s, Esc on the menu ended it" % ids.pop())
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+        weston.terminate()
+        weston.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def main():
+    xvfb, display = start_x_server()
+    home = tempfile.mkdtemp(prefix="formivia-home-")
+    runtime = os.path.join(home, "run")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
+               XDG_DATA_HOME=home + "/data", XDG_RUNTIME_DIR=runtime)
+    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
+        env.pop(name, None)
+    os.environ["DISPLAY"] = display
+    try:
+        with_window_manager(env)
+        shutil.rmtree(home + "/config", ignore_errors=True)
+        without_window_manager(env)
+        under_wayland(env)
+        wayland_tour(env)
+        print("ok")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

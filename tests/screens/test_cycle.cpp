@@ -1,0 +1,288 @@
+// The exercise cycle, driven through the real circle screen with scripted draws.
+#include "figures/circle/frmcerchio.h"
+#include "ui/surface.h"
+#include "guitest.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using guitest::child;
+
+namespace {
+
+// Radius 23 (0.38), pattern 3: only the circumference given (0.4), unit "cm" (0.2).
+const QList<float> radius23Pattern3{0.38f, 0.4f, 0.2f};
+
+QColor textColor(QLineEdit *box) {
+    return box->palette().color(QPalette::Text);
+}
+
+} // namespace
+
+class TestCycle : public QObject {
+    Q_OBJECT
+    ExerciseScreen *screen = nullptr;
+
+    QLineEdit *box(const char *name) { return child<QLineEdit>(screen, QString::fromLatin1(name)); }
+    QPushButton *mainButton() { return child<QPushButton>(screen, "cmdcontrolla"); }
+    QString message() { return child<QLabel>(screen, "lblmess")->text(); }
+    void start(const QList<float> &draws) {
+        screen = guitest::openScripted<ExerciseScreen>("frmcerchio", draws);
+    }
+
+private slots:
+    void initTestCase() { guitest::setUp(); }
+    void cleanup() {
+        guitest::closeAll();
+        screen = nullptr;
+    }
+
+    void designState() {
+        start(radius23Pattern3);
+        QCOMPARE(mainButton()->text(), QString("&Inizia!"));
+        for (const char *n : {"txtr", "txtd", "txta", "txtc"}) {
+            QVERIFY(!box(n)->isEnabled());
+            QVERIFY(box(n)->text().isEmpty());
+        }
+        QVERIFY(message().isEmpty());
+        QVERIFY(!child<QTimer>(screen, "time")->isActive());
+    }
+
+    void startBuildsAnExercise() {
+        start(radius23Pattern3);
+        QTest::keyClick(screen, Qt::Key_Return);
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QCOMPARE(box("txtc")->text(), QString("144,44"));
+        QVERIFY(box("txtr")->text().isEmpty());
+        QVERIFY(box("txtd")->isEnabled());
+        QCOMPARE(screen->focusWidget(), box("txtr"));
+        QCOMPARE(child<QLabel>(screen, "lblum(3)")->text(), QString("cmq"));
+        QCOMPARE(child<QLabel>(screen, "lblum(1)")->text(), QString("cm"));
+    }
+
+    void wrongCheckEmptiesWrongBoxes() {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("23");   // right
+        box("txtd")->setText("45");   // wrong
+        box("txta")->setText("1661"); // wrong
+        mainButton()->click();
+        QCOMPARE(box("txtr")->text(), QString("23"));
+        QCOMPARE(box("txtc")->text(), QString("144,44"));
+        QVERIFY(box("txtd")->text().isEmpty());
+        QVERIFY(box("txta")->text().isEmpty());
+        // The focus ends on the last wrong box of the check order c, a, d, r.
+        QCOMPARE(screen->focusWidget(), box("txtd"));
+        QCOMPARE(message(), QString("Attenzione..."));
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QCOMPARE(strutture::errate, qint16(1));
+        QCOMPARE(strutture::esatte, qint16(0));
+    }
+
+    void threeWrongThenRight() {
+        start(radius23Pattern3);
+        mainButton()->click();
+        for (int i = 0; i < 3; ++i)
+            mainButton()->click();
+        box("txtr")->setText("23");
+        box("txtd")->setText(" 46 ");
+        // Typed, then Enter from inside the box: the box passes it on to the default button.
+        QTest::keyClicks(box("txta"), "1661.06");
+        QTest::keyClick(box("txta"), Qt::Key_Return);
+        QCOMPARE(strutture::errate, qint16(3));
+        QCOMPARE(strutture::esatte, qint16(1));
+        QCOMPARE(message(), QString("Esatto!"));
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        // Enter again builds the next exercise and scores nothing.
+        QTest::keyClick(screen, Qt::Key_Return);
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QCOMPARE(strutture::errate, qint16(3));
+        QCOMPARE(strutture::esatte, qint16(1));
+    }
+
+    void revealAfterWrongCheck() {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("23");
+        mainButton()->click();
+        child<QPushButton>(screen, "cmd")->click();
+        QCOMPARE(box("txtr")->text(), QString("23"));
+        QCOMPARE(textColor(box("txtr")), QColor(0, 0, 192));
+        QCOMPARE(box("txtd")->text(), QString("46"));
+        QCOMPARE(box("txta")->text(), QString("1661,06"));
+        QCOMPARE(textColor(box("txtd")), QColor(255, 0, 0));
+        QCOMPARE(textColor(box("txtc")), QColor(0, 0, 192));
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        QCOMPARE(screen->focusWidget(), mainButton());
+        QCOMPARE(strutture::errate, qint16(1));
+        QCOMPARE(strutture::esatte, qint16(0));
+        // The next exercise puts the colours back.
+        mainButton()->click();
+        QCOMPARE(textColor(box("txtd")), QColor(0, 0, 192));
+    }
+
+    void revealOnRightBoxesTurnsNothingRed() {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("23");
+        box("txtd")->setText("46");
+        box("txta")->setText("1661,06");
+        child<QPushButton>(screen, "cmd")->click();
+        for (const char *n : {"txtr", "txtd", "txta", "txtc"})
+            QCOMPARE(textColor(box(n)), QColor(0, 0, 192));
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        QCOMPARE(strutture::esatte + strutture::errate, 0);
+    }
+
+    void revealBeforeFirstExercise() {
+        start(radius23Pattern3);
+        child<QPushButton>(screen, "cmd")->click();
+        QCOMPARE(mainButton()->text(), QString("&Prossimo"));
+        QVERIFY(box("txtr")->text().isEmpty());
+        // The next click starts the exercise as "&Inizia!" does: boxes on, focus in a blank box.
+        mainButton()->click();
+        QCOMPARE(mainButton()->text(), QString("&Controlla"));
+        QVERIFY(box("txtr")->isEnabled());
+        QCOMPARE(screen->focusWidget(), box("txtr"));
+        QCOMPARE(box("txtc")->text(), QString("144,44"));
+        QVERIFY(child<SurfaceShape>(screen, "cerchio")->isVisible()); // the picture came too
+    }
+
+    void messageTimer() {
+        start(radius23Pattern3);
+        auto *timer = child<QTimer>(screen, "time");
+        QCOMPARE(timer->interval(), 3000);
+        mainButton()->click();
+        mainButton()->click();
+        QVERIFY(timer->isActive());
+        QTest::qWait(600);
+        mainButton()->click();
+        // Every check restarts the period, so each message gets its full three seconds.
+        QVERIFY(timer->remainingTime() > 2800);
+        QCOMPARE(message(), QString("Attenzione..."));
+        QTRY_VERIFY_WITH_TIMEOUT(message().isEmpty(), 3500);
+        QVERIFY(timer->isActive()); // it keeps ticking until the screen closes
+    }
+
+    void messageLastsThreeSeconds() {
+        // From the check to the emptied label, over a few dozen checks in a running event
+        // loop: never short, and late by no more than the loop's latency (a coarse timer was
+        // up to 150 ms late).
+        start(radius23Pattern3);
+        mainButton()->click();
+        auto *timer = child<QTimer>(screen, "time");
+        QElapsedTimer clock;
+        QEventLoop loop;
+        QTimer guard; // a tick that never comes ends the wait
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QList<qint64> shown;
+        // Connected after the screen's own handler, so the label is already empty here.
+        connect(timer, &QTimer::timeout, &loop, [&] {
+            if (message().isEmpty()) shown.append(clock.elapsed());
+            loop.quit();
+        });
+        for (int i = 0; i < 24; ++i) {
+            clock.start();
+            mainButton()->click(); // the blank boxes make it wrong
+            QCOMPARE(message(), QString("Attenzione..."));
+            guard.start(3500);
+            loop.exec();
+            guard.stop();
+            QCOMPARE(shown.size(), i + 1);
+        }
+        std::sort(shown.begin(), shown.end());
+        qInfo() << "on show (ms): min" << shown.first() << "median" << shown.at(shown.size() / 2)
+                << "max" << shown.last();
+        QVERIFY2(shown.first() >= 2995 && shown.last() <= 3050,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(shown.first()).arg(shown.last())));
+    }
+
+    void counterStopsAtTop() {
+        start(radius23Pattern3);
+        strutture::errate = 32766;
+        mainButton()->click();
+        mainButton()->click();
+        mainButton()->click();
+        QCOMPARE(strutture::errate, qint16(32767));
+        strutture::esatte = 32767;
+        box("txtr")->setText("23");
+        box("txtd")->setText("46");
+        box("txta")->setText("1661,06");
+        mainButton()->click();
+        QCOMPARE(strutture::esatte, qint16(32767));
+    }
+
+    void typedNonsenseIsJustWrong() {
+        start(radius23Pattern3);
+        mainButton()->click();
+        const QString inputs[] = {"1e999",
+                                  QString(400, u'9'),
+                                  "&H" + QString(30, u'F'),
+                                  QString(100000, u'x'),
+                                  "\x01\x02",
+                                  "∞",
+                                  "-"};
+        for (const QString &s : inputs) {
+            box("txtr")->setText(s);
+            mainButton()->click();
+            QCOMPARE(message(), QString("Attenzione..."));
+        }
+        QCOMPARE(strutture::errate, qint16(std::size(inputs)));
+    }
+
+    void reopeningShowsDesignState() {
+        start(radius23Pattern3);
+        mainButton()->click();
+        box("txtr")->setText("5");
+        mainButton()->click();
+        child<QPushButton>(screen, "cmdesci")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screens::find("frmscelta"));
+        QVERIFY(!screens::find("frmcerchio"));
+        screen = static_cast<ExerciseScreen *>(screens::open("frmcerchio"));
+        QCOMPARE(mainButton()->text(), QString("&Inizia!"));
+        QVERIFY(!box("txtr")->isEnabled());
+        QVERIFY(box("txtc")->text().isEmpty());
+        QVERIFY(message().isEmpty());
+        QVERIFY(child<QLabel>(screen, "lblum(1)")->text().isEmpty());
+        QVERIFY(!child<QTimer>(screen, "time")->isActive());
+    }
+
+    void redrawKeepsLabelsThatStay() {
+        // A label hidden and shown again within one redraw is never really hidden; a hide
+        // still wanted at the end of the redraw takes effect then.
+        QWidget window;
+        auto *surface = new Surface(&window, "pct", Qt::white);
+        QLabel *stays = surface->addLabel("stays", "A", 375, 255, QFont());
+        QLabel *goes = surface->addLabel("goes", "B", 375, 255, QFont());
+        stays->show();
+        goes->show();
+        window.show();
+        struct HideCount : QObject {
+            int hides = 0;
+            bool eventFilter(QObject *, QEvent *e) override {
+                hides += e->type() == QEvent::Hide;
+                return false;
+            }
+        } count;
+        stays->installEventFilter(&count);
+        surface->beginRedraw();
+        stays->hide();
+        goes->hide();
+        stays->show();
+        surface->endRedraw();
+        QCOMPARE(count.hides, 0);
+        QVERIFY(stays->isVisible());
+        QVERIFY(!goes->isVisible());
+        stays->hide(); // outside a redraw, at once
+        QVERIFY(!stays->isVisible());
+    }
+};
+
+QTEST_MAIN(TestCycle)
+#include "test_cycle.moc"

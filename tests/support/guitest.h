@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/registry.h"
+#include "core/random.h"
+#include "ui/screen.h"
+#include "ui/screens.h"
+#include "core/strutture.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <memory>
+
+// Shared set-up for tests that drive the real screens: Italian number display,
+// the program's fonts and screens, and an end action that keeps the test alive.
+namespace guitest {
+
+inline bool &ended() {
+    static bool flag = false;
+    return flag;
+}
+
+inline void setUp() {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    setUpApplication();
+    screens::setEndAction([] { ended() = true; });
+}
+
+// Closes every screen and lets pending deletions run, so each test starts clean.
+inline void closeAll() {
+    for (Screen *s : screens::openScreens())
+        s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    strutture::reset();
+    ended() = false;
+    setProgramRandom(nullptr);
+}
+
+// Opens a screen with the program's random source replaced by a script of draws,
+// so a test can replay exact exercises; the script lives until the next call.
+inline std::unique_ptr<ScriptedRandom> &scriptHolder() {
+    static std::unique_ptr<ScriptedRandom> holder;
+    return holder;
+}
+inline ScriptedRandom *script() {
+    return scriptHolder().get();
+}
+
+template <typename T = Screen> T *openScripted(const QString &name, QList<float> draws) {
+    setProgramRandom(nullptr);
+    scriptHolder() = std::make_unique<ScriptedRandom>(std::move(draws));
+    setProgramRandom(script());
+    T *screen = static_cast<T *>(screens::open(name));
+    if (!screen) qFatal("no screen %s", qPrintable(name));
+    return screen;
+}
+
+// The names of the open screens, sorted.
+inline QStringList openNames() {
+    QStringList names;
+    for (Screen *s : screens::openScreens())
+        names.append(s->objectName());
+    names.sort();
+    return names;
+}
+
+// Lets the screens closed so far be deleted.
+inline void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename T> T *child(QWidget *w, const QString &name) {
+    T *c = w->findChild<T *>(name);
+    if (!c) qFatal("no child %s", qPrintable(name));
+    return c;
+}
+
+} // namespace guitest
