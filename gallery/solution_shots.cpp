@@ -13,7 +13,10 @@ QWidget *steps(Screen *screen, const QString &figure) {
     auto *s = static_cast<ExerciseScreen *>(screen);
     s->clickMain();
     s->reveal();
-    while (!figure.isEmpty() && s->findChild<QLabel *>("lbltipo")->text() != figure) {
+    // A figure that never shows stops the search.
+    for (int round = 0;
+         !figure.isEmpty() && round < 2000 && s->findChild<QLabel *>("lbltipo")->text() != figure;
+         ++round) {
         s->clickMain();
         s->reveal();
     }
