@@ -156,7 +156,7 @@
     <name>FrmPoligoni</name>
     <message>
         <source>Numero lati:</source>
-        <translation>Number of sides:</translation>
+        <translation>Sides:</translation>
     </message>
     <message>
         <source>Numero fisso:</source>
@@ -1163,7 +1163,7 @@ time</translation>
     </message>
     <message>
         <source>In questa sezione troverai le spiegazioni su ogni poligono, le formule per calcolare perimetri, aree, apotema, ecc... e le formule inverse. Clicca sui pulsanti qui sotto e buona navigazione!</source>
-        <translation>In this section you will find an explanation of every polygon, the formulas for working out perimeters, areas, apothems, etc... and the inverse formulas. Click the buttons below and enjoy exploring!</translation>
+        <translation>In this section you will find an explanation of every polygon, the formulas for working out perimeters, areas, apothems, etc... and the same formulas rearranged. Click the buttons below and enjoy exploring!</translation>
     </message>
     <message>
         <source>Una bambina al banco che disegna figure con riga e matita</source>
@@ -1199,7 +1199,7 @@ time</translation>
     </message>
     <message>
         <source>Formule inverse:</source>
-        <translation>Inverse formulas:</translation>
+        <translation>Rearranged:</translation>
     </message>
     <message>
         <source>l = P : 3</source>
@@ -1351,7 +1351,7 @@ time</translation>
     </message>
     <message>
         <source>I trapezi sono quadrilateri con due lati paralleli (basi). Ci sono tre tipi di trapezi: trapezio scaleno (tutti i lati diversi), trapezio isoscele (i due lati obliqui sono uguali) e trapezio rettangolo (ha un angolo retto).</source>
-        <translation>Trapezoids are quadrilaterals with two parallel sides (the bases). There are three kinds of trapezoid: the scalene trapezoid (all sides different), the isosceles trapezoid (the two slanting sides are equal) and the right trapezoid (it has a right angle).</translation>
+        <translation>Trapezoids are quadrilaterals with two parallel sides (the bases). There are three kinds of trapezoid: scalene (all sides different), isosceles (the two slanting sides are equal) and right (it has a right angle).</translation>
     </message>
     <message>
         <source>A = [ ( B + b ) x h ] : 2</source>
@@ -1375,11 +1375,11 @@ time</translation>
     </message>
     <message>
         <source>P = l x n.l.</source>
-        <translation>P = s × n.s.</translation>
+        <translation>P = s × n</translation>
     </message>
     <message>
         <source>l = P : n.l.</source>
-        <translation>s = P ÷ n.s.</translation>
+        <translation>s = P ÷ n</translation>
     </message>
     <message>
         <source>A = ( P x a ) : 2</source>
@@ -1395,7 +1395,7 @@ time</translation>
     </message>
     <message>
         <source>(n.l.=numero lati)</source>
-        <translation>(n.s.=number of sides)</translation>
+        <translation>(n = no. of sides)</translation>
     </message>
     <message>
         <source>I nomi dei poligoni regolari</source>
