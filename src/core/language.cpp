@@ -84,9 +84,11 @@ Request fromArguments(int argc, const char *const *argv) {
 void install(Language l) {
     const QString c = code(l);
     // Qt's own first: a translator installed later is asked first, so the program's
-    // words win where both have one.
+    // words win where both have one. The Windows build carries Qt's texts inside.
     QTranslator *qt = fresh(qtTexts());
-    if (qt->load(QStringLiteral("qtbase_") + c, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtFile = QStringLiteral("qtbase_") + c;
+    if (qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qt->load(qtFile, QStringLiteral(":/qt-translations")))
         QCoreApplication::installTranslator(qt);
     // Italian needs only the plural forms of the texts that count something.
     QTranslator *own = fresh(ownTexts());
