@@ -200,17 +200,17 @@ Exercise exercise(const QMap<QString, Measure> &values, const QStringList &given
 }
 
 QMap<QString, Measure> circleValues(const circle::Values &v) {
-    return {{"txtr", Measure::single(v.risr)},
-            {"txtd", Measure::single(v.risd)},
-            {"txta", Measure::twice(v.risa)},
-            {"txtc", Measure::twice(v.risc)}};
+    return {{"txtr", Measure::singlePrecision(v.risr)},
+            {"txtd", Measure::singlePrecision(v.risd)},
+            {"txta", Measure::doublePrecision(v.risa)},
+            {"txtc", Measure::doublePrecision(v.risc)}};
 }
 
 QMap<QString, Measure> polygonValues(const polygons::Values &v) {
-    return {{"txtl", Measure::single(v.risl)},
-            {"txtap", Measure::twice(v.risap)},
-            {"txta", Measure::twice(v.risa)},
-            {"txtp", Measure::single(v.risp)}};
+    return {{"txtl", Measure::singlePrecision(v.risl)},
+            {"txtap", Measure::doublePrecision(v.risap)},
+            {"txta", Measure::doublePrecision(v.risa)},
+            {"txtp", Measure::singlePrecision(v.risp)}};
 }
 
 QMap<QString, Measure> triangleValues(const triangles::Triangle &t) {
