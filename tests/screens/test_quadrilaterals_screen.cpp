@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 using guitest::child;
-using namespace quad;
+using namespace quadrilateral;
 
 namespace {
 
@@ -234,15 +234,15 @@ private slots:
             const QString row = QString("caso %1").arg(caso);
             for (int b = 0; b < boxCount; ++b) {
                 QLineEdit *e = box(boxName(Box(b)));
-                const bool shown = contains(p.shown, Box(b));
+                const bool shown = p.shown.contains(Box(b));
                 QVERIFY2(e->isHidden() == !shown, qPrintable(row));
                 QVERIFY2(label(QString("lblum(%1)").arg(b + 1))->text().isEmpty() == !shown,
                          qPrintable(row));
-                if (contains(p.given, Box(b)))
+                if (p.given.contains(Box(b)))
                     QCOMPARE(e->text(), displayText(expected(f, Box(b))));
                 else
                     QVERIFY2(e->text().isEmpty(), qPrintable(row));
-                if (shown && !contains(p.given, Box(b)))
+                if (shown && !p.given.contains(Box(b)))
                     e->setText(displayText(expected(f, Box(b))));
             }
             QCOMPARE(screen->focusWidget(), box(boxName(p.focus)));
