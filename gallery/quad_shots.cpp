@@ -34,10 +34,12 @@ void gallery::quadShots() {
     exerciseStates("quadrilateri", "frmquadrilateri");
     kind("quadrato", tipo(quadrilateral::Quadrato));
     kind("retalto", [](const Figure &f) {
-        return f.tipo == quadrilateral::Rettangolo && f.ris[quadrilateral::AB] < f.ris[quadrilateral::BC];
+        return f.tipo == quadrilateral::Rettangolo &&
+               f.ris[quadrilateral::AB] < f.ris[quadrilateral::BC];
     });
     kind("retbasso", [](const Figure &f) {
-        return f.tipo == quadrilateral::Rettangolo && f.ris[quadrilateral::AB] > f.ris[quadrilateral::BC];
+        return f.tipo == quadrilateral::Rettangolo &&
+               f.ris[quadrilateral::AB] > f.ris[quadrilateral::BC];
     });
     kind("parallelogramma", tipo(quadrilateral::Parallelogramma));
     kind("rombo", tipo(quadrilateral::Rombo));

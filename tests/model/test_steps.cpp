@@ -294,7 +294,9 @@ private slots:
         quadrilateral::Figure rhombus;
         rhombus.tipo = quadrilateral::Rombo;
         rhombus.ris = {17, 30, 16, 0, 0, 240, 68};
-        rhombus.shown = quadrilateral::Boxes({quadrilateral::AB, quadrilateral::BC, quadrilateral::CD, quadrilateral::A, quadrilateral::P});
+        rhombus.shown =
+            quadrilateral::Boxes({quadrilateral::AB, quadrilateral::BC, quadrilateral::CD,
+                                  quadrilateral::A, quadrilateral::P});
         QTest::newRow("rhombus 19")
             << texts(quadrilateral::workedSteps(quadExercise(rhombus, 19), quadrilateral::Rombo))
             << QStringList{"A = ( D x d ) : 2 = ( 30 x 16 ) : 2 = 240 dmq",
@@ -309,12 +311,14 @@ private slots:
         trapezoid.ris = {10, 13, 20, 13, 12, 180, 56};
         trapezoid.shown = quadrilateral::allBoxes;
         QTest::newRow("isosceles trapezoid 27")
-            << texts(quadrilateral::workedSteps(quadExercise(trapezoid, 27, "cm"), quadrilateral::TrIsoscele))
+            << texts(quadrilateral::workedSteps(quadExercise(trapezoid, 27, "cm"),
+                                                quadrilateral::TrIsoscele))
             << QStringList{"( B + b ) = ( A x 2 ) : h = ( 180 x 2 ) : 12 = 30 cm",
                            "B = ( B + b ) - b = 30 - 10 = 20 cm",
                            "P = AB + BC + CD + DA = 10 + 13 + 20 + 13 = 56 cm"};
         QTest::newRow("isosceles trapezoid 29")
-            << texts(quadrilateral::workedSteps(quadExercise(trapezoid, 29, "cm"), quadrilateral::TrIsoscele))
+            << texts(quadrilateral::workedSteps(quadExercise(trapezoid, 29, "cm"),
+                                                quadrilateral::TrIsoscele))
             << QStringList{"DA = BC = 13 cm",
                            "h = ( A x 2 ) : ( B + b ) = ( 180 x 2 ) : ( 20 + 10 ) = 12 cm"};
 
@@ -323,7 +327,8 @@ private slots:
         rectangle.ris = {12.5, 8, 12.5, 8, 0, 100, 41};
         rectangle.shown = quadrilateral::allBoxes - quadrilateral::Boxes({quadrilateral::H});
         QTest::newRow("rectangle 11")
-            << texts(quadrilateral::workedSteps(quadExercise(rectangle, 11, "m"), quadrilateral::Rettangolo))
+            << texts(quadrilateral::workedSteps(quadExercise(rectangle, 11, "m"),
+                                                quadrilateral::Rettangolo))
             << QStringList{"AB = CD = 12,5 m", "h = ( P : 2 ) - b = ( 41 : 2 ) - 12,5 = 8 m",
                            "BC = DA = 8 m", "A = b x h = 12,5 x 8 = 100 mq"};
 
@@ -345,7 +350,7 @@ private slots:
                            "A = ( P x a ) : 2 = ( 50 x 6,88 ) : 2 = 172 mq"};
         QTest::newRow("pentagon 5")
             << texts(polygon::workedSteps(exercise(polygonValues(p), {"txtap", "txta"}, "m"), 5,
-                                           0.688))
+                                          0.688))
             << QStringList{"P = ( A x 2 ) : a = ( 172 x 2 ) : 6,88 = 50 m",
                            "l = P : 5 = 50 : 5 = 10 m"};
 
@@ -409,10 +414,10 @@ private slots:
                 const Exercise e =
                     exercise(triangleValues(t), boxNames(triangle::pattern(caso).given), "mm");
                 const QString f = fault(e, triangle::workedSteps(e, t.kind));
-                QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("kind %1, caso %2: %3")
-                                                     .arg(int(t.kind))
-                                                     .arg(caso)
-                                                     .arg(f)));
+                QVERIFY2(
+                    f.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("kind %1, caso %2: %3").arg(int(t.kind)).arg(caso).arg(f)));
             }
         }
         QCOMPARE(kinds.size(), 4);
@@ -430,9 +435,10 @@ private slots:
                 const Exercise e = quadExercise(fig, caso);
                 QVERIFY(!e.blank.isEmpty());
                 const QString f = fault(e, quadrilateral::workedSteps(e, fig.tipo));
-                QVERIFY2(
-                    f.isEmpty(),
-                    qPrintable(QStringLiteral("kind %1, caso %2: %3").arg(int(fig.tipo)).arg(caso).arg(f)));
+                QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("kind %1, caso %2: %3")
+                                                     .arg(int(fig.tipo))
+                                                     .arg(caso)
+                                                     .arg(f)));
             }
         }
         QCOMPARE(tipi.size(), 7);

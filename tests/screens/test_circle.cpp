@@ -3,9 +3,9 @@
 #include "figures/circle/circle_model.h"
 #include "figures/circle/circle_patterns.h"
 #include "figures/circle/frmcerchio.h"
-#include "ui/surface.h"
-#include "ui/design.h"
 #include "guitest.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // The regular polygon screen: its drawing, the fixed numbers measured on it, the values
 // and the seven patterns, driven through the real window with scripted draws.
 #include "exercise/exercisescreen.h"
-#include "ui/surface.h"
-#include "ui/design.h"
-#include "guitest.h"
-#include "figures/polygon/polygon_drawing.h"
 #include "figures/polygon/frmpoligoni.h"
+#include "figures/polygon/polygon_drawing.h"
 #include "figures/polygon/polygon_model.h"
 #include "figures/polygon/polygon_patterns.h"
+#include "guitest.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>

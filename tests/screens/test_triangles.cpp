@@ -1,13 +1,13 @@
 // The triangle's kinds, figures and questions: the model with scripted and seeded
 // draws, then the real screen.
-#include "ui/surface.h"
-#include "ui/design.h"
 #include "boxnames.h"
-#include "guitest.h"
 #include "figures/triangle/frmtriangoli.h"
-#include "figures/triangle/triangle_model.h"
 #include "figures/triangle/triangle_drawing.h"
+#include "figures/triangle/triangle_model.h"
 #include "figures/triangle/triangle_patterns.h"
+#include "guitest.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
