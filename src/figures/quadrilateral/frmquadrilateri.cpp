@@ -56,12 +56,12 @@ std::array<QString, boxCount> FrmQuadrilateri::captions(Tipo tipo) {
         const char *ab, *bc, *cd, *da, *h;
     };
     // clang-format off
-    static const Sides square        = {QT_TR_NOOP("AB"),   QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD"),               QT_TR_NOOP("DA"),           QT_TR_NOOP("Lato")};
-    static const Sides rectangle     = {QT_TR_NOOP("AB"),   QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
-    static const Sides parallelogram = {QT_TR_NOOP("AB"),   QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
-    static const Sides rhombus       = {QT_TR_NOOP("Lato"), QT_TR_NOOP("Diagonale maggiore"), QT_TR_NOOP("Diagonale minore"), QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
-    static const Sides trapezoid     = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),        QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
-    static const Sides right         = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),        QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
+    static const Sides square        = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD"),               QT_TR_NOOP("DA"),           QT_TR_NOOP("Lato")};
+    static const Sides rectangle     = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
+    static const Sides parallelogram = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
+    static const Sides rhombus       = {QT_TR_NOOP("Lato"),          QT_TR_NOOP("Diagonale maggiore"), QT_TR_NOOP("Diagonale minore"), QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
+    static const Sides trapezoid     = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
+    static const Sides right         = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
     // clang-format on
     const Sides &s = tipo == Quadrato          ? square
                      : tipo == Rettangolo      ? rectangle
