@@ -3,7 +3,7 @@
 # warnings as errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/scripts/ensure-deps.sh"
+"$here/scripts/ensure-deps.sh" "$here/deps/run-packages.txt" "$here/deps/test-packages.txt"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null

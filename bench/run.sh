@@ -6,8 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
-"$here/scripts/ensure-deps.sh"
-"$here/scripts/ensure-deps.sh" "$here/deps/bench-packages.txt"
+"$here/scripts/ensure-deps.sh" "$here/deps/run-packages.txt" "$here/deps/bench-packages.txt"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null
 cmake --build "$here/build" --target bench-startup bench-minimal bench-screens bench-sheet formivia >/dev/null
 bin="$here/build/bench"

@@ -6,8 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
-"$here/scripts/ensure-deps.sh"
-"$here/scripts/ensure-deps.sh" "$here/deps/fuzz-packages.txt"
+"$here/scripts/ensure-deps.sh" "$here/deps/run-packages.txt" "$here/deps/fuzz-packages.txt"
 
 build="$here/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in deps/debian-packages.txt (or in the list
-# file given as the first argument) that are missing.
+# Installs the Debian packages listed in the given list files (deps/run-packages.txt
+# when none is given) that are missing.
 # As root it installs them; as another user it prints the command and stops.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-list=${1:-$here/deps/debian-packages.txt}
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$list")
+lists=("$@")
+[ ${#lists[@]} -eq 0 ] && lists=("$here/deps/run-packages.txt")
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v -E '^\s*(#|$)')
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
