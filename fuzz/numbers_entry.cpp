@@ -70,7 +70,7 @@ QString checkValue(double v, Precision p) {
 QString checkText(const QString &typed) {
     const double v = readAnswer(typed);
     if (std::isnan(v)) return QStringLiteral("reading gave NaN");
-    if (std::isfinite(v) && !isRight(typed, Measure::twice(v)))
+    if (std::isfinite(v) && !isRight(typed, Measure::doublePrecision(v)))
         return "a typed text is wrong against its own reading: " + describe(v);
     for (const Precision p : {Precision::Single, Precision::Double})
         if (QString broke = checkValue(v, p); !broke.isEmpty()) return broke;

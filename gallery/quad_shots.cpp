@@ -6,7 +6,7 @@
 
 namespace {
 
-using quad::Figure;
+using quadrilateral::Figure;
 using Want = std::function<bool(const Figure &)>;
 
 // Plays new exercises until the figure is the wanted one, then leaves it waiting for answers.
@@ -19,7 +19,7 @@ void until(Screen *s, const Want &want) {
     }
 }
 
-Want tipo(quad::Tipo t) {
+Want tipo(quadrilateral::Tipo t) {
     return [t](const Figure &f) { return f.tipo == t; };
 }
 
@@ -32,28 +32,30 @@ void kind(const QString &name, const Want &want) {
 
 void gallery::quadShots() {
     exerciseStates("quadrilateri", "frmquadrilateri");
-    kind("quadrato", tipo(quad::Quadrato));
+    kind("quadrato", tipo(quadrilateral::Quadrato));
     kind("retalto", [](const Figure &f) {
-        return f.tipo == quad::Rettangolo && f.ris[quad::AB] < f.ris[quad::BC];
+        return f.tipo == quadrilateral::Rettangolo &&
+               f.ris[quadrilateral::AB] < f.ris[quadrilateral::BC];
     });
     kind("retbasso", [](const Figure &f) {
-        return f.tipo == quad::Rettangolo && f.ris[quad::AB] > f.ris[quad::BC];
+        return f.tipo == quadrilateral::Rettangolo &&
+               f.ris[quadrilateral::AB] > f.ris[quadrilateral::BC];
     });
-    kind("parallelogramma", tipo(quad::Parallelogramma));
-    kind("rombo", tipo(quad::Rombo));
-    kind("trisoscele", tipo(quad::TrIsoscele));
-    kind("trrettangolo", tipo(quad::TrRettangolo));
-    kind("trscaleno", tipo(quad::TrScaleno));
+    kind("parallelogramma", tipo(quadrilateral::Parallelogramma));
+    kind("rombo", tipo(quadrilateral::Rombo));
+    kind("trisoscele", tipo(quadrilateral::TrIsoscele));
+    kind("trrettangolo", tipo(quadrilateral::TrRettangolo));
+    kind("trscaleno", tipo(quadrilateral::TrScaleno));
     // The rhombus keeps its two-line captions through a wrong check.
     shot("quadrilateri-rombo-errore", "frmquadrilateri", [](Screen *s) {
-        until(s, tipo(quad::Rombo));
+        until(s, tipo(quadrilateral::Rombo));
         auto *q = static_cast<FrmQuadrilateri *>(s);
         q->box("txta")->setText("1");
         q->clickMain();
     });
     // A reveal fills the right trapezoid's hidden height too, which stays hidden.
     shot("quadrilateri-trrettangolo-soluzione", "frmquadrilateri", [](Screen *s) {
-        until(s, tipo(quad::TrRettangolo));
+        until(s, tipo(quadrilateral::TrRettangolo));
         static_cast<FrmQuadrilateri *>(s)->reveal();
     });
 }

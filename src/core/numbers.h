@@ -16,8 +16,8 @@ struct Measure {
     double value = 0;
     Precision precision = Precision::Single;
 
-    static Measure single(double v) { return {double(float(v)), Precision::Single}; }
-    static Measure twice(double v) { return {v, Precision::Double}; }
+    static Measure singlePrecision(double v) { return {double(float(v)), Precision::Single}; }
+    static Measure doublePrecision(double v) { return {v, Precision::Double}; }
     bool operator==(const Measure &) const = default;
 };
 

@@ -1,15 +1,15 @@
 #include "exercisescreen.h"
 
-#include "ui/designscale.h"
+#include "core/random.h"
+#include "core/strutture.h"
 #include "frmsoluzione.h"
 #include "history/store.h"
-#include "core/random.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/screens.h"
-#include "core/strutture.h"
-#include "ui/surface.h"
 #include "ui/design.h"
+#include "ui/designscale.h"
+#include "ui/screens.h"
+#include "ui/surface.h"
 
 #include <QAccessible>
 #include <QHideEvent>
@@ -41,7 +41,7 @@ void setTextColor(QLineEdit *box, QColor color) {
 ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout) : Screen(name) {
     using controls::Place;
     const QColor background = design::background();
-    controls::label(this, layout.titleName, QStringLiteral("Calcola i dati mancanti"),
+    controls::label(this, QString::fromLatin1(layout.title), tr("Calcola i dati mancanti"),
                     Place{120, 240, 8415, layout.titleHeight}, design::sans(18, true, true),
                     Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     lbltipo_ =
@@ -49,7 +49,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
                         design::sans(12, true), Qt::AlignHCenter | Qt::AlignTop);
     // The drawing's own name tells the kind of figure, so a reader does not hear it twice.
     accessibility::hide(lbltipo_);
-    accessibility::hide(controls::label(this, layout.frameName, QString(),
+    accessibility::hide(controls::label(this, QString::fromLatin1(layout.frame), QString(),
                                         Place{240, 1560, 4575, 4575}, QFont(), Qt::AlignCenter,
                                         QColor(), QColor(), true));
     pct_ = new Surface(this, QStringLiteral("pct"), background);
@@ -64,11 +64,11 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
                         design::comic(15.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     accessibility::makeAnnouncer(lblmess_);
     cmd_ = controls::pictureButton(this, QStringLiteral("cmd"), QStringLiteral("mostra"),
-                                   QStringLiteral("Mostra le risposte"),
-                                   Place{4920, 5280, 855, 855}, controls::yellow);
-    back_ = controls::pictureButton(this, layout.backName, QStringLiteral("indietro"),
-                                    QStringLiteral("Torna indietro"), Place{7560, 5280, 855, 855},
-                                    controls::yellow);
+                                   tr("Mostra le risposte"), Place{4920, 5280, 855, 855},
+                                   controls::yellow);
+    back_ = controls::pictureButton(this, QString::fromLatin1(layout.backButton),
+                                    QStringLiteral("indietro"), tr("Torna indietro"),
+                                    Place{7560, 5280, 855, 855}, controls::yellow);
     // Between the reveal and the back button; it shows only once an exercise is revealed.
     cmdcome_ =
         controls::button(this, QStringLiteral("cmdcome"), tr("Come si &fa?"),
@@ -92,27 +92,24 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     connect(time_, &QTimer::timeout, this, [this] { accessibility::silence(lblmess_); });
 }
 
-ExerciseScreen::Answer &ExerciseScreen::addAnswer(const QString &boxName, QRect boxTwips,
-                                                  const QString &captionName,
-                                                  const QString &captionText, QRect captionTwips,
-                                                  QRect unitTwips) {
-    auto *caption = controls::label(this, captionName, captionText, placeOf(captionTwips),
-                                    design::sans(9.75, false, true));
-    auto *box = controls::answerBox(this, boxName, placeOf(boxTwips));
+ExerciseScreen::Answer &ExerciseScreen::addAnswer(const AnswerDesign &design) {
+    auto *caption = controls::label(this, design.caption, design.captionText,
+                                    placeOf(design.captionRect), design::sans(9.75, false, true));
+    auto *box = controls::answerBox(this, design.name, placeOf(design.boxRect));
     caption->setBuddy(box); // a screen reader names the box by its caption
     auto *unit = controls::label(this, QStringLiteral("lblum(%1)").arg(answers_.size() + 1),
-                                 QString(), placeOf(unitTwips), design::sans(9.75));
+                                 QString(), placeOf(design.unitRect), design::sans(9.75));
     accessibility::hide(unit); // told as the box's description
     answers_.append(Answer{box, caption, unit, Measure{}});
     return answers_.last();
 }
 
-void ExerciseScreen::setOrders(const QStringList &check, const QStringList &revealOrder,
-                               const QString &gate, const QString &areaBox) {
+void ExerciseScreen::setOrders(const QList<int> &check, const QList<int> &reveal, int gate,
+                               int area) {
     checkOrder_ = check;
-    revealOrder_ = revealOrder;
+    revealOrder_ = reveal;
     gate_ = gate;
-    areaBox_ = areaBox;
+    area_ = area;
 }
 
 void ExerciseScreen::finishLayout() {
@@ -136,12 +133,6 @@ QLineEdit *ExerciseScreen::box(const QString &name) const {
     return nullptr;
 }
 
-ExerciseScreen::Answer &ExerciseScreen::answer(const QString &name) {
-    for (Answer &a : answers_)
-        if (a.box->objectName() == name) return a;
-    qFatal("no answer box %s", qPrintable(name));
-}
-
 Measure ExerciseScreen::expected(const QString &name) const {
     for (const Answer &a : answers_)
         if (a.box->objectName() == name) return a.expected;
@@ -155,25 +146,22 @@ QStringList ExerciseScreen::boxNames() const {
     return names;
 }
 
-void ExerciseScreen::setExpected(const QString &name, Measure value) {
-    answer(name).expected = value;
-}
-
-void ExerciseScreen::showGiven(const QStringList &given) {
+void ExerciseScreen::showGiven(const QList<bool> &given) {
     given_ = given;
-    for (Answer &a : answers_) {
-        if (given.contains(a.box->objectName()))
-            a.box->setText(displayText(a.expected));
+    for (int i = 0; i < answers_.size(); ++i) {
+        QLineEdit *box = answers_[i].box;
+        if (isGiven(i))
+            box->setText(displayText(answers_[i].expected));
         else
-            a.box->clear();
+            box->clear();
     }
 }
 
 void ExerciseScreen::setUnits(int k) {
     const QString unit = drawUnit(programRandom(), k);
     unit_ = unit;
-    for (Answer &a : answers_)
-        setUnit(a, a.box->objectName() == areaBox_ ? unit + u'q' : unit);
+    for (int i = 0; i < answers_.size(); ++i)
+        setUnit(answers_[i], i == area_ ? unit + u'q' : unit);
 }
 
 void ExerciseScreen::clearUnits() {
@@ -191,8 +179,12 @@ void ExerciseScreen::describeDrawing(const QString &figure, const QString &detai
     pct_->setAccessibleDescription(details);
 }
 
-void ExerciseScreen::focusBox(const QString &name) {
-    if (QLineEdit *b = box(name)) b->setFocus();
+void ExerciseScreen::focusAt(int index) {
+    answers_[index].box->setFocus();
+}
+
+bool ExerciseScreen::exerciseExists() const {
+    return gate_ < answers_.size() && answers_.at(gate_).box->isEnabled();
 }
 
 bool ExerciseScreen::isWrong(const Answer &a) const {
@@ -201,8 +193,9 @@ bool ExerciseScreen::isWrong(const Answer &a) const {
 
 void ExerciseScreen::setState(State state) {
     state_ = state;
-    static const char *const captions[] = {"&Inizia!", "&Controlla", "&Prossimo"};
-    cmdcontrolla_->setText(QString::fromLatin1(captions[int(state)]));
+    static const char *const captions[] = {QT_TR_NOOP("&Inizia!"), QT_TR_NOOP("&Controlla"),
+                                           QT_TR_NOOP("&Prossimo")};
+    cmdcontrolla_->setText(tr(captions[int(state)]));
 }
 
 void ExerciseScreen::clickMain() {
@@ -212,8 +205,7 @@ void ExerciseScreen::clickMain() {
 
     // A reveal before the first exercise leaves "&Prossimo" over disabled boxes:
     // that click then starts the first exercise, as "&Inizia!" would.
-    const bool started = box(gate_) && box(gate_)->isEnabled();
-    if (state_ == State::Prossimo && started) {
+    if (state_ == State::Prossimo && exerciseExists()) {
         build(false);
     } else if (state_ == State::Controlla) {
         check();
@@ -247,8 +239,8 @@ void ExerciseScreen::check() {
     const QList<history::BoxEntry> boxes =
         history::active() ? boxEntries() : QList<history::BoxEntry>();
     int wrong = 0;
-    for (const QString &name : std::as_const(checkOrder_)) {
-        Answer &a = answer(name);
+    for (int index : std::as_const(checkOrder_)) {
+        Answer &a = answers_[index];
         if (a.box->isHidden()) continue; // a hidden box is no part of the exercise on show
         if (isWrong(a)) {
             a.box->clear();
@@ -276,14 +268,13 @@ void ExerciseScreen::check() {
 }
 
 void ExerciseScreen::reveal() {
-    const QLineEdit *gate = box(gate_);
     // Only an exercise still waiting for answers is given up; after a right check or a
     // reveal there is nothing left to reveal.
-    if (gate && gate->isEnabled() && state_ == State::Controlla && history::active())
+    if (exerciseExists() && state_ == State::Controlla && history::active())
         record(history::Verdict::Reveal, boxEntries());
-    if (gate && gate->isEnabled()) {
-        for (const QString &name : std::as_const(revealOrder_)) {
-            Answer &a = answer(name);
+    if (exerciseExists()) {
+        for (int index : std::as_const(revealOrder_)) {
+            Answer &a = answers_[index];
             if (isWrong(a)) {
                 setTextColor(a.box, red);
                 a.box->setText(displayText(a.expected));
@@ -312,14 +303,15 @@ void ExerciseScreen::explainRevealed() {
 
 steps::Exercise ExerciseScreen::exerciseOnShow() const {
     steps::Exercise e;
-    for (const Answer &a : answers_) {
+    for (int i = 0; i < answers_.size(); ++i) {
+        const Answer &a = answers_.at(i);
         const QString name = a.box->objectName();
         e.values.insert(name, a.expected);
         if (a.box->isHidden()) continue; // a hidden box is no part of the exercise on show
-        (given_.contains(name) ? e.given : e.blank).append(name);
+        (isGiven(i) ? e.given : e.blank).append(name);
     }
     e.unit = unit_;
-    e.areaBox = areaBox_;
+    e.areaBox = answers_.value(area_).box ? answers_.at(area_).box->objectName() : QString();
     return e;
 }
 
@@ -368,10 +360,10 @@ void ExerciseScreen::startExercise() {
 
 QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
     QList<history::BoxEntry> entries;
-    for (const Answer &a : answers_) {
+    for (int i = 0; i < answers_.size(); ++i) {
+        const Answer &a = answers_.at(i);
         if (a.box->isHidden()) continue; // no part of the exercise on show
-        const QString name = a.box->objectName();
-        entries.append({name, a.caption->text(), given_.contains(name),
+        entries.append({a.box->objectName(), a.caption->text(), isGiven(i),
                         comparisonText(a.expected.value, a.expected.precision), a.box->text(),
                         !isWrong(a)});
     }

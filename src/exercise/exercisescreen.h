@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/boxes.h"
+#include "core/numbers.h"
+#include "core/steps.h"
 #include "frmsoluzione.h"
 #include "history/check.h"
-#include "core/numbers.h"
 #include "ui/screen.h"
-#include "core/steps.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -12,20 +13,43 @@
 #include <QRect>
 #include <QStringList>
 
+#include <span>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 class Surface;
 
-// Where the controls that differ between the four exercise screens stand.
+// Where the controls that differ between the four exercise screens stand, in twips.
 struct ExerciseLayout {
-    QString titleName; // "Label2", or "Label1" on the polygon screen
-    int titleHeight;   // twips
-    QString frameName; // the frame label around the drawing
-    QRect mainButton;  // left, top, width, height in twips
-    QRect message;     // the message label, in twips
-    QString backName;  // "cmdesci", or "cmdfine" on the polygon screen
+    const char *title;      // the title label's object name
+    int titleHeight;        // in twips
+    const char *frame;      // the frame label around the drawing
+    QRect mainButton;       // left, top, width, height
+    QRect message;          // the message label
+    const char *backButton; // the button that leaves the screen
+};
+
+// One answer box of a screen: the box, its caption label above it and its unit label beside
+// it. `captionText` is marked with QT_TR_NOOP in the screen's own class, which translates it.
+template <typename Box> struct AnswerBox {
+    Box box;
+    QRect boxRect;
+    const char *caption; // the caption label's object name
+    const char *captionText;
+    QRect captionRect;
+    QRect unitRect;
+};
+
+// The orders a screen walks its boxes in.
+template <typename Box> struct BoxOrders {
+    // The check empties every wrong box and focuses it, so the focus ends on the last wrong
+    // box of this order.
+    QList<Box> check;
+    QList<Box> reveal;
+    Box gate; // enabled only once an exercise exists
+    Box area; // its unit takes a "q"
 };
 
 // The cycle the four exercise screens share: start, check, reveal, next, the
@@ -44,7 +68,9 @@ public:
     void reveal();
     void goBack();
 
-    // The answer boxes by name; the expected value of each.
+    // The answer boxes by object name, for code that does not know the figure: the box and
+    // its expected value (nullptr and 0 for an unknown name), and every box's name in
+    // on-screen order.
     QLineEdit *box(const QString &name) const;
     Measure expected(const QString &name) const;
     QStringList boxNames() const;
@@ -61,20 +87,14 @@ public:
 protected:
     ExerciseScreen(const QString &name, const ExerciseLayout &layout);
 
-    // An answer box with its caption label above it and its unit label `lblum(n)` beside it,
-    // numbered in the order they are added (the on-screen order, which is also the tab order).
+    // An answer box with its caption label and its unit label `lblum(n)`, numbered in the
+    // order they are added (the on-screen order, which is also the tab order).
     struct Answer {
         QLineEdit *box;
         QLabel *caption;
         QLabel *unit;
         Measure expected;
     };
-    Answer &addAnswer(const QString &boxName, QRect boxTwips, const QString &captionName,
-                      const QString &captionText, QRect captionTwips, QRect unitTwips);
-    // The check order, the reveal order and the box whose enabled state tells that an
-    // exercise exists; the area's box gets the "q" after its unit.
-    void setOrders(const QStringList &check, const QStringList &revealOrder, const QString &gate,
-                   const QString &areaBox);
     // Called once, after the screen's own controls exist: buttons on top, tab order set.
     void finishLayout();
 
@@ -89,13 +109,8 @@ protected:
     virtual QList<steps::Step> workedSteps(const steps::Exercise &exercise) const = 0;
     virtual QString rulesPage() const = 0;
 
-    // Helpers for a screen's mostra.
-    void setExpected(const QString &name, Measure value);
-    // Writes the display text of each given box's expected value and empties every other box.
-    void showGiven(const QStringList &given);
     // Draws one unit (k = 7 or 10), writes it beside every box and "q" after the area's.
     void setUnits(int k);
-    void focusBox(const QString &name);
     // Which boxes this exercise gives, in the screen's own numbering; the history keeps it.
     void setPattern(int pattern) { pattern_ = pattern; }
     // Empties every unit label (some builds start so).
@@ -105,7 +120,6 @@ protected:
     // Names the figure on the drawing surface and says what is drawn, for screen readers.
     void describeDrawing(const QString &figure, const QString &details);
 
-    Answer &answer(const QString &name);
     const QList<Answer> &answers() const { return answers_; }
 
     Surface *pct() const { return pct_; }
@@ -115,6 +129,23 @@ protected:
     QTimer *timer() const { return time_; }
 
     void hideEvent(QHideEvent *event) override;
+
+    // The untyped side of FigureScreen: a box is its place in the on-screen order.
+    struct AnswerDesign {
+        QString name;
+        QRect boxRect;
+        QString caption;
+        QString captionText;
+        QRect captionRect;
+        QRect unitRect;
+    };
+    Answer &addAnswer(const AnswerDesign &design);
+    void setOrders(const QList<int> &check, const QList<int> &reveal, int gate, int area);
+    Answer &answerAt(int index) { return answers_[index]; }
+    const Answer &answerAt(int index) const { return answers_.at(index); }
+    // Writes the display text of each given box's expected value and empties every other box.
+    void showGiven(const QList<bool> &given);
+    void focusAt(int index);
 
 private:
     void check();
@@ -128,11 +159,13 @@ private:
     // The shown boxes as they stand, for the history (before a check empties any).
     QList<history::BoxEntry> boxEntries() const;
     void record(history::Verdict verdict, const QList<history::BoxEntry> &boxes);
+    bool exerciseExists() const;
+    bool isGiven(int index) const { return given_.value(index); }
 
     QList<Answer> answers_;
-    QStringList checkOrder_, revealOrder_;
-    QString gate_, areaBox_;
-    QStringList given_;
+    QList<int> checkOrder_, revealOrder_;
+    int gate_ = 0, area_ = 0;
+    QList<bool> given_; // per box
     QString unit_;
     int pattern_ = 0;
     qint64 exercise_ = 0;
@@ -148,4 +181,56 @@ private:
     QPushButton *cmdcome_;
     QTimer *time_;
     QPointer<FrmSoluzione> solution_;
+};
+
+// An exercise screen whose answer boxes are the figure's own enum `Box`, declared in on-screen
+// order, with `boxName(Box)` giving each box's object name.
+template <typename Box> class FigureScreen : public ExerciseScreen {
+public:
+    using Boxes = BoxSet<Box>;
+    using ExerciseScreen::box;
+    using ExerciseScreen::expected;
+
+    QLineEdit *box(Box b) const { return answerAt(int(b)).box; }
+    Measure expected(Box b) const { return answerAt(int(b)).expected; }
+
+protected:
+    using ExerciseScreen::ExerciseScreen;
+
+    // Adds the screen's answer boxes, in the enum's order; each caption is translated in the
+    // context of the screen's own class.
+    void addAnswers(std::span<const AnswerBox<Box>> table) {
+        for (const AnswerBox<Box> &a : table) {
+            Q_ASSERT(int(a.box) == answers().size());
+            addAnswer({boxName(a.box), a.boxRect, QString::fromLatin1(a.caption),
+                       metaObject()->tr(a.captionText, nullptr), a.captionRect, a.unitRect});
+        }
+    }
+    void setOrders(const BoxOrders<Box> &orders) {
+        ExerciseScreen::setOrders(indices(orders.check), indices(orders.reveal), int(orders.gate),
+                                  int(orders.area));
+    }
+
+    Answer &answer(Box b) { return answerAt(int(b)); }
+    void setExpected(Box b, Measure value) { answer(b).expected = value; }
+    void showGiven(Boxes given) {
+        QList<bool> flags;
+        for (int i = 0; i < answers().size(); ++i)
+            flags.append(given.contains(Box(i)));
+        ExerciseScreen::showGiven(flags);
+    }
+    void focusBox(Box b) { focusAt(int(b)); }
+    // The given boxes and the focus of one pattern.
+    void showPattern(const BoxPattern<Box> &pattern) {
+        showGiven(pattern.given);
+        focusBox(pattern.focus);
+    }
+
+private:
+    static QList<int> indices(const QList<Box> &boxes) {
+        QList<int> list;
+        for (Box b : boxes)
+            list.append(int(b));
+        return list;
+    }
 };

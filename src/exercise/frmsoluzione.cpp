@@ -2,8 +2,8 @@
 
 #include "rules/rulepages.h"
 #include "ui/controls.h"
-#include "ui/screens.h"
 #include "ui/design.h"
+#include "ui/screens.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -75,7 +75,8 @@ void TestNumbers::outOfRange_data() {
 void TestNumbers::outOfRange() {
     QFETCH(QString, typed);
     // Whatever the size, a typed number is judged, never fatal, and matches no measure.
-    for (const Measure &m : {Measure::single(12.5), Measure::twice(1661.06), Measure::single(0)}) {
+    for (const Measure &m : {Measure::singlePrecision(12.5), Measure::doublePrecision(1661.06),
+                             Measure::singlePrecision(0)}) {
         if (m.value == 0 && typed == "1e-999")
             continue; // underflows to 0, which is a fair reading of such a number
         QVERIFY(!isRight(typed, m));
@@ -107,7 +108,8 @@ void TestNumbers::judging() {
     QFETCH(double, expected);
     QFETCH(bool, single);
     QFETCH(bool, right);
-    const Measure m = single ? Measure::single(expected) : Measure::twice(expected);
+    const Measure m =
+        single ? Measure::singlePrecision(expected) : Measure::doublePrecision(expected);
     QCOMPARE(isRight(typed, m), right);
 }
 
@@ -230,7 +232,7 @@ void TestNumbers::desktopLocale() {
     QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QString(","));
     const double read = readAnswer(u"12,5");
     const QString text = comparisonText(3.14 * 529, Precision::Double);
-    const bool right = isRight(u"1661,06", Measure::twice(3.14 * 529));
+    const bool right = isRight(u"1661,06", Measure::doublePrecision(3.14 * 529));
     std::setlocale(LC_ALL, "C");
     qunsetenv("LOCPATH");
     // Answers are read and written the same whatever the desktop's language.
@@ -242,11 +244,12 @@ void TestNumbers::desktopLocale() {
 void TestNumbers::everyLocaleReadsItsOwnDisplay() {
     // A box holding the display text of its value is always right, whatever separator
     // the locale writes: values of both precisions, whole, small, large and negative.
-    const QList<Measure> values{Measure::single(12.5),     Measure::single(0.7),
-                                Measure::single(1661.06),  Measure::twice(3.14 * 529),
-                                Measure::twice(0.000123),  Measure::twice(123456789.125),
-                                Measure::single(-4.25),    Measure::twice(17),
-                                Measure::twice(2.0 / 3.0), Measure::single(65.61)};
+    const QList<Measure> values{
+        Measure::singlePrecision(12.5),      Measure::singlePrecision(0.7),
+        Measure::singlePrecision(1661.06),   Measure::doublePrecision(3.14 * 529),
+        Measure::doublePrecision(0.000123),  Measure::doublePrecision(123456789.125),
+        Measure::singlePrecision(-4.25),     Measure::doublePrecision(17),
+        Measure::doublePrecision(2.0 / 3.0), Measure::singlePrecision(65.61)};
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     QVERIFY(locales.size() > 100);

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <map>
 
-using namespace quad;
+using namespace quadrilateral;
 
-Q_DECLARE_METATYPE(quad::Tipo)
+Q_DECLARE_METATYPE(quadrilateral::Tipo)
 
 namespace {
 
@@ -19,11 +19,11 @@ float wholeDraw(int n) {
     return (n - 5 + 0.5f) / 45.0f;
 }
 
-BoxSet parseBoxes(const QString &text) {
-    BoxSet set = 0;
+Boxes parseBoxes(const QString &text) {
+    Boxes set;
     for (const QString &name : text.split(u' ', Qt::SkipEmptyParts))
         for (int b = 0; b < boxCount; ++b)
-            if (shortName(Box(b)) == name) set |= 1u << b;
+            if (shortName(Box(b)) == name) set = set | Boxes{Box(b)};
     return set;
 }
 
@@ -54,10 +54,10 @@ int decimalsOf(double v) {
 
 // The blank values of a figure worked out from the given ones, as the pupil reads them
 // from the boxes, with the kind's own formulas. Hidden boxes are not asked.
-std::map<Box, double> solve(const Figure &f, BoxSet given, BoxSet shown) {
+std::map<Box, double> solve(const Figure &f, Boxes given, Boxes shown) {
     std::map<Box, double> v;
     for (int b = 0; b < boxCount; ++b)
-        if (contains(given, Box(b)) && contains(shown, Box(b)))
+        if (given.contains(Box(b)) && shown.contains(Box(b)))
             v[Box(b)] = readAnswer(displayText(expected(f, Box(b))));
     auto has = [&](Box b) { return v.count(b) > 0; };
     for (int round = 0; round < 4; ++round) {
@@ -196,7 +196,7 @@ void TestQuadrilaterals::patternTable() {
     QFETCH(Tipo, tipo);
     QFETCH(QString, emptied);
     QFETCH(QString, givenOnShow);
-    QCOMPARE(quad::emptied(caso), parseBoxes(emptied));
+    QCOMPARE(quadrilateral::emptied(caso), parseBoxes(emptied));
     const CasoRange range = casoRange(tipo);
     QVERIFY(caso >= range.first && caso < range.first + range.count);
 
@@ -209,8 +209,8 @@ void TestQuadrilaterals::patternTable() {
     const Plan p = plan(f, caso);
     QCOMPARE(p.given & p.shown, parseBoxes(givenOnShow));
     // Nothing hidden is ever given: a hidden box is empty, as its unit label.
-    QCOMPARE(p.given & ~p.shown, 0u);
-    QCOMPARE(withoutUnit(tipo), allBoxes & ~p.shown);
+    QVERIFY((p.given - p.shown).isEmpty());
+    QCOMPARE(withoutUnit(tipo), allBoxes - p.shown);
 }
 
 void TestQuadrilaterals::properties() {
@@ -298,10 +298,10 @@ void TestQuadrilaterals::properties() {
         // The blank values, worked out from the given ones as shown, are judged right.
         const int caso = drawCaso(random, f.tipo);
         ++patterns[caso];
-        const Plan plan = quad::plan(f, caso);
+        const Plan plan = quadrilateral::plan(f, caso);
         const std::map<Box, double> solved = solve(f, plan.given, plan.shown);
         for (int b = 0; b < boxCount; ++b) {
-            if (!contains(plan.shown, Box(b)) || contains(plan.given, Box(b))) continue;
+            if (!plan.shown.contains(Box(b)) || plan.given.contains(Box(b))) continue;
             QVERIFY2(
                 solved.count(Box(b)),
                 qPrintable(QString("caso %1 leaves %2 unsolved").arg(caso).arg(shortName(Box(b)))));
@@ -437,7 +437,7 @@ void TestQuadrilaterals::layout() {
     QFETCH(QList<QPointF>, markers);
     ScriptedRandom random(draws);
     const Figure f = drawFigure(random);
-    const Drawing d = quad::layout(f, 433.5, QSizeF(375, 255));
+    const Drawing d = quadrilateral::drawing(f, 433.5, QSizeF(375, 255));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(d.vertex[i], points[i]);
         QCOMPARE(d.vertexLetter[i], points[4 + i]);

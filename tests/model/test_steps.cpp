@@ -1,11 +1,14 @@
 // The worked steps of every kind and pattern: each step's numbers give its result, each
 // step uses only what is given or found before it, and every blank box is reached with the
 // value the program expects.
-#include "figures/circle/circle_model.h"
-#include "figures/circle/circle_steps.h"
+#include "boxnames.h"
 #include "core/random.h"
+#include "figures/circle/circle_model.h"
+#include "figures/circle/circle_patterns.h"
+#include "figures/circle/circle_steps.h"
 #include "figures/polygon/polygon_drawing.h"
 #include "figures/polygon/polygon_model.h"
+#include "figures/polygon/polygon_patterns.h"
 #include "figures/polygon/polygon_steps.h"
 #include "figures/quadrilateral/quadrilateral_patterns.h"
 #include "figures/quadrilateral/quadrilateral_steps.h"
@@ -200,33 +203,33 @@ Exercise exercise(const QMap<QString, Measure> &values, const QStringList &given
 }
 
 QMap<QString, Measure> circleValues(const circle::Values &v) {
-    return {{"txtr", Measure::single(v.risr)},
-            {"txtd", Measure::single(v.risd)},
-            {"txta", Measure::twice(v.risa)},
-            {"txtc", Measure::twice(v.risc)}};
+    return {{"txtr", Measure::singlePrecision(v.risr)},
+            {"txtd", Measure::singlePrecision(v.risd)},
+            {"txta", Measure::doublePrecision(v.risa)},
+            {"txtc", Measure::doublePrecision(v.risc)}};
 }
 
-QMap<QString, Measure> polygonValues(const polygons::Values &v) {
-    return {{"txtl", Measure::single(v.risl)},
-            {"txtap", Measure::twice(v.risap)},
-            {"txta", Measure::twice(v.risa)},
-            {"txtp", Measure::single(v.risp)}};
+QMap<QString, Measure> polygonValues(const polygon::Values &v) {
+    return {{"txtl", Measure::singlePrecision(v.risl)},
+            {"txtap", Measure::doublePrecision(v.risap)},
+            {"txta", Measure::doublePrecision(v.risa)},
+            {"txtp", Measure::singlePrecision(v.risp)}};
 }
 
-QMap<QString, Measure> triangleValues(const triangles::Triangle &t) {
+QMap<QString, Measure> triangleValues(const triangle::Triangle &t) {
     return {{"txtab", t.risab()}, {"txtbc", t.risbc()}, {"txtca", t.risca()},
             {"txth", t.rish()},   {"txta", t.risa()},   {"txtp", t.risp()}};
 }
 
 // A quadrilateral as mostra leaves it for one pattern: only the shown boxes take part.
-Exercise quadExercise(const quad::Figure &f, int caso, const QString &unit = "dm") {
-    const quad::Plan plan = quad::plan(f, caso);
+Exercise quadExercise(const quadrilateral::Figure &f, int caso, const QString &unit = "dm") {
+    const quadrilateral::Plan plan = quadrilateral::plan(f, caso);
     Exercise e;
-    for (int b = 0; b < quad::boxCount; ++b) {
-        const auto box = quad::Box(b);
-        if (!quad::contains(plan.shown, box)) continue;
-        e.values.insert(quad::boxName(box), quad::expected(f, box));
-        (quad::contains(plan.given, box) ? e.given : e.blank).append(quad::boxName(box));
+    for (int b = 0; b < quadrilateral::boxCount; ++b) {
+        const auto box = quadrilateral::Box(b);
+        if (!plan.shown.contains(box)) continue;
+        e.values.insert(quadrilateral::boxName(box), quadrilateral::expected(f, box));
+        (plan.given.contains(box) ? e.given : e.blank).append(quadrilateral::boxName(box));
     }
     e.unit = unit;
     return e;
@@ -288,39 +291,44 @@ private slots:
         QTest::addColumn<QStringList>("chain");
         QTest::addColumn<QStringList>("expected");
 
-        quad::Figure rhombus;
-        rhombus.tipo = quad::Rombo;
+        quadrilateral::Figure rhombus;
+        rhombus.tipo = quadrilateral::Rombo;
         rhombus.ris = {17, 30, 16, 0, 0, 240, 68};
-        rhombus.shown = quad::boxes({quad::AB, quad::BC, quad::CD, quad::A, quad::P});
+        rhombus.shown =
+            quadrilateral::Boxes({quadrilateral::AB, quadrilateral::BC, quadrilateral::CD,
+                                  quadrilateral::A, quadrilateral::P});
         QTest::newRow("rhombus 19")
-            << texts(quad::workedSteps(quadExercise(rhombus, 19), quad::Rombo))
+            << texts(quadrilateral::workedSteps(quadExercise(rhombus, 19), quadrilateral::Rombo))
             << QStringList{"A = ( D x d ) : 2 = ( 30 x 16 ) : 2 = 240 dmq",
                            "P = l x 4 = 17 x 4 = 68 dm"};
         QTest::newRow("rhombus 22")
-            << texts(quad::workedSteps(quadExercise(rhombus, 22), quad::Rombo))
+            << texts(quadrilateral::workedSteps(quadExercise(rhombus, 22), quadrilateral::Rombo))
             << QStringList{"l = P : 4 = 68 : 4 = 17 dm",
                            "A = ( D x d ) : 2 = ( 30 x 16 ) : 2 = 240 dmq"};
 
-        quad::Figure trapezoid;
-        trapezoid.tipo = quad::TrIsoscele;
+        quadrilateral::Figure trapezoid;
+        trapezoid.tipo = quadrilateral::TrIsoscele;
         trapezoid.ris = {10, 13, 20, 13, 12, 180, 56};
-        trapezoid.shown = quad::allBoxes;
+        trapezoid.shown = quadrilateral::allBoxes;
         QTest::newRow("isosceles trapezoid 27")
-            << texts(quad::workedSteps(quadExercise(trapezoid, 27, "cm"), quad::TrIsoscele))
+            << texts(quadrilateral::workedSteps(quadExercise(trapezoid, 27, "cm"),
+                                                quadrilateral::TrIsoscele))
             << QStringList{"( B + b ) = ( A x 2 ) : h = ( 180 x 2 ) : 12 = 30 cm",
                            "B = ( B + b ) - b = 30 - 10 = 20 cm",
                            "P = AB + BC + CD + DA = 10 + 13 + 20 + 13 = 56 cm"};
         QTest::newRow("isosceles trapezoid 29")
-            << texts(quad::workedSteps(quadExercise(trapezoid, 29, "cm"), quad::TrIsoscele))
+            << texts(quadrilateral::workedSteps(quadExercise(trapezoid, 29, "cm"),
+                                                quadrilateral::TrIsoscele))
             << QStringList{"DA = BC = 13 cm",
                            "h = ( A x 2 ) : ( B + b ) = ( 180 x 2 ) : ( 20 + 10 ) = 12 cm"};
 
-        quad::Figure rectangle;
-        rectangle.tipo = quad::Rettangolo;
+        quadrilateral::Figure rectangle;
+        rectangle.tipo = quadrilateral::Rettangolo;
         rectangle.ris = {12.5, 8, 12.5, 8, 0, 100, 41};
-        rectangle.shown = quad::allBoxes & ~quad::boxes({quad::H});
+        rectangle.shown = quadrilateral::allBoxes - quadrilateral::Boxes({quadrilateral::H});
         QTest::newRow("rectangle 11")
-            << texts(quad::workedSteps(quadExercise(rectangle, 11, "m"), quad::Rettangolo))
+            << texts(quadrilateral::workedSteps(quadExercise(rectangle, 11, "m"),
+                                                quadrilateral::Rettangolo))
             << QStringList{"AB = CD = 12,5 m", "h = ( P : 2 ) - b = ( 41 : 2 ) - 12,5 = 8 m",
                            "BC = DA = 8 m", "A = b x h = 12,5 x 8 = 100 mq"};
 
@@ -335,27 +343,27 @@ private slots:
             << QStringList{"r = ( A x 2 ) : C = ( 1661,06 x 2 ) : 144,44 = 23 cm",
                            "d = r x 2 = 23 x 2 = 46 cm"};
 
-        const polygons::Values p = polygons::fromSide(0.688, 5, 10);
+        const polygon::Values p = polygon::fromSide(0.688, 5, 10);
         QTest::newRow("pentagon 1")
-            << texts(polygons::workedSteps(exercise(polygonValues(p), {"txtl"}, "m"), 5, 0.688))
+            << texts(polygon::workedSteps(exercise(polygonValues(p), {"txtl"}, "m"), 5, 0.688))
             << QStringList{"P = l x 5 = 10 x 5 = 50 m", "a = l x 0,688 = 10 x 0,688 = 6,88 m",
                            "A = ( P x a ) : 2 = ( 50 x 6,88 ) : 2 = 172 mq"};
         QTest::newRow("pentagon 5")
-            << texts(polygons::workedSteps(exercise(polygonValues(p), {"txtap", "txta"}, "m"), 5,
-                                           0.688))
+            << texts(polygon::workedSteps(exercise(polygonValues(p), {"txtap", "txta"}, "m"), 5,
+                                          0.688))
             << QStringList{"P = ( A x 2 ) : a = ( 172 x 2 ) : 6,88 = 50 m",
                            "l = P : 5 = 50 : 5 = 10 m"};
 
-        triangles::Triangle iso;
-        iso.kind = triangles::Kind::Isoscele;
+        triangle::Triangle iso;
+        iso.kind = triangle::Kind::Isoscele;
         iso.ab = iso.ca = 13;
         iso.bc = 10;
         iso.h = 12;
-        triangles::finish(iso);
+        triangle::finish(iso);
         QTest::newRow("isosceles 3")
-            << texts(triangles::workedSteps(
+            << texts(triangle::workedSteps(
                    exercise(triangleValues(iso), {"txtbc", "txtca", "txta", "txtp"}),
-                   triangles::Kind::Isoscele))
+                   triangle::Kind::Isoscele))
             << QStringList{"AB = ( P - b ) : 2 = ( 36 - 10 ) : 2 = 13 dm",
                            "h = ( A x 2 ) : b = ( 60 x 2 ) : 10 = 12 dm"};
     }
@@ -369,7 +377,7 @@ private slots:
         for (int r = 10; r <= 44; ++r) {
             const QMap<QString, Measure> values = circleValues(circle::fromRadius(r));
             for (int p = 1; p <= 6; ++p) {
-                const Exercise e = exercise(values, circle::pattern(p).given);
+                const Exercise e = exercise(values, boxNames(circle::pattern(p).given));
                 const QString f = fault(e, circle::workedSteps(e));
                 QVERIFY2(f.isEmpty(),
                          qPrintable(QStringLiteral("r %1 p %2: %3").arg(r).arg(p).arg(f)));
@@ -378,14 +386,14 @@ private slots:
     }
 
     void polygonChains() {
-        for (int lati = polygons::fewestSides; lati <= polygons::mostSides; ++lati) {
-            const double fisso = polygons::fixedNumber(lati, 4335);
+        for (int lati = polygon::fewestSides; lati <= polygon::mostSides; ++lati) {
+            const double fisso = polygon::fixedNumber(lati, 4335);
             for (int side = 5; side <= 29; ++side) {
                 const QMap<QString, Measure> values =
-                    polygonValues(polygons::fromSide(fisso, lati, side));
+                    polygonValues(polygon::fromSide(fisso, lati, side));
                 for (int p = 1; p <= 7; ++p) {
-                    const Exercise e = exercise(values, polygons::pattern(p).given, "Km");
-                    const QString f = fault(e, polygons::workedSteps(e, lati, fisso));
+                    const Exercise e = exercise(values, boxNames(polygon::pattern(p).given), "Km");
+                    const QString f = fault(e, polygon::workedSteps(e, lati, fisso));
                     QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("%1 sides, side %2, p %3: %4")
                                                          .arg(lati)
                                                          .arg(side)
@@ -400,16 +408,16 @@ private slots:
         SeededRandom random(7);
         QSet<int> kinds;
         for (int i = 0; i < 4000; ++i) {
-            const triangles::Triangle t = triangles::generate(random);
+            const triangle::Triangle t = triangle::generate(random);
             kinds.insert(int(t.kind));
             for (int caso = 1; caso <= 5; ++caso) {
                 const Exercise e =
-                    exercise(triangleValues(t), triangles::pattern(caso).given, "mm");
-                const QString f = fault(e, triangles::workedSteps(e, t.kind));
-                QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("%1, caso %2: %3")
-                                                     .arg(triangles::kindName(t.kind))
-                                                     .arg(caso)
-                                                     .arg(f)));
+                    exercise(triangleValues(t), boxNames(triangle::pattern(caso).given), "mm");
+                const QString f = fault(e, triangle::workedSteps(e, t.kind));
+                QVERIFY2(
+                    f.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("kind %1, caso %2: %3").arg(int(t.kind)).arg(caso).arg(f)));
             }
         }
         QCOMPARE(kinds.size(), 4);
@@ -419,21 +427,22 @@ private slots:
         SeededRandom random(5);
         QSet<int> casi, tipi;
         for (int i = 0; i < 6000; ++i) {
-            const quad::Figure fig = quad::drawFigure(random);
+            const quadrilateral::Figure fig = quadrilateral::drawFigure(random);
             tipi.insert(fig.tipo);
-            const quad::CasoRange range = quad::casoRange(fig.tipo);
+            const quadrilateral::CasoRange range = quadrilateral::casoRange(fig.tipo);
             for (int caso = range.first; caso < range.first + range.count; ++caso) {
                 casi.insert(caso);
                 const Exercise e = quadExercise(fig, caso);
                 QVERIFY(!e.blank.isEmpty());
-                const QString f = fault(e, quad::workedSteps(e, fig.tipo));
-                QVERIFY2(
-                    f.isEmpty(),
-                    qPrintable(QStringLiteral("%1, caso %2: %3").arg(fig.name).arg(caso).arg(f)));
+                const QString f = fault(e, quadrilateral::workedSteps(e, fig.tipo));
+                QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("kind %1, caso %2: %3")
+                                                     .arg(int(fig.tipo))
+                                                     .arg(caso)
+                                                     .arg(f)));
             }
         }
         QCOMPARE(tipi.size(), 7);
-        QCOMPARE(casi.size(), quad::casoCount);
+        QCOMPARE(casi.size(), quadrilateral::casoCount);
     }
 
     // A chain that cannot reach a blank says so: the test's walk catches it.

@@ -1,9 +1,11 @@
-// The circle's values, patterns and picture.
+// The circle's values, patterns and drawing.
+#include "figures/circle/circle_drawing.h"
 #include "figures/circle/circle_model.h"
+#include "figures/circle/circle_patterns.h"
 #include "figures/circle/frmcerchio.h"
-#include "ui/surface.h"
-#include "ui/design.h"
 #include "guitest.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +112,8 @@ private slots:
         QCOMPARE(child<QLabel>(screen, "lblmess")->text(), QString("Esatto!"));
     }
 
-    void picture() {
-        const circle::Picture pic = circle::picture(4335, 375, 255);
+    void drawing() {
+        const circle::Drawing pic = circle::drawing(4335, 375, 255);
         QCOMPARE(pic.passo, 434);
         QCOMPARE(pic.cerchio, QRect(434, 434, 3472, 3472));
         QCOMPARE(pic.lind, QLine(434, 2170, 3906, 2170));

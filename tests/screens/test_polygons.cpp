@@ -1,11 +1,13 @@
 // The regular polygon screen: its drawing, the fixed numbers measured on it, the values
 // and the seven patterns, driven through the real window with scripted draws.
 #include "exercise/exercisescreen.h"
-#include "ui/surface.h"
-#include "ui/design.h"
-#include "guitest.h"
+#include "figures/polygon/frmpoligoni.h"
 #include "figures/polygon/polygon_drawing.h"
 #include "figures/polygon/polygon_model.h"
+#include "figures/polygon/polygon_patterns.h"
+#include "guitest.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +40,7 @@ double length(QPoint a, QPoint b) {
 
 QStringList visibleLetters(QWidget *screen) {
     QStringList shown;
-    for (int i = 1; i <= polygons::lineSlots; ++i) {
+    for (int i = 1; i <= polygon::lineSlots; ++i) {
         auto *l = child<QLabel>(screen, QString("lbl(%1)").arg(i));
         if (l->isVisible()) shown.append(l->text());
     }
@@ -47,7 +49,7 @@ QStringList visibleLetters(QWidget *screen) {
 
 int visibleLines(QWidget *screen) {
     int n = 0;
-    for (int i = 1; i <= polygons::lineSlots; ++i)
+    for (int i = 1; i <= polygon::lineSlots; ++i)
         n += child<SurfaceLine>(screen, QString("ln(%1)").arg(i))->isVisible();
     return n;
 }
@@ -147,13 +149,13 @@ private slots:
         QFETCH(QString, fisso);
 
         // Without a window: the drawing as the surface would hold it.
-        const polygons::Drawing d = polygons::drawing(lati, 4335, 375);
-        const QLine side = polygons::heldLine(d.sides.first());
-        const QLine apo = polygons::heldLine(d.apothem);
+        const polygon::Drawing d = polygon::drawing(lati, 4335, 375);
+        const QLine side = polygon::heldLine(d.sides.first());
+        const QLine apo = polygon::heldLine(d.apothem);
         QCOMPARE(qRound(length(side.p1(), side.p2())), s);
         QCOMPARE(std::round(length(apo.p1(), apo.p2()) * 100) / 100, a);
-        QCOMPARE(displayText(polygons::fixedNumber(lati, 4335), Precision::Double), fisso);
-        QCOMPARE(polygons::name(lati), name);
+        QCOMPARE(displayText(polygon::fixedNumber(lati, 4335), Precision::Double), fisso);
+        QCOMPARE(FrmPoligoni::polygonName(lati), name);
 
         // Through the screen: measured on ln(1) and linapo as the surface holds them.
         ExerciseScreen *screen = openWith(exercise(lati));
@@ -200,7 +202,7 @@ private slots:
         QCOMPARE(linapo->style(), Qt::DashLine);
         QCOMPARE(child<SurfaceLine>(screen, "ln(1)")->color(), QColor(0, 0, 255));
         QCOMPARE(child<SurfaceLine>(screen, "ln(1)")->widthPx(), 3);
-        const polygons::Drawing d = polygons::drawing(5, 4335, 375);
+        const polygon::Drawing d = polygon::drawing(5, 4335, 375);
         QCOMPARE(d.raggio, 1667.5f);
         // Left of the apothem's middle, to a tenth of a twip.
         QCOMPARE(QPointF(std::round(d.apothemLetter.x() * 10) / 10,
@@ -364,13 +366,13 @@ private slots:
         SeededRandom r(7);
         QSet<int> sides, lengths, patterns;
         for (int i = 0; i < 20000; ++i) {
-            const int lati = polygons::drawSides(r);
+            const int lati = polygon::drawSides(r);
             QVERIFY(lati >= 5 && lati <= 20);
             sides.insert(lati);
-            const polygons::Values v = polygons::draw(polygons::fixedNumber(lati, 4335), lati, r);
+            const polygon::Values v = polygon::draw(polygon::fixedNumber(lati, 4335), lati, r);
             QVERIFY(v.risl >= 5 && v.risl <= 29 && v.risl == std::floor(v.risl));
             lengths.insert(int(v.risl));
-            patterns.insert(polygons::drawPattern(r));
+            patterns.insert(polygon::drawPattern(r));
         }
         QCOMPARE(sides.size(), 16);
         QCOMPARE(lengths.size(), 25);
@@ -379,13 +381,13 @@ private slots:
         // The largest draw stays inside every range.
         const float top = 1.0f - 1.0f / 16777216.0f;
         ScriptedRandom edge({top, top, top, 0, 0, 0});
-        QCOMPARE(polygons::drawSides(edge), 20);
-        QCOMPARE(polygons::draw(1.0, 5, edge).risl, 29.0f);
-        QCOMPARE(polygons::drawPattern(edge), 7);
-        QCOMPARE(polygons::drawSides(edge), 5);
-        QCOMPARE(polygons::draw(1.0, 5, edge).risl, 5.0f);
-        QCOMPARE(polygons::drawPattern(edge), 1);
-        QVERIFY(polygons::name(4).isEmpty() && polygons::name(21).isEmpty());
+        QCOMPARE(polygon::drawSides(edge), 20);
+        QCOMPARE(polygon::draw(1.0, 5, edge).risl, 29.0f);
+        QCOMPARE(polygon::drawPattern(edge), 7);
+        QCOMPARE(polygon::drawSides(edge), 5);
+        QCOMPARE(polygon::draw(1.0, 5, edge).risl, 5.0f);
+        QCOMPARE(polygon::drawPattern(edge), 1);
+        QVERIFY(FrmPoligoni::polygonName(4).isEmpty() && FrmPoligoni::polygonName(21).isEmpty());
     }
 };
 

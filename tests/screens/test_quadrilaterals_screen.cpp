@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 using guitest::child;
-using namespace quad;
+using namespace quadrilateral;
 
 namespace {
 
@@ -126,6 +126,40 @@ private slots:
         }
     }
 
+    // Every kind's name and captions, as the screen writes them from the kind alone.
+    void kindTexts_data() {
+        QTest::addColumn<Tipo>("tipo");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("captions");
+        const QString h = "Altezza", a = "Area", p = "Perimetro";
+        QTest::newRow("square") << Quadrato << "Quadrato"
+                                << QStringList{"AB", "BC", "CD", "DA", "Lato", a, p};
+        QTest::newRow("rectangle") << Rettangolo << "Rettangolo"
+                                   << QStringList{"AB", "BC", "CD (base)", "DA (altezza)", h, a, p};
+        QTest::newRow("parallelogram") << Parallelogramma << "Parallelogramma"
+                                       << QStringList{"AB", "BC", "CD (base)", "DA", h, a, p};
+        QTest::newRow("rhombus")
+            << Rombo << "Rombo"
+            << QStringList{"Lato", "Diagonale maggiore", "Diagonale minore", "DA", h, a, p};
+        QTest::newRow("isosceles trapezoid")
+            << TrIsoscele << "Trapezio isoscele"
+            << QStringList{"AB (base min)", "BC", "CD (base mag)", "DA", h, a, p};
+        QTest::newRow("scalene trapezoid")
+            << TrScaleno << "Trapezio scaleno"
+            << QStringList{"AB (base min)", "BC", "CD (base mag)", "DA", h, a, p};
+        QTest::newRow("right trapezoid")
+            << TrRettangolo << "Trapezio rettangolo"
+            << QStringList{"AB (base min)", "BC", "CD (base mag)", "DA (altezza)", h, a, p};
+    }
+    void kindTexts() {
+        QFETCH(Tipo, tipo);
+        QFETCH(QString, name);
+        QFETCH(QStringList, captions);
+        QCOMPARE(FrmQuadrilateri::kindName(tipo), name);
+        const auto texts = FrmQuadrilateri::captions(tipo);
+        QCOMPARE(QStringList(texts.begin(), texts.end()), captions);
+    }
+
     void rightTrapezoidHiddenHeight() {
         open(then(rightTrapezoid, TrRettangolo, 31));
         mainButton()->click();
@@ -234,15 +268,15 @@ private slots:
             const QString row = QString("caso %1").arg(caso);
             for (int b = 0; b < boxCount; ++b) {
                 QLineEdit *e = box(boxName(Box(b)));
-                const bool shown = contains(p.shown, Box(b));
+                const bool shown = p.shown.contains(Box(b));
                 QVERIFY2(e->isHidden() == !shown, qPrintable(row));
                 QVERIFY2(label(QString("lblum(%1)").arg(b + 1))->text().isEmpty() == !shown,
                          qPrintable(row));
-                if (contains(p.given, Box(b)))
+                if (p.given.contains(Box(b)))
                     QCOMPARE(e->text(), displayText(expected(f, Box(b))));
                 else
                     QVERIFY2(e->text().isEmpty(), qPrintable(row));
-                if (shown && !contains(p.given, Box(b)))
+                if (shown && !p.given.contains(Box(b)))
                     e->setText(displayText(expected(f, Box(b))));
             }
             QCOMPARE(screen->focusWidget(), box(boxName(p.focus)));

@@ -1,12 +1,13 @@
 // The triangle's kinds, figures and questions: the model with scripted and seeded
 // draws, then the real screen.
-#include "ui/surface.h"
-#include "ui/design.h"
-#include "guitest.h"
+#include "boxnames.h"
 #include "figures/triangle/frmtriangoli.h"
-#include "figures/triangle/triangle_model.h"
 #include "figures/triangle/triangle_drawing.h"
+#include "figures/triangle/triangle_model.h"
 #include "figures/triangle/triangle_patterns.h"
+#include "guitest.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,10 @@
 #include <array>
 
 using guitest::child;
-using namespace triangles;
+using namespace triangle;
 
-Q_DECLARE_METATYPE(triangles::Kind)
-Q_DECLARE_METATYPE(triangles::Layout)
+Q_DECLARE_METATYPE(triangle::Kind)
+Q_DECLARE_METATYPE(triangle::Layout)
 
 namespace {
 
@@ -207,7 +208,7 @@ private slots:
             }
 
             for (int caso = 1; caso <= 5; ++caso) {
-                const QStringList given = pattern(caso).given;
+                const QStringList given = boxNames(pattern(caso).given);
                 auto isGiven = [&](const char *name) { return given.contains(name); };
                 qint64 ab2 = ab, ca2 = ca, h1 = h, area4 = area, p2 = p;
                 if (!isGiven("txtca")) ca2 = p - ab - bc;
@@ -270,7 +271,7 @@ private slots:
         QFETCH(QPointF, b);
         QFETCH(QPointF, c);
         QFETCH(bool, height);
-        const Figure f = figure(layout, 4335, 375);
+        const Drawing f = drawing(layout, 4335, 375);
         QCOMPARE(f.passo, 433.5f);
         QCOMPARE(f.a, a);
         QCOMPARE(f.b, b);
@@ -287,7 +288,7 @@ private slots:
     }
 
     void figureExamples() {
-        const Figure e = figure(Layout::Equilatero, 4335, 375);
+        const Drawing e = drawing(Layout::Equilatero, 4335, 375);
         QCOMPARE(QString::number(e.a.y(), 'f', 2), QString("898.12"));
         QCOMPARE(e.letters[0].x(), 1980.0);
         QCOMPARE(QString::number(e.letters[0].y(), 'f', 2), QString("498.12"));
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(e.lblb, QPointF(2167.5, 3951.5));
         QCOMPARE(e.lblh.x(), 2217.5);
         QCOMPARE(QString::number(e.lblh.y(), 'f', 2), QString("2399.81"));
-        const Figure s = figure(Layout::Scaleno, 4335, 375);
+        const Drawing s = drawing(Layout::Scaleno, 4335, 375);
         QCOMPARE(s.heightFoot, QPointF(3034.5, 3901.5));
         QCOMPARE(s.lblh, QPointF(3084.5, 2601));
     }

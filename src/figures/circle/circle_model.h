@@ -1,15 +1,21 @@
 #pragma once
 
-#include <QLine>
-#include <QPoint>
-#include <QRect>
-#include <QStringList>
+#include "core/numbers.h"
+
+#include <QString>
 
 class Random;
 
+// The circle's values and their draw; pi is 3.14 throughout, as the pupils learn it.
 namespace circle {
 
-// One circle exercise; pi is 3.14 throughout, as the pupils learn it.
+// The answer boxes, in their on-screen order.
+enum class Box { Radius, Diameter, Area, Circumference };
+inline constexpr int boxCount = 4;
+// The object name of a box's control ("txtr"): the history and the steps know the box by it.
+QString boxName(Box b);
+
+// One circle exercise.
 struct Values {
     float risr = 0;  // radius, a whole number 10..44
     float risd = 0;  // diameter
@@ -23,27 +29,8 @@ Values fromRadius(int radius);
 // crea's draws: reseed, then radius = floor(35 rnd) + 10.
 Values draw(Random &random);
 
-// mostra's pattern: which boxes are given, and the box that takes the focus.
-struct Pattern {
-    QStringList given;
-    QString focus;
-};
-// p = floor(6 rnd + 1), after a reseed.
-int drawPattern(Random &random);
-Pattern pattern(int p);
-
-// The fixed picture, in twips inside a surface `width` twips wide.
-struct Picture {
-    int passo = 0;
-    QRect cerchio;
-    QLine lind;       // the diameter
-    QPointF linrFrom; // the radius, before the surface rounds it
-    QPointF linrTo;
-    QPointF lbld; // top-left of the letter "d"
-    QPointF lblr; // top-left of the letter "r"
-};
-// labelWidth and labelHeight are the letters' size (375 x 255). "d" is placed from the
-// radius' end points as the surface holds them, in whole twips.
-Picture picture(int width, int labelWidth, int labelHeight);
+// The expected value of a box: radius and diameter in single precision, area and
+// circumference in double.
+Measure expected(const Values &v, Box b);
 
 } // namespace circle

@@ -13,10 +13,10 @@ class Formulas {
 public:
     static QList<steps::Step> build(const steps::Exercise &exercise) {
         steps::Solver s(exercise);
-        s.name(tr("r"), QStringLiteral("txtr"));
-        s.name(tr("d"), QStringLiteral("txtd"));
-        s.name(tr("A"), QStringLiteral("txta"));
-        s.name(tr("C"), QStringLiteral("txtc"));
+        s.name(tr("r"), boxName(Box::Radius));
+        s.name(tr("d"), boxName(Box::Diameter));
+        s.name(tr("A"), boxName(Box::Area));
+        s.name(tr("C"), boxName(Box::Circumference));
         const QString pi = steps::numberText(3.14);
         // Area and circumference together give the radius straight away.
         s.rule(tr("r"), tr("( {A} x 2 ) : {C}"));

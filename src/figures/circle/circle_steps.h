@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circle_model.h"
 #include "core/steps.h"
 
 namespace circle {

@@ -1,39 +1,46 @@
 #include "frmcerchio.h"
 
+#include "circle_drawing.h"
+#include "circle_patterns.h"
 #include "circle_steps.h"
 #include "core/random.h"
-#include "ui/surface.h"
 #include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 
+using circle::Box;
+
 FrmCerchio::FrmCerchio()
-    : ExerciseScreen(QStringLiteral("frmcerchio"),
-                     ExerciseLayout{QStringLiteral("Label2"), 495, QStringLiteral("Label1"),
-                                    QRect(5520, 3480, 2055, 495), QRect(5040, 4200, 3375, 615),
-                                    QStringLiteral("cmdesci")}) {
-    lbltipo()->setText(QStringLiteral("Circonferenza"));
-    addAnswer(QStringLiteral("txtr"), QRect(4920, 1800, 1095, 375), QStringLiteral("Label3"),
-              QStringLiteral("Raggio:"), QRect(4920, 1560, 1095, 255), QRect(6120, 1920, 495, 255));
-    addAnswer(QStringLiteral("txtd"), QRect(4920, 2640, 1095, 375), QStringLiteral("Label4"),
-              QStringLiteral("Diametro:"), QRect(4920, 2400, 1095, 255),
-              QRect(6120, 2760, 495, 255));
-    addAnswer(QStringLiteral("txta"), QRect(6720, 1800, 1095, 375), QStringLiteral("Label5"),
-              QStringLiteral("Area:"), QRect(6720, 1560, 1095, 255), QRect(7920, 1920, 615, 255));
-    addAnswer(QStringLiteral("txtc"), QRect(6720, 2640, 1095, 375), QStringLiteral("Label6"),
-              QStringLiteral("Circonferenza:"), QRect(6720, 2400, 1575, 255),
-              QRect(7920, 2760, 615, 255));
-    setOrders({"txtc", "txta", "txtd", "txtr"}, {"txtr", "txtd", "txta", "txtc"},
-              QStringLiteral("txtr"), QStringLiteral("txta"));
+    : FigureScreen(QStringLiteral("frmcerchio"),
+                   ExerciseLayout{.title = "Label2",
+                                  .titleHeight = 495,
+                                  .frame = "Label1",
+                                  .mainButton = QRect(5520, 3480, 2055, 495),
+                                  .message = QRect(5040, 4200, 3375, 615),
+                                  .backButton = "cmdesci"}) {
+    lbltipo()->setText(tr("Circonferenza"));
+    // clang-format off
+    static const AnswerBox<Box> answers[] = {
+        {.box = Box::Radius,        .boxRect = {4920, 1800, 1095, 375}, .caption = "Label3", .captionText = QT_TR_NOOP("Raggio:"),        .captionRect = {4920, 1560, 1095, 255}, .unitRect = {6120, 1920, 495, 255}},
+        {.box = Box::Diameter,      .boxRect = {4920, 2640, 1095, 375}, .caption = "Label4", .captionText = QT_TR_NOOP("Diametro:"),      .captionRect = {4920, 2400, 1095, 255}, .unitRect = {6120, 2760, 495, 255}},
+        {.box = Box::Area,          .boxRect = {6720, 1800, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("Area:"),          .captionRect = {6720, 1560, 1095, 255}, .unitRect = {7920, 1920, 615, 255}},
+        {.box = Box::Circumference, .boxRect = {6720, 2640, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("Circonferenza:"), .captionRect = {6720, 2400, 1575, 255}, .unitRect = {7920, 2760, 615, 255}},
+    };
+    // clang-format on
+    addAnswers(answers);
+    using enum Box;
+    setOrders({.check = {Circumference, Area, Diameter, Radius},
+               .reveal = {Radius, Diameter, Area, Circumference},
+               .gate = Radius,
+               .area = Area});
 
     cerchio_ = pct()->addShape(QStringLiteral("cerchio"));
     cerchio_->setOutline(design::bgr(0xFF0000), 3);
     lind_ = pct()->addLine(QStringLiteral("lind"), Qt::black, 1, Qt::DashLine);
     linr_ = pct()->addLine(QStringLiteral("linr"), Qt::black, 1, Qt::DotLine);
-    lbld_ =
-        pct()->addLabel(QStringLiteral("lbld"), QStringLiteral("d"), 375, 255, design::sans(9.75));
-    lblr_ =
-        pct()->addLabel(QStringLiteral("lblr"), QStringLiteral("r"), 375, 255, design::sans(9.75));
+    lbld_ = pct()->addLabel(QStringLiteral("lbld"), tr("d"), 375, 255, design::sans(9.75));
+    lblr_ = pct()->addLabel(QStringLiteral("lblr"), tr("r"), 375, 255, design::sans(9.75));
     finishLayout();
 }
 
@@ -44,19 +51,15 @@ void FrmCerchio::buildFirst() {
 
 void FrmCerchio::crea() {
     const circle::Values v = circle::draw(programRandom());
-    setExpected(QStringLiteral("txtr"), Measure::single(v.risr));
-    setExpected(QStringLiteral("txtd"), Measure::single(v.risd));
-    setExpected(QStringLiteral("txta"), Measure::twice(v.risa));
-    setExpected(QStringLiteral("txtc"), Measure::twice(v.risc));
+    for (Box b : {Box::Radius, Box::Diameter, Box::Area, Box::Circumference})
+        setExpected(b, circle::expected(v, b));
     mostra();
 }
 
 void FrmCerchio::mostra() {
     const int number = circle::drawPattern(programRandom());
     setPattern(number);
-    const circle::Pattern p = circle::pattern(number);
-    showGiven(p.given);
-    focusBox(p.focus);
+    showPattern(circle::pattern(number));
     setUnits(7);
 }
 
@@ -72,14 +75,14 @@ void FrmCerchio::immagine() {
     cerchio_->hide();
     pct()->clear();
 
-    const circle::Picture pic = circle::picture(pct()->innerWidthTwips(), 375, 255);
-    const QRect c = pic.cerchio;
+    const circle::Drawing d = circle::drawing(pct()->innerWidthTwips(), 375, 255);
+    const QRect c = d.cerchio;
     cerchio_->setGeometry(c.x(), c.y(), c.width(), c.height());
     cerchio_->show();
-    lind_->setPoints(pic.lind.x1(), pic.lind.y1(), pic.lind.x2(), pic.lind.y2());
-    linr_->setPoints(pic.linrFrom.x(), pic.linrFrom.y(), pic.linrTo.x(), pic.linrTo.y());
-    pct()->placeLabel(lbld_, pic.lbld.x(), pic.lbld.y());
-    pct()->placeLabel(lblr_, pic.lblr.x(), pic.lblr.y());
+    lind_->setPoints(d.lind.x1(), d.lind.y1(), d.lind.x2(), d.lind.y2());
+    linr_->setPoints(d.linrFrom.x(), d.linrFrom.y(), d.linrTo.x(), d.linrTo.y());
+    pct()->placeLabel(lbld_, d.lbld.x(), d.lbld.y());
+    pct()->placeLabel(lblr_, d.lblr.x(), d.lblr.y());
     lbld_->show();
     lblr_->show();
     lind_->show();

@@ -8,7 +8,7 @@ class SurfaceLine;
 class SurfaceShape;
 
 // The circle exercise: radius, diameter, area and circumference.
-class FrmCerchio : public ExerciseScreen {
+class FrmCerchio : public FigureScreen<circle::Box> {
     Q_OBJECT
 public:
     FrmCerchio();

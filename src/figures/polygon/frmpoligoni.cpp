@@ -1,15 +1,17 @@
 #include "frmpoligoni.h"
 
 #include "core/random.h"
-#include "ui/surface.h"
-#include "ui/design.h"
 #include "polygon_drawing.h"
-#include "polygon_model.h"
+#include "polygon_patterns.h"
 #include "polygon_steps.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
+
+using polygon::Box;
 
 namespace {
 
@@ -48,11 +50,26 @@ QString FrmPoligoni::fixedNumber() {
     return tr("Numero fisso:");
 }
 
+QString FrmPoligoni::polygonName(int lati) {
+    static const char *const names[] = {
+        QT_TR_NOOP("Pentagono"),     QT_TR_NOOP("Esagono"),       QT_TR_NOOP("Ettagono"),
+        QT_TR_NOOP("Ottagono"),      QT_TR_NOOP("Ennagono"),      QT_TR_NOOP("Decagono"),
+        QT_TR_NOOP("Endecagono"),    QT_TR_NOOP("Dodecagono"),    QT_TR_NOOP("Tridecagono"),
+        QT_TR_NOOP("Tetradecagono"), QT_TR_NOOP("Pentadecagono"), QT_TR_NOOP("Esadecagono"),
+        QT_TR_NOOP("Ettadecagono"),  QT_TR_NOOP("Ottadecagono"),  QT_TR_NOOP("Ennadecagono"),
+        QT_TR_NOOP("Icosagono")};
+    if (lati < polygon::fewestSides || lati > polygon::mostSides) return QString();
+    return tr(names[lati - polygon::fewestSides]);
+}
+
 FrmPoligoni::FrmPoligoni()
-    : ExerciseScreen(QStringLiteral("frmpoligoni"),
-                     ExerciseLayout{QStringLiteral("Label1"), 495, QStringLiteral("Label13"),
-                                    QRect(5520, 4080, 2055, 495), QRect(4920, 4680, 3615, 615),
-                                    QStringLiteral("cmdfine")}) {
+    : FigureScreen(QStringLiteral("frmpoligoni"),
+                   ExerciseLayout{.title = "Label1",
+                                  .titleHeight = 495,
+                                  .frame = "Label13",
+                                  .mainButton = QRect(5520, 4080, 2055, 495),
+                                  .message = QRect(4920, 4680, 3615, 615),
+                                  .backButton = "cmdfine"}) {
     caption(this, QStringLiteral("Label2"), numberOfSides(), {5280, 1200, 1335, 375});
     lblnum_ = valueLabel(this, QStringLiteral("lblnum"), {6720, 1080, 1095, 375});
     showValue(lblnum_, numberOfSides(), QString());
@@ -60,53 +77,52 @@ FrmPoligoni::FrmPoligoni()
     lblfisso_ = valueLabel(this, QStringLiteral("lblfisso"), {6720, 1560, 1095, 375});
     showValue(lblfisso_, fixedNumber(), QString());
 
+    // clang-format off
+    static const AnswerBox<Box> answers[] = {
+        {.box = Box::Side,      .boxRect = {4920, 2400, 1095, 375}, .caption = "Label4", .captionText = QT_TR_NOOP("Lato:"),      .captionRect = {4920, 2160, 975, 255}, .unitRect = {6120, 2520, 495, 255}},
+        {.box = Box::Apothem,   .boxRect = {4920, 3240, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("Apotema:"),   .captionRect = {4920, 3000, 975, 255}, .unitRect = {6120, 3360, 495, 255}},
+        {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label7", .captionText = QT_TR_NOOP("Area:"),      .captionRect = {6720, 2160, 975, 255}, .unitRect = {7920, 2520, 615, 255}},
+        {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("Perimetro:"), .captionRect = {6720, 3000, 975, 255}, .unitRect = {7920, 3360, 615, 255}},
+    };
+    // clang-format on
+    addAnswers(answers);
     // The unit labels show their design captions until the first exercise.
-    setUnit(addAnswer(QStringLiteral("txtl"), QRect(4920, 2400, 1095, 375),
-                      QStringLiteral("Label4"), QStringLiteral("Lato:"),
-                      QRect(4920, 2160, 975, 255), QRect(6120, 2520, 495, 255)),
-            QStringLiteral("dam"));
-    setUnit(addAnswer(QStringLiteral("txtap"), QRect(4920, 3240, 1095, 375),
-                      QStringLiteral("Label5"), QStringLiteral("Apotema:"),
-                      QRect(4920, 3000, 975, 255), QRect(6120, 3360, 495, 255)),
-            QStringLiteral("Km"));
-    setUnit(addAnswer(QStringLiteral("txta"), QRect(6720, 2400, 1095, 375),
-                      QStringLiteral("Label7"), QStringLiteral("Area:"),
-                      QRect(6720, 2160, 975, 255), QRect(7920, 2520, 615, 255)),
-            QStringLiteral("mm"));
-    setUnit(addAnswer(QStringLiteral("txtp"), QRect(6720, 3240, 1095, 375),
-                      QStringLiteral("Label6"), QStringLiteral("Perimetro:"),
-                      QRect(6720, 3000, 975, 255), QRect(7920, 3360, 615, 255)),
-            QStringLiteral("damq"));
-    setOrders({"txtp", "txta", "txtap", "txtl"}, {"txtl", "txtap", "txta", "txtp"},
-              QStringLiteral("txtl"), QStringLiteral("txta"));
+    const char *const designUnits[polygon::boxCount] = {"dam", "Km", "mm", "damq"};
+    for (int b = 0; b < polygon::boxCount; ++b)
+        setUnit(answer(Box(b)), QString::fromLatin1(designUnits[b]));
+    using enum Box;
+    setOrders({.check = {Perimeter, Area, Apothem, Side},
+               .reveal = {Side, Apothem, Area, Perimeter},
+               .gate = Side,
+               .area = Area});
 
     const QColor blue = design::bgr(0xFF0000);
-    for (int i = 1; i <= polygons::lineSlots; ++i) {
+    for (int i = 1; i <= polygon::lineSlots; ++i) {
         ln_.append(pct()->addLine(QStringLiteral("ln(%1)").arg(i), blue, 3, Qt::SolidLine));
         lbl_.append(pct()->addLabel(QStringLiteral("lbl(%1)").arg(i), letter(i), letterWidth,
                                     letterHeight, design::sans(9.75, true),
                                     Qt::AlignLeft | Qt::AlignTop));
     }
     linapo_ = pct()->addLine(QStringLiteral("linapo"), Qt::black, 1, Qt::DashLine);
-    lblapo_ = pct()->addLabel(QStringLiteral("lblapo"), QStringLiteral("a"), letterWidth,
-                              letterHeight, design::sans(9.75), Qt::AlignHCenter | Qt::AlignTop);
+    lblapo_ = pct()->addLabel(QStringLiteral("lblapo"), tr("a"), letterWidth, letterHeight,
+                              design::sans(9.75), Qt::AlignHCenter | Qt::AlignTop);
     finishLayout();
 }
 
 void FrmPoligoni::visualizza() {
     pct()->clear();
     const int width = pct()->innerWidthTwips();
-    const int lati = polygons::drawSides(programRandom());
+    const int lati = polygon::drawSides(programRandom());
 
     // Everything of the previous polygon goes, so a smaller one shows nothing left over.
     linapo_->hide();
     lblapo_->hide();
-    for (int i = 0; i < polygons::lineSlots; ++i) {
+    for (int i = 0; i < polygon::lineSlots; ++i) {
         lbl_[i]->hide();
         ln_[i]->hide();
     }
 
-    const polygons::Drawing d = polygons::drawing(lati, width, letterWidth);
+    const polygon::Drawing d = polygon::drawing(lati, width, letterWidth);
     for (int i = 0; i < lati; ++i) {
         const QLineF &side = d.sides.at(i);
         ln_[i]->setPoints(side.x1(), side.y1(), side.x2(), side.y2());
@@ -123,7 +139,7 @@ void FrmPoligoni::visualizza() {
     QString letters;
     for (int i = 0; i < lati; ++i)
         letters += lbl_[i]->text();
-    const QString figure = tr("%1 %2").arg(polygons::name(lati), letters);
+    const QString figure = tr("%1 %2").arg(polygonName(lati), letters);
     describeDrawing(figure, tr("%1, apotema a").arg(figure));
 
     crea(lati);
@@ -134,12 +150,10 @@ void FrmPoligoni::crea(int lati) {
     // one this drawing gives.
     const SurfaceLine *side = ln_.first();
     const double fisso =
-        polygons::measureFixed(side->p1(), side->p2(), linapo_->p1(), linapo_->p2());
-    const polygons::Values v = polygons::draw(fisso, lati, programRandom());
-    setExpected(QStringLiteral("txtl"), Measure::single(v.risl));
-    setExpected(QStringLiteral("txtap"), Measure::twice(v.risap));
-    setExpected(QStringLiteral("txta"), Measure::twice(v.risa));
-    setExpected(QStringLiteral("txtp"), Measure::single(v.risp));
+        polygon::measureFixed(side->p1(), side->p2(), linapo_->p1(), linapo_->p2());
+    const polygon::Values v = polygon::draw(fisso, lati, programRandom());
+    for (Box b : {Box::Side, Box::Apothem, Box::Area, Box::Perimeter})
+        setExpected(b, polygon::expected(v, b));
     lati_ = lati;
     fisso_ = fisso;
     showValue(lblnum_, numberOfSides(), QString::number(lati));
@@ -148,15 +162,13 @@ void FrmPoligoni::crea(int lati) {
 }
 
 QList<steps::Step> FrmPoligoni::workedSteps(const steps::Exercise &exercise) const {
-    return polygons::workedSteps(exercise, lati_, fisso_);
+    return polygon::workedSteps(exercise, lati_, fisso_);
 }
 
 void FrmPoligoni::mostra(int lati) {
-    const int p = polygons::drawPattern(programRandom());
+    const int p = polygon::drawPattern(programRandom());
     setPattern(p);
-    lbltipo()->setText(polygons::name(lati));
-    const polygons::Pattern pattern = polygons::pattern(p);
-    showGiven(pattern.given);
-    focusBox(pattern.focus);
+    lbltipo()->setText(polygonName(lati));
+    showPattern(polygon::pattern(p));
     setUnits(10);
 }

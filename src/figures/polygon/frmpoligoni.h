@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/exercisescreen.h"
+#include "polygon_model.h"
 
 #include <QList>
 
@@ -9,7 +10,7 @@ class SurfaceLine;
 
 // The regular polygon exercise: side, apothem, area and perimeter of a polygon
 // of 5 to 20 sides, with the fixed number measured on its drawing.
-class FrmPoligoni : public ExerciseScreen {
+class FrmPoligoni : public FigureScreen<polygon::Box> {
     Q_OBJECT
 public:
     FrmPoligoni();
@@ -17,6 +18,9 @@ public:
     void visualizza();
     void crea(int lati);
     void mostra(int lati);
+
+    // The name shown for a polygon of `lati` sides (5 to 20); empty otherwise.
+    static QString polygonName(int lati);
 
 protected:
     void buildNext() override { visualizza(); }

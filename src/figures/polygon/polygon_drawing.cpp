@@ -1,16 +1,11 @@
 #include "polygon_drawing.h"
 
 #include "core/numbers.h"
-#include "core/random.h"
 #include "core/twips.h"
 
 #include <cmath>
 
-namespace polygons {
-
-int drawSides(Random &random) {
-    return int(std::floor(16.0f * random.rnd())) + fewestSides;
-}
+namespace polygon {
 
 Drawing drawing(int lati, int width, int apothemLetterWidth) {
     Drawing d;
@@ -72,4 +67,4 @@ double fixedNumber(int lati, int width) {
     return measureFixed(side.p1(), side.p2(), apo.p1(), apo.p2());
 }
 
-} // namespace polygons
+} // namespace polygon

@@ -5,17 +5,11 @@
 #include <QPoint>
 #include <QPointF>
 
-class Random;
-
-namespace polygons {
+// Where a polygon, its apothem and its letters stand on the drawing surface, in twips.
+namespace polygon {
 
 // The screen has this many side lines and vertex letters; a polygon uses at most 20.
-constexpr int lineSlots = 30;
-constexpr int fewestSides = 5;
-constexpr int mostSides = 20;
-
-// visualizza's draw of the number of sides: floor(16 rnd) + 5.
-int drawSides(Random &random);
+inline constexpr int lineSlots = 30;
 
 // The drawing of a polygon on a square surface `width` twips wide. It depends
 // only on the number of sides and the width, never on the exercise's side length.
@@ -41,4 +35,4 @@ double fixedNumber(int lati, int width);
 // The side line and the apothem as the surface holds them.
 QLine heldLine(const QLineF &line);
 
-} // namespace polygons
+} // namespace polygon

@@ -4,16 +4,15 @@
 
 #include <cmath>
 
-namespace polygons {
+namespace polygon {
 
-QString name(int lati) {
-    static const char *const names[] = {
-        "Pentagono",    "Esagono",       "Ettagono",      "Ottagono",
-        "Ennagono",     "Decagono",      "Endecagono",    "Dodecagono",
-        "Tridecagono",  "Tetradecagono", "Pentadecagono", "Esadecagono",
-        "Ettadecagono", "Ottadecagono",  "Ennadecagono",  "Icosagono"};
-    if (lati < 5 || lati > 20) return QString();
-    return QString::fromLatin1(names[lati - 5]);
+QString boxName(Box b) {
+    static const char *const names[boxCount] = {"txtl", "txtap", "txta", "txtp"};
+    return QString::fromLatin1(names[int(b)]);
+}
+
+int drawSides(Random &random) {
+    return int(std::floor(16.0f * random.rnd())) + fewestSides;
 }
 
 Values fromSide(double fisso, int lati, int side) {
@@ -29,28 +28,18 @@ Values draw(double fisso, int lati, Random &random) {
     return fromSide(fisso, lati, int(std::floor(25.0f * random.rnd() + 5.0f)));
 }
 
-int drawPattern(Random &random) {
-    random.reseed();
-    return int(std::floor(7.0f * random.rnd() + 1.0f));
-}
-
-Pattern pattern(int p) {
-    switch (p) {
-    case 1:
-        return {{"txtl"}, "txtap"};
-    case 2:
-        return {{"txtap"}, "txtl"};
-    case 3:
-        return {{"txtp"}, "txtl"};
-    case 4:
-        return {{"txta", "txtp"}, "txtl"};
-    case 5:
-        return {{"txtap", "txta"}, "txtl"};
-    case 6:
-        return {{"txtl", "txta"}, "txtap"};
-    default:
-        return {{"txtap", "txtp"}, "txtl"};
+Measure expected(const Values &v, Box b) {
+    switch (b) {
+    case Box::Side:
+        return Measure::singlePrecision(v.risl);
+    case Box::Apothem:
+        return Measure::doublePrecision(v.risap);
+    case Box::Area:
+        return Measure::doublePrecision(v.risa);
+    case Box::Perimeter:
+        break;
     }
+    return Measure::singlePrecision(v.risp);
 }
 
-} // namespace polygons
+} // namespace polygon

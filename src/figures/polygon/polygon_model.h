@@ -1,14 +1,25 @@
 #pragma once
 
+#include "core/numbers.h"
+
 #include <QString>
-#include <QStringList>
 
 class Random;
 
-namespace polygons {
+// The regular polygon's values and their draws.
+namespace polygon {
 
-// The name shown for a polygon of `lati` sides (5 to 20); empty otherwise.
-QString name(int lati);
+// The answer boxes, in their on-screen order.
+enum class Box { Side, Apothem, Area, Perimeter };
+inline constexpr int boxCount = 4;
+// The object name of a box's control ("txtl"): the history and the steps know the box by it.
+QString boxName(Box b);
+
+inline constexpr int fewestSides = 5;
+inline constexpr int mostSides = 20;
+
+// visualizza's draw of the number of sides: floor(16 rnd) + 5.
+int drawSides(Random &random);
 
 // One exercise's values, from the fixed number measured on the drawing.
 struct Values {
@@ -21,13 +32,8 @@ Values fromSide(double fisso, int lati, int side);
 // crea's draw of the side: floor(25 rnd + 5).
 Values draw(double fisso, int lati, Random &random);
 
-// mostra's pattern: which boxes are given, and the blank box that takes the focus.
-struct Pattern {
-    QStringList given;
-    QString focus;
-};
-// p = floor(7 rnd + 1), after a reseed.
-int drawPattern(Random &random);
-Pattern pattern(int p);
+// The expected value of a box: side and perimeter in single precision, apothem and area
+// in double.
+Measure expected(const Values &v, Box b);
 
-} // namespace polygons
+} // namespace polygon

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace polygons {
+namespace polygon {
 
 namespace {
 
@@ -13,10 +13,10 @@ class Formulas {
 public:
     static QList<steps::Step> build(const steps::Exercise &exercise, int lati, double fisso) {
         steps::Solver s(exercise);
-        s.name(tr("l"), QStringLiteral("txtl"));
-        s.name(tr("a"), QStringLiteral("txtap"));
-        s.name(tr("A"), QStringLiteral("txta"));
-        s.name(tr("P"), QStringLiteral("txtp"));
+        s.name(tr("l"), boxName(Box::Side));
+        s.name(tr("a"), boxName(Box::Apothem));
+        s.name(tr("A"), boxName(Box::Area));
+        s.name(tr("P"), boxName(Box::Perimeter));
         // The number of sides and the fixed number stand in the formulas as the screen shows them.
         const QString n = QString::number(lati);
         const QString f = steps::numberText(fisso);
@@ -37,4 +37,4 @@ QList<steps::Step> workedSteps(const steps::Exercise &exercise, int lati, double
     return Formulas::build(exercise, lati, fisso);
 }
 
-} // namespace polygons
+} // namespace polygon

@@ -1,17 +1,17 @@
 #include "frmquadrilateri.h"
 
-#include "ui/designscale.h"
 #include "core/random.h"
-#include "ui/surface.h"
-#include "ui/design.h"
 #include "quadrilateral_drawing.h"
 #include "quadrilateral_patterns.h"
 #include "quadrilateral_steps.h"
+#include "ui/design.h"
+#include "ui/designscale.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace quad;
+using namespace quadrilateral;
 
 namespace {
 
@@ -30,55 +30,72 @@ QRect px(QRect tw) {
 
 } // namespace
 
+QString FrmQuadrilateri::kindName(Tipo tipo) {
+    switch (tipo) {
+    case Quadrato:
+        return tr("Quadrato");
+    case Rettangolo:
+        return tr("Rettangolo");
+    case Parallelogramma:
+        return tr("Parallelogramma");
+    case Rombo:
+        return tr("Rombo");
+    case TrIsoscele:
+        return tr("Trapezio isoscele");
+    case TrScaleno:
+        return tr("Trapezio scaleno");
+    case TrRettangolo:
+        break;
+    }
+    return tr("Trapezio rettangolo");
+}
+
+std::array<QString, boxCount> FrmQuadrilateri::captions(Tipo tipo) {
+    // The sides' captions by kind; the height's box asks for the square's side.
+    struct Sides {
+        const char *ab, *bc, *cd, *da, *h;
+    };
+    // clang-format off
+    static const Sides square        = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD"),               QT_TR_NOOP("DA"),           QT_TR_NOOP("Lato")};
+    static const Sides rectangle     = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
+    static const Sides parallelogram = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
+    static const Sides rhombus       = {QT_TR_NOOP("Lato"),          QT_TR_NOOP("Diagonale maggiore"), QT_TR_NOOP("Diagonale minore"), QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
+    static const Sides trapezoid     = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
+    static const Sides right         = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
+    // clang-format on
+    const Sides &s = tipo == Quadrato          ? square
+                     : tipo == Rettangolo      ? rectangle
+                     : tipo == Parallelogramma ? parallelogram
+                     : tipo == Rombo           ? rhombus
+                     : tipo == TrRettangolo    ? right
+                                               : trapezoid;
+    return {tr(s.ab), tr(s.bc), tr(s.cd), tr(s.da), tr(s.h), tr("Area"), tr("Perimetro")};
+}
+
 FrmQuadrilateri::FrmQuadrilateri()
-    : ExerciseScreen(QStringLiteral("frmquadrilateri"),
-                     ExerciseLayout{QStringLiteral("Label2"), 495, QStringLiteral("Label1"),
-                                    QRect(6720, 4200, 1695, 495), QRect(4920, 4800, 3615, 615),
-                                    QStringLiteral("cmdesci")}) {
-    struct Design {
-        const char *box, *caption, *text;
-        QRect boxAt, captionAt, unitAt;
+    : FigureScreen(QStringLiteral("frmquadrilateri"),
+                   ExerciseLayout{.title = "Label2",
+                                  .titleHeight = 495,
+                                  .frame = "Label1",
+                                  .mainButton = QRect(6720, 4200, 1695, 495),
+                                  .message = QRect(4920, 4800, 3615, 615),
+                                  .backButton = "cmdesci"}) {
+    // clang-format off
+    static const AnswerBox<Box> answers[] = {
+        {.box = AB, .boxRect = {4920, 1800, 1095, 375}, .caption = "lblab", .captionText = QT_TR_NOOP("AB"),        .captionRect = {4920, 1560, 1455, 255}, .unitRect = {6120, 1920, 495, 255}},
+        {.box = BC, .boxRect = {4920, 2640, 1095, 375}, .caption = "lblbc", .captionText = QT_TR_NOOP("BC"),        .captionRect = lblbcOneLine,            .unitRect = {6120, 2760, 495, 255}},
+        {.box = CD, .boxRect = {4920, 3480, 1095, 375}, .caption = "lblcd", .captionText = QT_TR_NOOP("CD"),        .captionRect = lblcdOneLine,            .unitRect = {6120, 3600, 495, 255}},
+        {.box = DA, .boxRect = {4920, 4320, 1095, 375}, .caption = "lblda", .captionText = QT_TR_NOOP("DA"),        .captionRect = {4920, 4080, 1455, 255}, .unitRect = {6120, 4440, 495, 255}},
+        {.box = H,  .boxRect = {6720, 1800, 1095, 375}, .caption = "lblh",  .captionText = QT_TR_NOOP("Altezza"),   .captionRect = {6720, 1560, 1095, 255}, .unitRect = {7920, 1920, 495, 255}},
+        {.box = A,  .boxRect = {6720, 2640, 1095, 375}, .caption = "lbla",  .captionText = QT_TR_NOOP("Area"),      .captionRect = {6720, 2400, 1095, 255}, .unitRect = {7920, 2760, 615, 255}},
+        {.box = P,  .boxRect = {6720, 3480, 1095, 375}, .caption = "lblp",  .captionText = QT_TR_NOOP("Perimetro"), .captionRect = {6720, 3240, 1095, 255}, .unitRect = {7920, 3600, 495, 255}},
     };
-    const Design design[boxCount] = {
-        {"txtab",
-         "lblab",
-         "AB",
-         {4920, 1800, 1095, 375},
-         {4920, 1560, 1455, 255},
-         {6120, 1920, 495, 255}},
-        {"txtbc", "lblbc", "BC", {4920, 2640, 1095, 375}, lblbcOneLine, {6120, 2760, 495, 255}},
-        {"txtcd", "lblcd", "CD", {4920, 3480, 1095, 375}, lblcdOneLine, {6120, 3600, 495, 255}},
-        {"txtda",
-         "lblda",
-         "DA",
-         {4920, 4320, 1095, 375},
-         {4920, 4080, 1455, 255},
-         {6120, 4440, 495, 255}},
-        {"txth",
-         "lblh",
-         "Altezza",
-         {6720, 1800, 1095, 375},
-         {6720, 1560, 1095, 255},
-         {7920, 1920, 495, 255}},
-        {"txta",
-         "lbla",
-         "Area",
-         {6720, 2640, 1095, 375},
-         {6720, 2400, 1095, 255},
-         {7920, 2760, 615, 255}},
-        {"txtp",
-         "lblp",
-         "Perimetro",
-         {6720, 3480, 1095, 375},
-         {6720, 3240, 1095, 255},
-         {7920, 3600, 495, 255}},
-    };
-    for (const Design &d : design)
-        addAnswer(QString::fromLatin1(d.box), d.boxAt, QString::fromLatin1(d.caption),
-                  QString::fromLatin1(d.text), d.captionAt, d.unitAt);
-    setOrders({"txta", "txtp", "txth", "txtda", "txtcd", "txtbc", "txtab"},
-              {"txtab", "txtbc", "txtcd", "txtda", "txth", "txta", "txtp"}, QStringLiteral("txtab"),
-              QStringLiteral("txta"));
+    // clang-format on
+    addAnswers(answers);
+    setOrders({.check = {A, P, H, DA, CD, BC, AB},
+               .reveal = {AB, BC, CD, DA, H, A, P},
+               .gate = AB,
+               .area = A});
 
     const QColor blue = design::bgr(0xFF0000);
     const char *const sideNames[] = {"lnab", "lnbc", "lncd", "lnda"};
@@ -91,22 +108,24 @@ FrmQuadrilateri::FrmQuadrilateri()
         vertexLetters_[i] = pct()->addLabel(QStringLiteral("lbl(%1)").arg(i + 1),
                                             QString::fromLatin1(vertexNames[i]), letterWidth,
                                             letterHeight, design::sans(9.75, true));
+    static const char *const markerTexts[markerCount] = {
+        QT_TR_NOOP("h"), QT_TR_NOOP("b"), QT_TR_NOOP("B"), QT_TR_NOOP("d"), QT_TR_NOOP("D")};
     for (int m = 0; m < markerCount; ++m)
-        markers_[m] = pct()->addLabel(markerName(Marker(m)), markerText(Marker(m)), letterWidth,
+        markers_[m] = pct()->addLabel(markerName(Marker(m)), tr(markerTexts[m]), letterWidth,
                                       letterHeight, design::sans(9.75));
     finishLayout();
 }
 
 void FrmQuadrilateri::beforeBuild() {
     // The rhombus' two-line captions last until the next figure.
-    setCaptionPlace(QStringLiteral("txtbc"), lblbcOneLine, Qt::AlignTop);
-    setCaptionPlace(QStringLiteral("txtcd"), lblcdOneLine, Qt::AlignTop);
+    setCaptionPlace(BC, lblbcOneLine, Qt::AlignTop);
+    setCaptionPlace(CD, lblcdOneLine, Qt::AlignTop);
 }
 
 // A two-line caption stands on its box's top edge, so that a caption the font fits on
 // one line does not float a line above its box; the box overlaps the label's last pixel,
 // so the text keeps two pixels clear of it.
-void FrmQuadrilateri::setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical) {
+void FrmQuadrilateri::setCaptionPlace(Box box, QRect twipsRect, Qt::Alignment vertical) {
     QLabel *caption = answer(box).caption;
     design::setGeometry(caption, px(twipsRect));
     caption->setAlignment(Qt::AlignLeft | vertical);
@@ -121,7 +140,7 @@ void FrmQuadrilateri::visualizza() {
     // A box that the next kind does not use expects 0.
     figure_ = Figure{};
     for (int b = 0; b < boxCount; ++b)
-        setExpected(boxName(Box(b)), quad::expected(figure_, Box(b)));
+        setExpected(Box(b), quadrilateral::expected(figure_, Box(b)));
     for (QLabel *l : vertexLetters_)
         l->hide();
     for (QLabel *l : markers_)
@@ -137,7 +156,7 @@ void FrmQuadrilateri::visualizza() {
     showFigure();
     mostra(figure_.tipo);
 
-    const Drawing d = quad::layout(figure_, passo_, QSizeF(letterWidth, letterHeight));
+    const Drawing d = quadrilateral::drawing(figure_, passo_, QSizeF(letterWidth, letterHeight));
     for (int i = 0; i < 4; ++i) {
         const QPointF from = d.vertex[i];
         const QPointF to = d.vertex[(i + 1) % 4];
@@ -150,9 +169,9 @@ void FrmQuadrilateri::visualizza() {
 // The kind's own part of the build: expected values, letters, markers, captions and boxes.
 void FrmQuadrilateri::showFigure() {
     for (int b = 0; b < boxCount; ++b)
-        setExpected(boxName(Box(b)), quad::expected(figure_, Box(b)));
+        setExpected(Box(b), quadrilateral::expected(figure_, Box(b)));
 
-    const Drawing d = quad::layout(figure_, passo_, QSizeF(letterWidth, letterHeight));
+    const Drawing d = quadrilateral::drawing(figure_, passo_, QSizeF(letterWidth, letterHeight));
     for (int i = 0; i < 4; ++i)
         place(vertexLetters_[i], d.vertexLetter[i]);
     if (figure_.linh) {
@@ -170,23 +189,24 @@ void FrmQuadrilateri::showFigure() {
         }
     }
 
-    lbltipo()->setText(figure_.name);
+    lbltipo()->setText(kindName(figure_.tipo));
     describeFigure();
+    const std::array<QString, boxCount> texts = captions(figure_.tipo);
     for (int b = 0; b < boxCount; ++b) {
-        Answer &a = answer(boxName(Box(b)));
-        a.caption->setText(figure_.captions[b]);
-        const bool shown = contains(figure_.shown, Box(b));
+        Answer &a = answer(Box(b));
+        a.caption->setText(texts[b]);
+        const bool shown = figure_.shown.contains(Box(b));
         a.caption->setVisible(shown);
         a.box->setVisible(shown);
     }
     if (figure_.tipo == Rombo) {
-        setCaptionPlace(QStringLiteral("txtbc"), lblbcTwoLines, Qt::AlignBottom);
-        setCaptionPlace(QStringLiteral("txtcd"), lblcdTwoLines, Qt::AlignBottom);
+        setCaptionPlace(BC, lblbcTwoLines, Qt::AlignBottom);
+        setCaptionPlace(CD, lblcdTwoLines, Qt::AlignBottom);
     }
 }
 
 QList<steps::Step> FrmQuadrilateri::workedSteps(const steps::Exercise &exercise) const {
-    return quad::workedSteps(exercise, figure_.tipo);
+    return quadrilateral::workedSteps(exercise, figure_.tipo);
 }
 
 QString FrmQuadrilateri::rulesPage() const {
@@ -208,7 +228,7 @@ QString FrmQuadrilateri::rulesPage() const {
 }
 
 void FrmQuadrilateri::describeFigure() {
-    const QString figure = tr("%1 ABCD").arg(figure_.name);
+    const QString figure = tr("%1 ABCD").arg(kindName(figure_.tipo));
     const bool trapezoid = figure_.tipo >= TrIsoscele;
     const QString meaning[markerCount] = {
         tr("altezza h"), trapezoid ? tr("base minore b") : tr("base b"), tr("base maggiore B"),
@@ -223,19 +243,16 @@ void FrmQuadrilateri::mostra(Tipo tipo) {
     caso_ = drawCaso(programRandom(), tipo);
     setPattern(int(caso_));
     const Plan p = plan(figure_, caso_);
-    QStringList given;
-    for (int b = 0; b < boxCount; ++b)
-        if (contains(p.given, Box(b))) given.append(boxName(Box(b)));
-    showGiven(given);
+    showGiven(p.given);
     if (tipo == TrRettangolo) {
         // The right trapezoid's height is its side DA.
-        Answer &h = answer(QStringLiteral("txth"));
+        Answer &h = answer(H);
         h.box->hide();
         h.caption->hide();
     }
-    focusBox(boxName(p.focus));
+    focusBox(p.focus);
     setUnits(10);
-    const BoxSet noUnit = withoutUnit(tipo);
+    const Boxes noUnit = withoutUnit(tipo);
     for (int b = 0; b < boxCount; ++b)
-        if (contains(noUnit, Box(b))) setUnit(answer(boxName(Box(b))), QString());
+        if (noUnit.contains(Box(b))) setUnit(answer(Box(b)), QString());
 }

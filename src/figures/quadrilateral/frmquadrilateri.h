@@ -10,7 +10,7 @@ class SurfaceLine;
 
 // The quadrilateral exercise: square, rectangle, parallelogram, rhombus and three
 // trapezoids, seven answer boxes of which each kind shows its own.
-class FrmQuadrilateri : public ExerciseScreen {
+class FrmQuadrilateri : public FigureScreen<quadrilateral::Box> {
     Q_OBJECT
 public:
     FrmQuadrilateri();
@@ -18,11 +18,16 @@ public:
     // A new exercise: a kind drawn at random, its figure, then mostra.
     void visualizza();
     // The pattern of given and blank boxes, the focus and the units.
-    void mostra(quad::Tipo tipo);
+    void mostra(quadrilateral::Tipo tipo);
 
     // The figure and pattern on show, for tests and the gallery.
-    const quad::Figure &figure() const { return figure_; }
+    const quadrilateral::Figure &figure() const { return figure_; }
     int caso() const { return caso_; }
+
+    // The name shown for a kind of quadrilateral.
+    static QString kindName(quadrilateral::Tipo tipo);
+    // The captions of the seven boxes for a kind.
+    static std::array<QString, quadrilateral::boxCount> captions(quadrilateral::Tipo tipo);
 
 protected:
     void buildNext() override { visualizza(); }
@@ -35,14 +40,14 @@ private:
     // Names the figure on show for screen readers, with the letters that mark it.
     void describeFigure();
     void place(QLabel *label, QPointF topLeft);
-    void setCaptionPlace(const QString &box, QRect twipsRect, Qt::Alignment vertical);
+    void setCaptionPlace(quadrilateral::Box box, QRect twipsRect, Qt::Alignment vertical);
 
-    quad::Figure figure_;
+    quadrilateral::Figure figure_;
     int caso_ = 0;
     double passo_ = 0;
     std::array<SurfaceLine *, 4> sides_{};
     SurfaceLine *linh_;
     SurfaceLine *lind_;
     std::array<QLabel *, 4> vertexLetters_{};
-    std::array<QLabel *, quad::markerCount> markers_{};
+    std::array<QLabel *, quadrilateral::markerCount> markers_{};
 };

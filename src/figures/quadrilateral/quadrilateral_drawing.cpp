@@ -1,8 +1,8 @@
 #include "quadrilateral_drawing.h"
 
-namespace quad {
+namespace quadrilateral {
 
-Drawing layout(const Figure &f, double passo, QSizeF letter) {
+Drawing drawing(const Figure &f, double passo, QSizeF letter) {
     Drawing d;
     for (int i = 0; i < 4; ++i)
         d.vertex[i] = f.grid[i] * passo;
@@ -49,4 +49,4 @@ Drawing layout(const Figure &f, double passo, QSizeF letter) {
     return d;
 }
 
-} // namespace quad
+} // namespace quadrilateral

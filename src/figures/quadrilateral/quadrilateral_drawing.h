@@ -6,7 +6,7 @@
 #include <QSizeF>
 
 // Where a figure stands on the drawing surface, in twips from its top left corner.
-namespace quad {
+namespace quadrilateral {
 
 struct Drawing {
     std::array<QPointF, 4> vertex;           // A, B, C, D
@@ -19,6 +19,6 @@ struct Drawing {
 // `passo` is the grid step (a tenth of the surface's width); `letter` the size of every
 // letter label. Vertex letters stand off the corners; the rhombus sets its own around
 // its points.
-Drawing layout(const Figure &f, double passo, QSizeF letter);
+Drawing drawing(const Figure &f, double passo, QSizeF letter);
 
-} // namespace quad
+} // namespace quadrilateral

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-namespace quad {
+namespace quadrilateral {
 
 namespace {
 
@@ -36,14 +36,6 @@ std::array<QPointF, 4> grid(QPointF a, QPointF b, QPointF c, QPointF d) {
 
 constexpr unsigned bit(Marker m) {
     return 1u << m;
-}
-
-// Captions shared by every kind: height, area, perimeter.
-std::array<QString, boxCount> captions(const char *ab, const char *bc, const char *cd,
-                                       const char *da, const char *h = "Altezza") {
-    return {QString::fromUtf8(ab),      QString::fromUtf8(bc), QString::fromUtf8(cd),
-            QString::fromUtf8(da),      QString::fromUtf8(h),  QStringLiteral("Area"),
-            QStringLiteral("Perimetro")};
 }
 
 bool sidesClose(double ab, double bc, double cd, double da) {
@@ -110,13 +102,8 @@ QString markerName(Marker m) {
     return QString::fromLatin1(names[m]);
 }
 
-QString markerText(Marker m) {
-    static const char *const texts[] = {"h", "b", "B", "d", "D"};
-    return QString::fromLatin1(texts[m]);
-}
-
 Measure expected(const Figure &f, Box b) {
-    return b == P ? Measure::single(f.ris[P]) : Measure::twice(f.ris[b]);
+    return b == P ? Measure::singlePrecision(f.ris[P]) : Measure::doublePrecision(f.ris[b]);
 }
 
 Figure quadrato(Random &random) {
@@ -124,13 +111,11 @@ Figure quadrato(Random &random) {
     const double s = measure(random, 1, 2);
     Figure f;
     f.tipo = Quadrato;
-    f.name = QStringLiteral("Quadrato");
     f.ris[H] = s;
     f.ris[A] = s * s;
     f.ris[P] = 4 * s;
     f.grid = grid({2, 2}, {8, 2}, {8, 8}, {2, 8});
-    f.captions = captions("AB", "BC", "CD", "DA", "Lato");
-    f.shown = boxes({H, A, P}); // the side is asked in the height's box
+    f.shown = Boxes({H, A, P}); // the side is asked in the height's box
     return f;
 }
 
@@ -151,7 +136,6 @@ Figure rettangolo(Random &random) {
     } while (bc == ab);
     Figure f;
     f.tipo = Rettangolo;
-    f.name = QStringLiteral("Rettangolo");
     f.ris[AB] = ab;
     f.ris[BC] = bc;
     f.ris[CD] = ab;
@@ -159,8 +143,7 @@ Figure rettangolo(Random &random) {
     f.ris[A] = bc * ab;
     f.ris[P] = 2 * bc + 2 * ab;
     f.grid = ab < bc ? retalto() : retbasso();
-    f.captions = captions("AB", "BC", "CD (base)", "DA (altezza)");
-    f.shown = allBoxes & ~boxes({H}); // the side DA is the height
+    f.shown = allBoxes - Boxes({H}); // the side DA is the height
     f.markers = bit(Alt) | bit(Base);
     return f;
 }
@@ -176,10 +159,8 @@ Figure parallelogramma(Random &random) {
     } while (!(ab > bc && bc > h));
     Figure f;
     f.tipo = Parallelogramma;
-    f.name = QStringLiteral("Parallelogramma");
     f.ris = {ab, bc, ab, bc, h, h * ab, 2 * bc + 2 * ab};
     f.grid = grid({2, 4}, {9, 4}, {8, 8}, {1, 8});
-    f.captions = captions("AB", "BC", "CD (base)", "DA");
     f.shown = allBoxes;
     f.linh = true;
     f.markers = bit(Alt) | bit(Base);
@@ -196,15 +177,13 @@ Figure rombo(Random &random) {
         roundHalfEven(std::sqrt((minor / 2) * (minor / 2) + (major / 2) * (major / 2)), n);
     Figure f;
     f.tipo = Rombo;
-    f.name = QStringLiteral("Rombo");
     f.ris[AB] = side;
     f.ris[BC] = major;
     f.ris[CD] = minor;
     f.ris[A] = (minor * major) / 2;
     f.ris[P] = 4 * side;
     f.grid = grid({5, 1}, {7, 5}, {5, 9}, {3, 5});
-    f.captions = captions("Lato", "Diagonale maggiore", "Diagonale minore", "DA");
-    f.shown = boxes({AB, BC, CD, A, P});
+    f.shown = Boxes({AB, BC, CD, A, P});
     f.linh = true;
     f.lind = true;
     f.markers = bit(DiagMin) | bit(DiagMag);
@@ -223,18 +202,14 @@ Figure trapezio(Random &random) {
     f.ris = {t.ab, t.bc, t.cd, t.da, t.h, (t.h * (t.cd + t.ab)) / 2, t.ab + t.bc + t.da + t.cd};
     if (v == 1) {
         f.tipo = TrIsoscele;
-        f.name = QStringLiteral("Trapezio isoscele");
         f.grid = grid({3, 3}, {7, 3}, {9, 8}, {1, 8});
     } else if (v == 2) {
         f.tipo = TrRettangolo;
-        f.name = QStringLiteral("Trapezio rettangolo");
         f.grid = grid({1, 3}, {7, 3}, {9, 8}, {1, 8});
     } else {
         f.tipo = TrScaleno;
-        f.name = QStringLiteral("Trapezio scaleno");
         f.grid = grid({2, 3}, {6, 3}, {9, 8}, {1, 8});
     }
-    f.captions = captions("AB (base min)", "BC", "CD (base mag)", v == 2 ? "DA (altezza)" : "DA");
     f.shown = allBoxes; // mostra hides the right trapezoid's height
     f.linh = v != 2;    // the right trapezoid's height is its side DA
     f.markers = bit(Alt) | bit(Base) | bit(BaseMag);
@@ -256,4 +231,4 @@ Figure drawFigure(Random &random) {
     }
 }
 
-} // namespace quad
+} // namespace quadrilateral

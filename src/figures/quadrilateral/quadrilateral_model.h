@@ -1,38 +1,29 @@
 #pragma once
 
+#include "core/boxes.h"
 #include "core/numbers.h"
 
 #include <QPointF>
 #include <QString>
 #include <array>
-#include <initializer_list>
 
 class Random;
 
 // The five quadrilaterals: their draws, their expected values and how they are laid out.
 // Every measure is drawn and every result computed in double precision, so each
 // expected value prints as its exact decimal result (a square of side 8.1 has area 65.61).
-namespace quad {
+namespace quadrilateral {
 
-// The seven answer boxes, in their on-screen order.
+// The seven answer boxes, in their on-screen order: the four sides, the height, the area
+// and the perimeter. The boxes index the values of a figure, hence a plain enum.
 enum Box : int { AB, BC, CD, DA, H, A, P };
 inline constexpr int boxCount = 7;
+using Boxes = BoxSet<Box>;
+inline constexpr Boxes allBoxes = Boxes::first(boxCount);
 
-// A set of boxes, one bit per Box.
-using BoxSet = unsigned;
-constexpr BoxSet boxes(std::initializer_list<Box> list) {
-    BoxSet set = 0;
-    for (Box b : list)
-        set |= 1u << b;
-    return set;
-}
-constexpr bool contains(BoxSet set, Box b) {
-    return (set >> b) & 1u;
-}
-inline constexpr BoxSet allBoxes = (1u << boxCount) - 1;
-
-// The box's control name ("txtab") and its short name in the pattern table ("AB", "h").
+// The object name of a box's control ("txtab"): the history and the steps know the box by it.
 QString boxName(Box b);
+// The box's short name in the pattern tables ("AB", "h").
 QString shortName(Box b);
 
 // The kind code handed to mostra.
@@ -50,15 +41,12 @@ enum Tipo : int {
 enum Marker : int { Alt, Base, BaseMag, DiagMin, DiagMag };
 inline constexpr int markerCount = 5;
 QString markerName(Marker m); // "lblalt", "lblb", "lblbg", "lbldp", "lbldg"
-QString markerText(Marker m); // "h", "b", "B", "d", "D"
 
 // One figure as its kind procedure leaves it, before mostra.
 struct Figure {
     Tipo tipo = Quadrato;
-    QString name; // the caption of lbltipo
     std::array<double, boxCount> ris{};
-    std::array<QString, boxCount> captions;
-    BoxSet shown = 0;            // boxes shown together with their captions
+    Boxes shown;                 // boxes shown together with their captions
     std::array<QPointF, 4> grid; // A, B, C, D in multiples of passo
     bool linh = false;           // the dashed height, or the rhombus' major diagonal
     bool lind = false;           // the rhombus' minor diagonal
@@ -83,4 +71,4 @@ std::array<QPointF, 4> retbasso();
 // The kind drawn by visualizza: floor(5 rnd) + 1, then its procedure.
 Figure drawFigure(Random &random);
 
-} // namespace quad
+} // namespace quadrilateral

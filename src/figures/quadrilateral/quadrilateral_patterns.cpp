@@ -4,47 +4,47 @@
 
 #include <cmath>
 
-namespace quad {
+namespace quadrilateral {
 
 namespace {
 
 // The 34 patterns: the boxes each one empties. Patterns 15 and 16 are the same, so
 // the parallelogram gives BC, CD and the area twice as often as its other patterns.
-constexpr BoxSet table[casoCount] = {
-    boxes({AB, BC, CD, DA, A, P}), // 1  square: side
-    boxes({AB, BC, CD, DA, H, A}), // 2  square: perimeter
-    boxes({AB, BC, CD, DA, H}),    // 3  square: area, perimeter
-    boxes({CD, DA, H, A, P}),      // 4  rectangle
-    boxes({AB, BC, H, A, P}),      // 5
-    boxes({AB, DA, H, A, P}),      // 6
-    boxes({BC, CD, H, A, P}),      // 7
-    boxes({BC, CD, DA, H, P}),     // 8
-    boxes({AB, BC, CD, H, P}),     // 9
-    boxes({AB, CD, DA, H, P}),     // 10
-    boxes({AB, BC, DA, H, A}),     // 11
-    boxes({AB, CD, DA, H, A}),     // 12
-    boxes({CD, DA, A, P}),         // 13 parallelogram
-    boxes({AB, BC, CD, P}),        // 14
-    boxes({AB, DA, H, P}),         // 15
-    boxes({AB, DA, H, P}),         // 16
-    boxes({AB, BC, CD, DA}),       // 17
-    boxes({BC, CD, DA, H}),        // 18
-    boxes({DA, H, A, P}),          // 19 rhombus
-    boxes({CD, DA, H, P}),         // 20
-    boxes({BC, DA, H, P}),         // 21
-    boxes({AB, DA, H, A}),         // 22
-    boxes({AB, CD, DA, H}),        // 23
-    boxes({AB, BC, DA, H}),        // 24
-    boxes({A, P}),                 // 25 isosceles or scalene trapezoid
-    boxes({AB, DA}),               // 26
-    boxes({CD, P}),                // 27
-    boxes({BC, A}),                // 28
-    boxes({DA, H}),                // 29
-    boxes({CD, A}),                // 30
-    boxes({H, A, P}),              // 31 right trapezoid
-    boxes({AB, BC, H}),            // 32
-    boxes({CD, H, P}),             // 33
-    boxes({AB, H, A}),             // 34
+constexpr Boxes table[casoCount] = {
+    Boxes({AB, BC, CD, DA, A, P}), // 1  square: side
+    Boxes({AB, BC, CD, DA, H, A}), // 2  square: perimeter
+    Boxes({AB, BC, CD, DA, H}),    // 3  square: area, perimeter
+    Boxes({CD, DA, H, A, P}),      // 4  rectangle
+    Boxes({AB, BC, H, A, P}),      // 5
+    Boxes({AB, DA, H, A, P}),      // 6
+    Boxes({BC, CD, H, A, P}),      // 7
+    Boxes({BC, CD, DA, H, P}),     // 8
+    Boxes({AB, BC, CD, H, P}),     // 9
+    Boxes({AB, CD, DA, H, P}),     // 10
+    Boxes({AB, BC, DA, H, A}),     // 11
+    Boxes({AB, CD, DA, H, A}),     // 12
+    Boxes({CD, DA, A, P}),         // 13 parallelogram
+    Boxes({AB, BC, CD, P}),        // 14
+    Boxes({AB, DA, H, P}),         // 15
+    Boxes({AB, DA, H, P}),         // 16
+    Boxes({AB, BC, CD, DA}),       // 17
+    Boxes({BC, CD, DA, H}),        // 18
+    Boxes({DA, H, A, P}),          // 19 rhombus
+    Boxes({CD, DA, H, P}),         // 20
+    Boxes({BC, DA, H, P}),         // 21
+    Boxes({AB, DA, H, A}),         // 22
+    Boxes({AB, CD, DA, H}),        // 23
+    Boxes({AB, BC, DA, H}),        // 24
+    Boxes({A, P}),                 // 25 isosceles or scalene trapezoid
+    Boxes({AB, DA}),               // 26
+    Boxes({CD, P}),                // 27
+    Boxes({BC, A}),                // 28
+    Boxes({DA, H}),                // 29
+    Boxes({CD, A}),                // 30
+    Boxes({H, A, P}),              // 31 right trapezoid
+    Boxes({AB, BC, H}),            // 32
+    Boxes({CD, H, P}),             // 33
+    Boxes({AB, H, A}),             // 34
 };
 
 } // namespace
@@ -74,33 +74,33 @@ int drawCaso(Random &random, Tipo tipo) {
     return int(std::floor(r.count * double(random.rnd()))) + r.first;
 }
 
-BoxSet emptied(int caso) {
+Boxes emptied(int caso) {
     return caso >= 1 && caso <= casoCount ? table[caso - 1] : allBoxes;
 }
 
-BoxSet withoutUnit(Tipo tipo) {
+Boxes withoutUnit(Tipo tipo) {
     switch (tipo) {
     case Quadrato:
-        return boxes({AB, BC, CD, DA});
+        return Boxes({AB, BC, CD, DA});
     case Rettangolo:
-        return boxes({H});
+        return Boxes({H});
     case Rombo:
-        return boxes({DA, H});
+        return Boxes({DA, H});
     case TrRettangolo:
-        return boxes({H});
+        return Boxes({H});
     default:
-        return 0;
+        return {};
     }
 }
 
 Plan plan(const Figure &f, int caso) {
     Plan p;
-    p.shown = f.tipo == TrRettangolo ? f.shown & ~boxes({H}) : f.shown;
-    const BoxSet empty = emptied(caso);
-    p.given = allBoxes & ~empty;
+    p.shown = f.tipo == TrRettangolo ? f.shown - Boxes({H}) : f.shown;
+    const Boxes empty = emptied(caso);
+    p.given = allBoxes - empty;
     p.focus = P;
     for (Box b : {AB, BC, CD, DA, H, A}) {
-        if (contains(p.shown, b) && contains(empty, b)) {
+        if (p.shown.contains(b) && empty.contains(b)) {
             p.focus = b;
             break;
         }
@@ -108,4 +108,4 @@ Plan plan(const Figure &f, int caso) {
     return p;
 }
 
-} // namespace quad
+} // namespace quadrilateral

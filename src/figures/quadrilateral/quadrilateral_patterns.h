@@ -6,7 +6,7 @@ class Random;
 
 // mostra's choices: which boxes a pattern empties, where the focus goes and which
 // unit labels stay empty.
-namespace quad {
+namespace quadrilateral {
 
 inline constexpr int casoCount = 34;
 
@@ -21,17 +21,17 @@ CasoRange casoRange(Tipo tipo);
 int drawCaso(Random &random, Tipo tipo);
 
 // The boxes pattern `caso` (1..34) empties, hidden ones included.
-BoxSet emptied(int caso);
+Boxes emptied(int caso);
 
 // The boxes whose unit label mostra empties, as the kind hides them.
-BoxSet withoutUnit(Tipo tipo);
+Boxes withoutUnit(Tipo tipo);
 
 // What mostra does for one figure and one pattern.
 struct Plan {
-    BoxSet shown; // after the right trapezoid's height is hidden
-    BoxSet given; // boxes that show their value
-    Box focus;    // the first shown, empty box among AB .. A, else P
+    Boxes shown; // after the right trapezoid's height is hidden
+    Boxes given; // boxes that show their value
+    Box focus;   // the first shown, empty box among AB .. A, else P
 };
 Plan plan(const Figure &f, int caso);
 
-} // namespace quad
+} // namespace quadrilateral

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace quad {
+namespace quadrilateral {
 
 namespace {
 
@@ -97,8 +97,8 @@ private:
         // The sum of the bases, found on the way from the area to a base.
         const QString sum = QStringLiteral("B+b");
         s.name(tr("( B + b )"), sum);
-        s.addValue(sum, Measure::twice(exercise.values.value(boxName(AB)).value +
-                                       exercise.values.value(boxName(CD)).value));
+        s.addValue(sum, Measure::doublePrecision(exercise.values.value(boxName(AB)).value +
+                                                 exercise.values.value(boxName(CD)).value));
         if (tipo == TrIsoscele) {
             // Its oblique sides are equal.
             s.rule(tr("DA"), tr("{BC}"));
@@ -123,4 +123,4 @@ QList<steps::Step> workedSteps(const steps::Exercise &exercise, Tipo tipo) {
     return Formulas::build(exercise, tipo);
 }
 
-} // namespace quad
+} // namespace quadrilateral

@@ -3,10 +3,10 @@
 #include "core/steps.h"
 #include "quadrilateral_model.h"
 
-namespace quad {
+namespace quadrilateral {
 
 // How the blank values of a quadrilateral exercise follow from the given ones, with the
 // formulas of the kind's rules page.
 QList<steps::Step> workedSteps(const steps::Exercise &exercise, Tipo tipo);
 
-} // namespace quad
+} // namespace quadrilateral

@@ -1,43 +1,61 @@
 #include "frmtriangoli.h"
 
 #include "core/random.h"
-#include "ui/surface.h"
-#include "ui/design.h"
 #include "triangle_drawing.h"
 #include "triangle_patterns.h"
 #include "triangle_steps.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
+
+using triangle::Box;
+using triangle::Kind;
 
 namespace {
 constexpr int letterWidth = design::letterWidthTwips;
 constexpr int letterHeight = design::letterHeightTwips;
 } // namespace
 
+QString FrmTriangoli::kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Equilatero:
+        return tr("Triangolo equilatero");
+    case Kind::Isoscele:
+        return tr("Triangolo isoscele");
+    case Kind::Rettangolo:
+        return tr("Triangolo rettangolo");
+    case Kind::Scaleno:
+        break;
+    }
+    return tr("Triangolo scaleno");
+}
+
 FrmTriangoli::FrmTriangoli()
-    : ExerciseScreen(QStringLiteral("frmtriangoli"),
-                     ExerciseLayout{QStringLiteral("Label2"), 855, QStringLiteral("Label1"),
-                                    QRect(5520, 4080, 2055, 495), QRect(4920, 4680, 3615, 615),
-                                    QStringLiteral("cmdesci")}) {
-    addAnswer(QStringLiteral("txtab"), QRect(4920, 1560, 1095, 420), QStringLiteral("Label4"),
-              QStringLiteral("AB"), QRect(4920, 1320, 1095, 255), QRect(6120, 1680, 495, 255));
-    addAnswer(QStringLiteral("txtbc"), QRect(4920, 2400, 1095, 375), QStringLiteral("Label5"),
-              QStringLiteral("BC (base)"), QRect(4920, 2160, 1095, 255),
-              QRect(6120, 2520, 495, 255));
-    addAnswer(QStringLiteral("txtca"), QRect(4920, 3240, 1095, 375), QStringLiteral("Label6"),
-              QStringLiteral("CA"), QRect(4920, 3000, 1095, 255), QRect(6120, 3360, 495, 255));
-    addAnswer(QStringLiteral("txth"), QRect(6720, 1560, 1095, 375), QStringLiteral("Label7"),
-              QStringLiteral("Altezza:"), QRect(6720, 1320, 1095, 255),
-              QRect(7920, 1680, 615, 255));
-    addAnswer(QStringLiteral("txta"), QRect(6720, 2400, 1095, 375), QStringLiteral("Label8"),
-              QStringLiteral("Area:"), QRect(6720, 2160, 1095, 255), QRect(7920, 2520, 615, 255));
-    addAnswer(QStringLiteral("txtp"), QRect(6720, 3240, 1095, 375), QStringLiteral("Label9"),
-              QStringLiteral("Perimetro:"), QRect(6720, 3000, 1095, 255),
-              QRect(7920, 3360, 615, 255));
+    : FigureScreen(QStringLiteral("frmtriangoli"),
+                   ExerciseLayout{.title = "Label2",
+                                  .titleHeight = 855,
+                                  .frame = "Label1",
+                                  .mainButton = QRect(5520, 4080, 2055, 495),
+                                  .message = QRect(4920, 4680, 3615, 615),
+                                  .backButton = "cmdesci"}) {
+    // clang-format off
+    static const AnswerBox<Box> answers[] = {
+        {.box = Box::AB,        .boxRect = {4920, 1560, 1095, 420}, .caption = "Label4", .captionText = QT_TR_NOOP("AB"),         .captionRect = {4920, 1320, 1095, 255}, .unitRect = {6120, 1680, 495, 255}},
+        {.box = Box::BC,        .boxRect = {4920, 2400, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("BC (base)"),  .captionRect = {4920, 2160, 1095, 255}, .unitRect = {6120, 2520, 495, 255}},
+        {.box = Box::CA,        .boxRect = {4920, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("CA"),         .captionRect = {4920, 3000, 1095, 255}, .unitRect = {6120, 3360, 495, 255}},
+        {.box = Box::Height,    .boxRect = {6720, 1560, 1095, 375}, .caption = "Label7", .captionText = QT_TR_NOOP("Altezza:"),   .captionRect = {6720, 1320, 1095, 255}, .unitRect = {7920, 1680, 615, 255}},
+        {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label8", .captionText = QT_TR_NOOP("Area:"),      .captionRect = {6720, 2160, 1095, 255}, .unitRect = {7920, 2520, 615, 255}},
+        {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label9", .captionText = QT_TR_NOOP("Perimetro:"), .captionRect = {6720, 3000, 1095, 255}, .unitRect = {7920, 3360, 615, 255}},
+    };
+    // clang-format on
+    addAnswers(answers);
+    using enum Box;
     // Checked from the area back to AB, so the focus ends on the first wrong box on screen.
-    setOrders({"txta", "txtp", "txth", "txtca", "txtbc", "txtab"},
-              {"txtab", "txtbc", "txtca", "txth", "txta", "txtp"}, QStringLiteral("txtab"),
-              QStringLiteral("txta"));
+    setOrders({.check = {Area, Perimeter, Height, CA, BC, AB},
+               .reveal = {AB, BC, CA, Height, Area, Perimeter},
+               .gate = AB,
+               .area = Area});
 
     const QColor blue = design::bgr(0xFF0000);
     lnab_ = pct()->addLine(QStringLiteral("lnab"), blue, 3, Qt::SolidLine);
@@ -49,9 +67,9 @@ FrmTriangoli::FrmTriangoli()
         lbl_[i] =
             pct()->addLabel(QStringLiteral("lbl(%1)").arg(i + 1), QString::fromLatin1(letters[i]),
                             letterWidth, letterHeight, design::sans(9.75, true));
-    lblb_ = pct()->addLabel(QStringLiteral("lblb"), QStringLiteral("b"), letterWidth, letterHeight,
+    lblb_ = pct()->addLabel(QStringLiteral("lblb"), tr("b"), letterWidth, letterHeight,
                             design::sans(9.75));
-    lblh_ = pct()->addLabel(QStringLiteral("lblh"), QStringLiteral("h"), letterWidth, letterHeight,
+    lblh_ = pct()->addLabel(QStringLiteral("lblh"), tr("h"), letterWidth, letterHeight,
                             design::sans(9.75));
     finishLayout();
 }
@@ -68,53 +86,47 @@ void FrmTriangoli::visualizza() {
     lnca_->hide();
     pct()->clear();
 
-    const triangles::Triangle t = triangles::generate(programRandom());
+    const triangle::Triangle t = triangle::generate(programRandom());
     kind_ = t.kind;
-    lbltipo()->setText(triangles::kindName(t.kind));
-    const QString figure = tr("%1 ABC").arg(triangles::kindName(t.kind));
+    lbltipo()->setText(kindName(t.kind));
+    const QString figure = tr("%1 ABC").arg(kindName(t.kind));
     describeDrawing(figure, tr("%1, base b, altezza h").arg(figure));
-    layOut(triangles::layoutOf(t));
-    setExpected(QStringLiteral("txtab"), t.risab());
-    setExpected(QStringLiteral("txtbc"), t.risbc());
-    setExpected(QStringLiteral("txtca"), t.risca());
-    setExpected(QStringLiteral("txth"), t.rish());
-    setExpected(QStringLiteral("txta"), t.risa());
-    setExpected(QStringLiteral("txtp"), t.risp());
+    layOut(triangle::layoutOf(t));
+    for (int b = 0; b < triangle::boxCount; ++b)
+        setExpected(Box(b), triangle::expected(t, Box(b)));
     mostra();
     finalLayout();
 }
 
 QList<steps::Step> FrmTriangoli::workedSteps(const steps::Exercise &exercise) const {
-    return triangles::workedSteps(exercise, kind_);
+    return triangle::workedSteps(exercise, kind_);
 }
 
 QString FrmTriangoli::rulesPage() const {
     switch (kind_) {
-    case triangles::Kind::Equilatero:
+    case triangle::Kind::Equilatero:
         return QStringLiteral("frmregequilatero");
-    case triangles::Kind::Isoscele:
+    case triangle::Kind::Isoscele:
         return QStringLiteral("frmregisoscele");
-    case triangles::Kind::Rettangolo:
+    case triangle::Kind::Rettangolo:
         // The page that shows the right angle; its sides add up as on the scalene page.
         return QStringLiteral("frmregangoli");
-    case triangles::Kind::Scaleno:
+    case triangle::Kind::Scaleno:
         break;
     }
     return QStringLiteral("frmregscaleno");
 }
 
 void FrmTriangoli::mostra() {
-    const int number = triangles::drawPattern(programRandom());
+    const int number = triangle::drawPattern(programRandom());
     setPattern(number);
-    const triangles::Pattern p = triangles::pattern(number);
-    showGiven(p.given);
-    focusBox(p.focus);
+    showPattern(triangle::pattern(number));
     setUnits(10);
 }
 
-void FrmTriangoli::layOut(triangles::Layout layout) {
-    figure_ = triangles::figure(layout, pct()->innerWidthTwips(), letterWidth);
-    const triangles::Figure &f = figure_;
+void FrmTriangoli::layOut(triangle::Layout layout) {
+    drawing_ = triangle::drawing(layout, pct()->innerWidthTwips(), letterWidth);
+    const triangle::Drawing &f = drawing_;
     for (int i = 0; i < 3; ++i)
         pct()->placeLabel(lbl_[i], f.letters[i].x(), f.letters[i].y());
     if (f.height) {
@@ -124,7 +136,7 @@ void FrmTriangoli::layOut(triangles::Layout layout) {
 }
 
 void FrmTriangoli::finalLayout() {
-    const triangles::Figure &f = figure_;
+    const triangle::Drawing &f = drawing_;
     lnab_->setPoints(f.a.x(), f.a.y(), f.b.x(), f.b.y());
     lnbc_->setPoints(f.b.x(), f.b.y(), f.c.x(), f.c.y());
     lnca_->setPoints(f.c.x(), f.c.y(), f.a.x(), f.a.y());

@@ -2,18 +2,22 @@
 
 #include "exercise/exercisescreen.h"
 #include "triangle_drawing.h"
+#include "triangle_model.h"
 
 class QLabel;
 class SurfaceLine;
 
 // The triangle exercise: three sides, the height, the area and the perimeter.
-class FrmTriangoli : public ExerciseScreen {
+class FrmTriangoli : public FigureScreen<triangle::Box> {
     Q_OBJECT
 public:
     FrmTriangoli();
 
     void visualizza();
     void mostra();
+
+    // The name shown for a kind of triangle.
+    static QString kindName(triangle::Kind kind);
 
 protected:
     void buildNext() override { visualizza(); }
@@ -22,12 +26,12 @@ protected:
 
 private:
     // Places the vertex letters and, but for the right triangle, the dashed height.
-    void layOut(triangles::Layout layout);
+    void layOut(triangle::Layout layout);
     // Places the sides and the markers "b" and "h", then shows the figure.
     void finalLayout();
 
-    triangles::Figure figure_; // xa ... yc and the markers of the figure on show
-    triangles::Kind kind_ = triangles::Kind::Equilatero;
+    triangle::Drawing drawing_; // xa ... yc and the markers of the figure on show
+    triangle::Kind kind_ = triangle::Kind::Equilatero;
     SurfaceLine *lnab_;
     SurfaceLine *lnbc_;
     SurfaceLine *lnca_;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-namespace triangles {
+namespace triangle {
 
-Figure figure(Layout layout, int width, int letterWidth) {
-    Figure f;
+Drawing drawing(Layout layout, int width, int letterWidth) {
+    Drawing f;
     f.passo = float(width) / 10.0f;
     const double p = f.passo;
     const double w = width;
@@ -60,4 +60,4 @@ Figure figure(Layout layout, int width, int letterWidth) {
     return f;
 }
 
-} // namespace triangles
+} // namespace triangle

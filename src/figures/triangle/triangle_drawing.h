@@ -4,10 +4,11 @@
 
 #include <QPointF>
 
-namespace triangles {
+// Where the triangle, its height and its letters stand on the drawing surface.
+namespace triangle {
 
 // One fixed figure on the drawing surface, in twips from its top-left corner.
-struct Figure {
+struct Drawing {
     float passo = 0;     // the grid step: a tenth of the surface's width
     QPointF a, b, c;     // the vertices (xa, ya) ... (xc, yc)
     QPointF letters[3];  // top-left corners of "A", "B", "C"
@@ -19,6 +20,6 @@ struct Figure {
 
 // The figure of a layout on a surface `width` twips wide; the letters are `letterWidth`
 // wide. The figure never follows the measures: only the layout chooses it.
-Figure figure(Layout layout, int width, int letterWidth);
+Drawing drawing(Layout layout, int width, int letterWidth);
 
-} // namespace triangles
+} // namespace triangle

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace triangles {
+namespace triangle {
 
 namespace {
 
@@ -46,42 +46,51 @@ double side(Random &r, int fractionHundredths) {
 
 } // namespace
 
+QString boxName(Box b) {
+    static const char *const names[boxCount] = {"txtab", "txtbc", "txtca", "txth", "txta", "txtp"};
+    return QString::fromLatin1(names[int(b)]);
+}
+
 Measure Triangle::risab() const {
-    return kind == Kind::Rettangolo ? Measure::twice(ab) : Measure::single(ab);
+    return kind == Kind::Rettangolo ? Measure::doublePrecision(ab) : Measure::singlePrecision(ab);
 }
 
 Measure Triangle::risbc() const {
     // The area's base: held in double precision where the area once lost digits.
-    return kind == Kind::Rettangolo || kind == Kind::Scaleno ? Measure::twice(bc)
-                                                             : Measure::single(bc);
+    return kind == Kind::Rettangolo || kind == Kind::Scaleno ? Measure::doublePrecision(bc)
+                                                             : Measure::singlePrecision(bc);
 }
 
 Measure Triangle::risca() const {
-    return kind == Kind::Equilatero || kind == Kind::Isoscele ? Measure::single(ca)
-                                                              : Measure::twice(ca);
+    return kind == Kind::Equilatero || kind == Kind::Isoscele ? Measure::singlePrecision(ca)
+                                                              : Measure::doublePrecision(ca);
 }
 
 Measure Triangle::rish() const {
-    return Measure::twice(h);
+    return Measure::doublePrecision(h);
 }
 
 Measure Triangle::risp() const {
-    return kind == Kind::Equilatero || kind == Kind::Isoscele ? Measure::single(perimeter)
-                                                              : Measure::twice(perimeter);
+    return kind == Kind::Equilatero || kind == Kind::Isoscele ? Measure::singlePrecision(perimeter)
+                                                              : Measure::doublePrecision(perimeter);
 }
 
-QString kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Equilatero:
-        return QStringLiteral("Triangolo equilatero");
-    case Kind::Isoscele:
-        return QStringLiteral("Triangolo isoscele");
-    case Kind::Rettangolo:
-        return QStringLiteral("Triangolo rettangolo");
-    case Kind::Scaleno:
-        return QStringLiteral("Triangolo scaleno");
+Measure expected(const Triangle &t, Box b) {
+    switch (b) {
+    case Box::AB:
+        return t.risab();
+    case Box::BC:
+        return t.risbc();
+    case Box::CA:
+        return t.risca();
+    case Box::Height:
+        return t.rish();
+    case Box::Area:
+        return t.risa();
+    case Box::Perimeter:
+        break;
     }
-    return {};
+    return t.risp();
 }
 
 Kind drawKind(Random &random) {
@@ -213,4 +222,4 @@ Layout layoutOf(const Triangle &t) {
     return Layout::Equilatero;
 }
 
-} // namespace triangles
+} // namespace triangle

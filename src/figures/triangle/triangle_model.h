@@ -6,7 +6,14 @@
 
 class Random;
 
-namespace triangles {
+// The triangle's values and their draws.
+namespace triangle {
+
+// The answer boxes, in their on-screen order.
+enum class Box { AB, BC, CA, Height, Area, Perimeter };
+inline constexpr int boxCount = 6;
+// The object name of a box's control ("txtbc"): the history and the steps know the box by it.
+QString boxName(Box b);
 
 // The four kinds, numbered as visualizza draws them.
 enum class Kind { Equilatero = 1, Isoscele = 2, Rettangolo = 3, Scaleno = 4 };
@@ -30,12 +37,9 @@ struct Triangle {
     Measure risbc() const;
     Measure risca() const;
     Measure rish() const;
-    Measure risa() const { return Measure::twice(area); }
+    Measure risa() const { return Measure::doublePrecision(area); }
     Measure risp() const;
 };
-
-// The caption of lbltipo for a kind.
-QString kindName(Kind kind);
 
 // floor(4 rnd + 1): each kind with chance 1/4.
 Kind drawKind(Random &random);
@@ -46,6 +50,9 @@ Triangle equilatero(Random &random);
 Triangle isoscele(Random &random);
 Triangle rettangolo(Random &random);
 Triangle scaleno(Random &random);
+
+// The expected value of a box: risab() for AB, and so on.
+Measure expected(const Triangle &t, Box b);
 
 // area = round(BC h / 2, 4), perimeter = round(AB + BC + CA, 2).
 void finish(Triangle &t);
@@ -59,4 +66,4 @@ Layout layoutOf(const Triangle &t);
 // The three-way strict triangle inequality, each sum added in the order written.
 bool inequalityHolds(double ab, double bc, double ca);
 
-} // namespace triangles
+} // namespace triangle

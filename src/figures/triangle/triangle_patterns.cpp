@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace triangles {
+namespace triangle {
 
 int drawPattern(Random &random) {
     random.reseed();
@@ -13,18 +13,19 @@ int drawPattern(Random &random) {
 
 Pattern pattern(int caso) {
     // BC is given in every pattern and exactly two boxes are left blank.
+    using enum Box;
     switch (caso) {
     case 1:
-        return {{"txtab", "txtbc", "txth", "txtp"}, "txtca"};
+        return {{AB, BC, Height, Perimeter}, CA};
     case 2:
-        return {{"txtbc", "txtca", "txth", "txtp"}, "txtab"};
+        return {{BC, CA, Height, Perimeter}, AB};
     case 3:
-        return {{"txtbc", "txtca", "txta", "txtp"}, "txtab"};
+        return {{BC, CA, Area, Perimeter}, AB};
     case 4:
-        return {{"txtab", "txtbc", "txtca", "txta"}, "txth"};
+        return {{AB, BC, CA, Area}, Height};
     default:
-        return {{"txtab", "txtbc", "txtca", "txth"}, "txta"};
+        return {{AB, BC, CA, Height}, Area};
     }
 }
 
-} // namespace triangles
+} // namespace triangle

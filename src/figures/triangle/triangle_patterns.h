@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "core/boxes.h"
+#include "triangle_model.h"
 
 class Random;
 
-namespace triangles {
+// Which boxes a triangle exercise gives, and the blank box that takes the focus.
+namespace triangle {
 
-// Which boxes mostra fills with given values, and the blank box that takes the focus.
-struct Pattern {
-    QStringList given;
-    QString focus;
-};
+using Pattern = BoxPattern<Box>;
 
 // caso = floor(5 rnd + 1), after a reseed: each of the five patterns with chance 1/5.
 int drawPattern(Random &random);
 Pattern pattern(int caso);
 
-} // namespace triangles
+} // namespace triangle

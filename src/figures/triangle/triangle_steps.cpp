@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace triangles {
+namespace triangle {
 
 namespace {
 
@@ -14,13 +14,13 @@ class Formulas {
 public:
     static QList<steps::Step> build(const steps::Exercise &exercise, Kind kind) {
         steps::Solver s(exercise);
-        s.name(tr("AB"), QStringLiteral("txtab"));
-        s.name(tr("BC"), QStringLiteral("txtbc"));
-        s.name(tr("b"), QStringLiteral("txtbc"));
-        s.name(tr("CA"), QStringLiteral("txtca"));
-        s.name(tr("h"), QStringLiteral("txth"));
-        s.name(tr("A"), QStringLiteral("txta"));
-        s.name(tr("P"), QStringLiteral("txtp"));
+        s.name(tr("AB"), boxName(Box::AB));
+        s.name(tr("BC"), boxName(Box::BC));
+        s.name(tr("b"), boxName(Box::BC));
+        s.name(tr("CA"), boxName(Box::CA));
+        s.name(tr("h"), boxName(Box::Height));
+        s.name(tr("A"), boxName(Box::Area));
+        s.name(tr("P"), boxName(Box::Perimeter));
         switch (kind) {
         case Kind::Equilatero:
             s.rule(tr("AB"), tr("{P} : 3"));
@@ -52,4 +52,4 @@ QList<steps::Step> workedSteps(const steps::Exercise &exercise, Kind kind) {
     return Formulas::build(exercise, kind);
 }
 
-} // namespace triangles
+} // namespace triangle

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/boxes.h"
+#include "polygon_model.h"
+
+class Random;
+
+// Which boxes a polygon exercise gives, and the blank box that takes the focus.
+namespace polygon {
+
+using Pattern = BoxPattern<Box>;
+
+// p = floor(7 rnd + 1), after a reseed.
+int drawPattern(Random &random);
+Pattern pattern(int p);
+
+} // namespace polygon
