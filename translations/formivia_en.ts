@@ -78,6 +78,30 @@
         <source>Somma delle basi</source>
         <translation>Sum of the bases</translation>
     </message>
+    <message>
+        <source>Calcola i dati mancanti</source>
+        <translation>Work out the missing values</translation>
+    </message>
+    <message>
+        <source>Mostra le risposte</source>
+        <translation>Show the answers</translation>
+    </message>
+    <message>
+        <source>Torna indietro</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>&amp;Inizia!</source>
+        <translation>&amp;Start!</translation>
+    </message>
+    <message>
+        <source>&amp;Controlla</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Prossimo</source>
+        <translation>&amp;Next</translation>
+    </message>
 </context>
 <context>
     <name>FrmCerchio</name>
@@ -88,6 +112,30 @@
     <message>
         <source>Circonferenza, diametro d, raggio r</source>
         <translation>Circle, diameter d, radius r</translation>
+    </message>
+    <message>
+        <source>Raggio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>Circonferenza:</source>
+        <translation>Circumference:</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
     </message>
 </context>
 <context>
@@ -169,6 +217,90 @@
     <message>
         <source>%1, apotema a</source>
         <translation>%1, apothem a</translation>
+    </message>
+    <message>
+        <source>Pentagono</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>Esagono</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>Ettagono</source>
+        <translation>Heptagon</translation>
+    </message>
+    <message>
+        <source>Ottagono</source>
+        <translation>Octagon</translation>
+    </message>
+    <message>
+        <source>Ennagono</source>
+        <translation>Nonagon</translation>
+    </message>
+    <message>
+        <source>Decagono</source>
+        <translation>Decagon</translation>
+    </message>
+    <message>
+        <source>Endecagono</source>
+        <translation>Hendecagon</translation>
+    </message>
+    <message>
+        <source>Dodecagono</source>
+        <translation>Dodecagon</translation>
+    </message>
+    <message>
+        <source>Tridecagono</source>
+        <translation>Tridecagon</translation>
+    </message>
+    <message>
+        <source>Tetradecagono</source>
+        <translation>Tetradecagon</translation>
+    </message>
+    <message>
+        <source>Pentadecagono</source>
+        <translation>Pentadecagon</translation>
+    </message>
+    <message>
+        <source>Esadecagono</source>
+        <translation>Hexadecagon</translation>
+    </message>
+    <message>
+        <source>Ettadecagono</source>
+        <translation>Heptadecagon</translation>
+    </message>
+    <message>
+        <source>Ottadecagono</source>
+        <translation>Octadecagon</translation>
+    </message>
+    <message>
+        <source>Ennadecagono</source>
+        <translation>Enneadecagon</translation>
+    </message>
+    <message>
+        <source>Icosagono</source>
+        <translation>Icosagon</translation>
+    </message>
+    <message>
+        <source>Lato:</source>
+        <translation>Side:</translation>
+    </message>
+    <message>
+        <source>Apotema:</source>
+        <translation>Apothem:</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>Perimetro:</source>
+        <translation>Perimeter:</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -357,7 +489,7 @@ time</translation>
     </message>
     <message>
         <source>base minore b</source>
-        <translation>shorter base b</translation>
+        <translation>short base b</translation>
     </message>
     <message>
         <source>base b</source>
@@ -365,15 +497,119 @@ time</translation>
     </message>
     <message>
         <source>base maggiore B</source>
-        <translation>longer base B</translation>
+        <translation>long base B</translation>
     </message>
     <message>
         <source>diagonale minore d</source>
-        <translation>shorter diagonal d</translation>
+        <translation>short diagonal d</translation>
     </message>
     <message>
         <source>diagonale maggiore D</source>
-        <translation>longer diagonal D</translation>
+        <translation>long diagonal D</translation>
+    </message>
+    <message>
+        <source>Quadrato</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Parallelogramma</source>
+        <translation>Parallelogram</translation>
+    </message>
+    <message>
+        <source>Rombo</source>
+        <translation>Rhombus</translation>
+    </message>
+    <message>
+        <source>Trapezio isoscele</source>
+        <translation>Isosceles trapezoid</translation>
+    </message>
+    <message>
+        <source>Trapezio scaleno</source>
+        <translation>Scalene trapezoid</translation>
+    </message>
+    <message>
+        <source>Trapezio rettangolo</source>
+        <translation>Right trapezoid</translation>
+    </message>
+    <message>
+        <source>AB</source>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>BC</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>DA</source>
+        <translation>DA</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>CD (base)</source>
+        <translation>CD (base)</translation>
+    </message>
+    <message>
+        <source>DA (altezza)</source>
+        <translation>DA (height)</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Diagonale maggiore</source>
+        <translation>Long diagonal</translation>
+    </message>
+    <message>
+        <source>Diagonale minore</source>
+        <translation>Short diagonal</translation>
+    </message>
+    <message>
+        <source>AB (base min)</source>
+        <translation>AB (short base)</translation>
+    </message>
+    <message>
+        <source>CD (base mag)</source>
+        <translation>CD (long base)</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Perimetro</source>
+        <translation>Perimeter</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -546,6 +782,54 @@ time</translation>
     <message>
         <source>%1, base b, altezza h</source>
         <translation>%1, base b, height h</translation>
+    </message>
+    <message>
+        <source>Triangolo equilatero</source>
+        <translation>Equilateral triangle</translation>
+    </message>
+    <message>
+        <source>Triangolo isoscele</source>
+        <translation>Isosceles triangle</translation>
+    </message>
+    <message>
+        <source>Triangolo rettangolo</source>
+        <translation>Right-angled triangle</translation>
+    </message>
+    <message>
+        <source>Triangolo scaleno</source>
+        <translation>Scalene triangle</translation>
+    </message>
+    <message>
+        <source>AB</source>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>BC (base)</source>
+        <translation>BC (base)</translation>
+    </message>
+    <message>
+        <source>CA</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>Altezza:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>Perimetro:</source>
+        <translation>Perimeter:</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
     </message>
 </context>
 <context>

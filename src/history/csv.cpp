@@ -121,7 +121,8 @@ bool Store::exportCsv(const QString &file, QString *error) {
             const int number = exerciseNumbers.value(exercise, int(exerciseNumbers.size()) + 1);
             exerciseNumbers.insert(exercise, number);
             line.fields << day.toString(QStringLiteral("dd/MM/yyyy")) << local.mid(11)
-                        << figureName(q.value(2).toString()) << q.value(3).toString()
+                        << figureName(q.value(2).toString())
+                        << kindName(q.value(2).toString(), q.value(3).toString())
                         << q.value(4).toString() << q.value(5).toString() << QString::number(number)
                         << q.value(7).toString() << verdictText(q.value(8).toString())
                         << commaDecimal(QString::number(q.value(9).toDouble(), 'f', 1));

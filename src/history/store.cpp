@@ -1,6 +1,7 @@
 #include "store.h"
 
 #include "connection.h"
+#include "figures.h"
 #include "schema.h"
 
 #include <QCoreApplication>
@@ -313,6 +314,8 @@ void Store::removeStaleFresh() {
 qint64 Store::record(const Check &check) {
     if (final_) return -1;
     pending_.append(check);
+    // The kind as the screen showed it, kept in the program's own words.
+    pending_.last().kind = kindSource(check.screen, check.kind);
     if (flush()) return lastId_;
     if (!final_) return 0;
     pending_.clear();
