@@ -356,13 +356,17 @@ QList<std::pair<QString, Walk>> walks() {
     return all;
 }
 
-// Texts that are the same in both languages: names, numbers, symbols, and words English
-// shares with Italian.
+// Texts that are the same in both languages: names, numbers, symbols, units (the exercise's
+// own rules, "q" for square ones included), and words English shares with Italian.
 bool sameInBothLanguages(const QString &text) {
     static const QStringList shared{QStringLiteral("Formivia!"), QStringLiteral("Area:"),
-                                    QStringLiteral("&OK")};
-    if (shared.contains(text)) return true;
-    // No word of four letters or more: letters of a figure, numbers, units, formulas.
+                                    QStringLiteral("Area"),      QStringLiteral("&OK"),
+                                    QStringLiteral("BC (base)"), QStringLiteral("CD (base)")};
+    if (shared.contains(text) || (text.endsWith(u':') && shared.contains(text.chopped(1))))
+        return true;
+    static const QRegularExpression unit(QStringLiteral("^(mm|cm|dm|m|dam|hm|Km)q?$"));
+    if (unit.match(text).hasMatch()) return true;
+    // No word of four letters or more: letters of a figure, numbers, formulas.
     static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"));
     return !word.match(text).hasMatch();
 }
