@@ -127,7 +127,8 @@ private slots:
                                             "--output",   out}
                              << 0 << "Worksheet written to"
                              << QStringList{"Geometry worksheet", "Figures: Triangles, Circle",
-                                            "Exercises: 12", "Solutions", "page 1 of"};
+                                            "Exercises: 12",      "12. Circle",
+                                            "Solutions",          "page 1 of"};
         row("English help") << QStringList{"--lang=en", "--help"} << 0 << "--esercizi <number>"
                             << QStringList();
         row("English complaint") << QStringList{"--esercizi", "0", "--lang", "EN", "--output", out}
