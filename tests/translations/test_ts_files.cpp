@@ -36,7 +36,8 @@ QList<Message> readTs(const QString &path, QString *error) {
         if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            m = Message{context, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes"};
+            m = Message{
+                context, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes"};
         } else if (name == u"source") {
             m.source = xml.readElementText();
         } else if (name == u"translation") {
