@@ -103,13 +103,29 @@ QString unwritable(const QString &path) {
 
 bool wanted(int argc, const char *const *argv) {
     // Qt's own options, which the application takes for itself: with a value, then without.
-    static const QSet<QByteArray> withValue{
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-        "qwindowicon", "icon", "qwindowtitle", "title", "style", "stylesheet", "session", "display",
-        "name", "qmljsdebugger", "fontengine", "visual", "ncols", "cmap", "im", "inputstyle",
-        "dialogs",
-        // the program's language opens the window too
-        "lang"};
+    static const QSet<QByteArray> withValue{"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "geometry",
+                                            "qwindowicon",
+                                            "icon",
+                                            "qwindowtitle",
+                                            "title",
+                                            "style",
+                                            "stylesheet",
+                                            "session",
+                                            "display",
+                                            "name",
+                                            "qmljsdebugger",
+                                            "fontengine",
+                                            "visual",
+                                            "ncols",
+                                            "cmap",
+                                            "im",
+                                            "inputstyle",
+                                            "dialogs"};
     static const QSet<QByteArray> flags{"reverse", "widgetcount", "nograb",
                                         "dograb",  "sync",        "testability"};
     for (int i = 1; i < argc; ++i) {
@@ -119,7 +135,11 @@ bool wanted(int argc, const char *const *argv) {
         a = a.mid(doubleDash ? 2 : 1);
         const qsizetype equals = a.indexOf('=');
         const QByteArray name = equals < 0 ? a : a.left(equals);
-        if (name == "lang" && !doubleDash) return true; // only --lang is ours
+        // The program's language opens the window too; only --lang is ours.
+        if (name == "lang" && doubleDash) {
+            if (equals < 0) ++i; // its value is the next argument
+            continue;
+        }
         if (withValue.contains(name)) {
             if (equals < 0) ++i; // its value is the next argument
         } else if (!flags.contains(name)) {
