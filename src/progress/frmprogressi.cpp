@@ -185,14 +185,15 @@ void FrmProgressi::refresh() {
         b->setVisible(i < review.size());
         if (i >= review.size()) continue;
         const history::ReviewItem &r = review[i];
-        b->setText(r.kind);
+        const QString kind = history::kindName(r.screen, r.kind);
+        b->setText(kind);
         b->setProperty("screen", r.screen);
         const QString detail =
             tr("%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4.")
-                .arg(r.kind, QString::number(r.right), QString::number(r.checks + r.reveals),
+                .arg(kind, QString::number(r.right), QString::number(r.checks + r.reveals),
                      history::figureName(r.screen));
         b->setToolTip(detail);
-        b->setAccessibleName(r.kind);
+        b->setAccessibleName(kind);
         b->setAccessibleDescription(detail);
     }
     lblniente_->setVisible(review.isEmpty());

@@ -19,7 +19,7 @@ FrmCerchio::FrmCerchio()
                                   .mainButton = QRect(5520, 3480, 2055, 495),
                                   .message = QRect(5040, 4200, 3375, 615),
                                   .backButton = "cmdesci"}) {
-    lbltipo()->setText(tr("Circonferenza"));
+    showKind(QT_TR_NOOP("Circonferenza"));
     // clang-format off
     static const AnswerBox<Box> answers[] = {
         {.box = Box::Radius,        .boxRect = {4920, 1800, 1095, 375}, .caption = "Label3", .captionText = QT_TR_NOOP("Raggio:"),        .captionRect = {4920, 1560, 1095, 255}, .unitRect = {6120, 1920, 495, 255}},
