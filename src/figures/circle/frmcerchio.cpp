@@ -39,8 +39,10 @@ FrmCerchio::FrmCerchio()
     cerchio_->setOutline(design::bgr(0xFF0000), 3);
     lind_ = pct()->addLine(QStringLiteral("lind"), Qt::black, 1, Qt::DashLine);
     linr_ = pct()->addLine(QStringLiteral("linr"), Qt::black, 1, Qt::DotLine);
-    lbld_ = pct()->addLabel(QStringLiteral("lbld"), tr("d"), 375, 255, design::sans(9.75));
-    lblr_ = pct()->addLabel(QStringLiteral("lblr"), tr("r"), 375, 255, design::sans(9.75));
+    lbld_ = pct()->addLabel(QStringLiteral("lbld"), tr("d"), design::letterWidthTwips,
+                            design::letterHeightTwips, design::sans(9.75));
+    lblr_ = pct()->addLabel(QStringLiteral("lblr"), tr("r"), design::letterWidthTwips,
+                            design::letterHeightTwips, design::sans(9.75));
     finishLayout();
 }
 
@@ -75,7 +77,8 @@ void FrmCerchio::immagine() {
     cerchio_->hide();
     pct()->clear();
 
-    const circle::Drawing d = circle::drawing(pct()->innerWidthTwips(), 375, 255);
+    const circle::Drawing d = circle::drawing(pct()->innerWidthTwips(), design::letterWidthTwips,
+                                              design::letterHeightTwips);
     const QRect c = d.cerchio;
     cerchio_->setGeometry(c.x(), c.y(), c.width(), c.height());
     cerchio_->show();
