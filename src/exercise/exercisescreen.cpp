@@ -11,6 +11,7 @@
 #include "ui/screens.h"
 #include "ui/surface.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QHideEvent>
 #include <QLabel>
@@ -370,13 +371,18 @@ QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
     return entries;
 }
 
+void ExerciseScreen::showKind(const char *source) {
+    kind_ = QString::fromUtf8(source);
+    lbltipo_->setText(QCoreApplication::translate(metaObject()->className(), source));
+}
+
 void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEntry> &boxes) {
     history::Store *store = history::active();
     if (!store) return;
     history::Check c;
     c.at = QDateTime::currentDateTime();
     c.screen = objectName();
-    c.kind = lbltipo_->text();
+    c.kind = kind_;
     c.pattern = pattern_;
     c.unit = unit_;
     c.exercise = exercise_;

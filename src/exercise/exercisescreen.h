@@ -123,6 +123,10 @@ protected:
     const QList<Answer> &answers() const { return answers_; }
 
     Surface *pct() const { return pct_; }
+    // Shows the kind of figure on show. `source` is the kind's Italian text, marked with
+    // QT_TR_NOOP in the screen's own class: the label shows it translated, the history keeps
+    // it as written so totals do not split by language.
+    void showKind(const char *source);
     QLabel *lbltipo() const { return lbltipo_; }
     QLabel *lblmess() const { return lblmess_; }
     QPushButton *cmdcontrolla() const { return cmdcontrolla_; }
@@ -174,6 +178,7 @@ private:
     State state_ = State::Inizia;
     Surface *pct_;
     QLabel *lbltipo_;
+    QString kind_;
     QLabel *lblmess_;
     QPushButton *cmdcontrolla_;
     QPushButton *cmd_;

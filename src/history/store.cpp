@@ -1,7 +1,6 @@
 #include "store.h"
 
 #include "connection.h"
-#include "figures.h"
 #include "schema.h"
 
 #include <QCoreApplication>
@@ -314,8 +313,6 @@ void Store::removeStaleFresh() {
 qint64 Store::record(const Check &check) {
     if (final_) return -1;
     pending_.append(check);
-    // The kind as the screen showed it, kept in the program's own words.
-    pending_.last().kind = kindSource(check.screen, check.kind);
     if (flush()) return lastId_;
     if (!final_) return 0;
     pending_.clear();

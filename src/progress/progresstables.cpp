@@ -141,7 +141,7 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
         }
         row(sum, history::figureName(screen), true);
         for (const history::KindTotals &k : mine)
-            row(k, QStringLiteral("    ") + history::kindName(k.screen, k.kind), false);
+            row(k, QStringLiteral("    ") + history::kindName(screen, k.kind), false);
     }
 }
 

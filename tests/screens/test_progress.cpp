@@ -202,28 +202,35 @@ private slots:
             QVERIFY2(line.contains(" = -1"), qPrintable(line));
     }
 
-    // Every kind a screen can show, in either language, is kept in the program's own words,
-    // and the page and the export show the kept kind in the language of the moment.
+    // Every kind a screen can show is kept in the program's own words and shown in the
+    // language of the moment; played in English, the history still keeps the Italian words.
     void kindsKeptInTheProgramsOwnWords() {
-        QList<std::pair<QString, std::function<QString(int)>>> screens{
-            {"frmtriangoli", [](int k) { return FrmTriangoli::kindName(triangle::Kind(k)); }},
-            {"frmquadrilateri",
+        struct Figure {
+            QString screen;
+            int first, last;
+            std::function<const char *(int)> source;
+            std::function<QString(int)> name;
+        };
+        const Figure figures[] = {
+            {"frmtriangoli", 1, 4,
+             [](int k) { return FrmTriangoli::kindSource(triangle::Kind(k)); },
+             [](int k) { return FrmTriangoli::kindName(triangle::Kind(k)); }},
+            {"frmquadrilateri", 1, 7,
+             [](int k) { return FrmQuadrilateri::kindSource(quadrilateral::Tipo(k)); },
              [](int k) { return FrmQuadrilateri::kindName(quadrilateral::Tipo(k)); }},
-            {"frmpoligoni", [](int k) { return FrmPoligoni::polygonName(k); }}};
-        const int first[] = {1, 1, polygon::fewestSides}, last[] = {4, 7, polygon::mostSides};
+            {"frmpoligoni", polygon::fewestSides, polygon::mostSides,
+             [](int k) { return FrmPoligoni::polygonSource(k); },
+             [](int k) { return FrmPoligoni::polygonName(k); }}};
+        QStringList sources{QStringLiteral("Circonferenza")};
         for (language::Language l : {language::Language::English, language::Language::Italian}) {
             language::install(l);
-            for (int i = 0; i < screens.size(); ++i) {
-                const auto &[screen, name] = screens[i];
-                QStringList seen;
-                for (int k = first[i]; k <= last[i]; ++k) {
-                    const QString source = history::kindSource(screen, name(k));
-                    QVERIFY2(history::kindSources(screen).contains(source), qPrintable(name(k)));
-                    QCOMPARE(history::kindName(screen, source), name(k));
-                    seen.append(source);
+            for (const Figure &f : figures) {
+                for (int k = f.first; k <= f.last; ++k) {
+                    const QString source = QString::fromUtf8(f.source(k));
+                    QCOMPARE(history::kindName(f.screen, source), f.name(k));
+                    QCOMPARE(f.name(k) == source, l == language::Language::Italian);
+                    sources.append(source);
                 }
-                seen.removeDuplicates();
-                QCOMPARE(seen.size(), last[i] - first[i] + 1);
             }
         }
 
@@ -244,7 +251,7 @@ private slots:
         QVERIFY(shown.size() >= 3);
         QStringList kept;
         for (const history::KindTotals &k : store_->kinds()) {
-            QVERIFY2(history::kindSources(k.screen).contains(k.kind), qPrintable(k.kind));
+            QVERIFY2(sources.contains(k.kind), qPrintable(k.kind));
             kept.append(k.kind);
         }
         QCOMPARE(kept.size(), shown.size());

@@ -19,7 +19,7 @@ FrmCerchio::FrmCerchio()
                                   .mainButton = QRect(5520, 3480, 2055, 495),
                                   .message = QRect(5040, 4200, 3375, 615),
                                   .backButton = "cmdesci"}) {
-    lbltipo()->setText(tr("Circonferenza"));
+    showKind(QT_TR_NOOP("Circonferenza"));
     // clang-format off
     static const AnswerBox<Box> answers[] = {
         {.box = Box::Radius,        .boxRect = {4920, 1800, 1095, 375}, .caption = "Label3", .captionText = QT_TR_NOOP("Raggio:"),        .captionRect = {4920, 1560, 1095, 255}, .unitRect = {6120, 1920, 495, 255}},
@@ -39,8 +39,10 @@ FrmCerchio::FrmCerchio()
     cerchio_->setOutline(design::bgr(0xFF0000), 3);
     lind_ = pct()->addLine(QStringLiteral("lind"), Qt::black, 1, Qt::DashLine);
     linr_ = pct()->addLine(QStringLiteral("linr"), Qt::black, 1, Qt::DotLine);
-    lbld_ = pct()->addLabel(QStringLiteral("lbld"), tr("d"), 375, 255, design::sans(9.75));
-    lblr_ = pct()->addLabel(QStringLiteral("lblr"), tr("r"), 375, 255, design::sans(9.75));
+    lbld_ = pct()->addLabel(QStringLiteral("lbld"), tr("d"), design::letterWidthTwips,
+                            design::letterHeightTwips, design::sans(9.75));
+    lblr_ = pct()->addLabel(QStringLiteral("lblr"), tr("r"), design::letterWidthTwips,
+                            design::letterHeightTwips, design::sans(9.75));
     finishLayout();
 }
 
@@ -75,7 +77,8 @@ void FrmCerchio::immagine() {
     cerchio_->hide();
     pct()->clear();
 
-    const circle::Drawing d = circle::drawing(pct()->innerWidthTwips(), 375, 255);
+    const circle::Drawing d = circle::drawing(pct()->innerWidthTwips(), design::letterWidthTwips,
+                                              design::letterHeightTwips);
     const QRect c = d.cerchio;
     cerchio_->setGeometry(c.x(), c.y(), c.width(), c.height());
     cerchio_->show();

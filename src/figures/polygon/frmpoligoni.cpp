@@ -50,7 +50,7 @@ QString FrmPoligoni::fixedNumber() {
     return tr("Numero fisso:");
 }
 
-QString FrmPoligoni::polygonName(int lati) {
+const char *FrmPoligoni::polygonSource(int lati) {
     static const char *const names[] = {
         QT_TR_NOOP("Pentagono"),     QT_TR_NOOP("Esagono"),       QT_TR_NOOP("Ettagono"),
         QT_TR_NOOP("Ottagono"),      QT_TR_NOOP("Ennagono"),      QT_TR_NOOP("Decagono"),
@@ -58,8 +58,13 @@ QString FrmPoligoni::polygonName(int lati) {
         QT_TR_NOOP("Tetradecagono"), QT_TR_NOOP("Pentadecagono"), QT_TR_NOOP("Esadecagono"),
         QT_TR_NOOP("Ettadecagono"),  QT_TR_NOOP("Ottadecagono"),  QT_TR_NOOP("Ennadecagono"),
         QT_TR_NOOP("Icosagono")};
-    if (lati < polygon::fewestSides || lati > polygon::mostSides) return QString();
-    return tr(names[lati - polygon::fewestSides]);
+    if (lati < polygon::fewestSides || lati > polygon::mostSides) return nullptr;
+    return names[lati - polygon::fewestSides];
+}
+
+QString FrmPoligoni::polygonName(int lati) {
+    const char *source = polygonSource(lati);
+    return source ? tr(source) : QString();
 }
 
 FrmPoligoni::FrmPoligoni()
@@ -168,7 +173,7 @@ QList<steps::Step> FrmPoligoni::workedSteps(const steps::Exercise &exercise) con
 void FrmPoligoni::mostra(int lati) {
     const int p = polygon::drawPattern(programRandom());
     setPattern(p);
-    lbltipo()->setText(polygonName(lati));
+    showKind(polygonSource(lati));
     showPattern(polygon::pattern(p));
     setUnits(10);
 }

@@ -21,6 +21,8 @@ public:
 
     // The name shown for a polygon of `lati` sides (5 to 20); empty otherwise.
     static QString polygonName(int lati);
+    // The name as written in the program, before translation; nullptr outside 5..20 sides.
+    static const char *polygonSource(int lati);
 
 protected:
     void buildNext() override { visualizza(); }

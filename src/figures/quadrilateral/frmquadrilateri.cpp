@@ -30,24 +30,28 @@ QRect px(QRect tw) {
 
 } // namespace
 
-QString FrmQuadrilateri::kindName(Tipo tipo) {
+const char *FrmQuadrilateri::kindSource(Tipo tipo) {
     switch (tipo) {
     case Quadrato:
-        return tr("Quadrato");
+        return QT_TR_NOOP("Quadrato");
     case Rettangolo:
-        return tr("Rettangolo");
+        return QT_TR_NOOP("Rettangolo");
     case Parallelogramma:
-        return tr("Parallelogramma");
+        return QT_TR_NOOP("Parallelogramma");
     case Rombo:
-        return tr("Rombo");
+        return QT_TR_NOOP("Rombo");
     case TrIsoscele:
-        return tr("Trapezio isoscele");
+        return QT_TR_NOOP("Trapezio isoscele");
     case TrScaleno:
-        return tr("Trapezio scaleno");
+        return QT_TR_NOOP("Trapezio scaleno");
     case TrRettangolo:
         break;
     }
-    return tr("Trapezio rettangolo");
+    return QT_TR_NOOP("Trapezio rettangolo");
+}
+
+QString FrmQuadrilateri::kindName(Tipo tipo) {
+    return tr(kindSource(tipo));
 }
 
 std::array<QString, boxCount> FrmQuadrilateri::captions(Tipo tipo) {
@@ -189,7 +193,7 @@ void FrmQuadrilateri::showFigure() {
         }
     }
 
-    lbltipo()->setText(kindName(figure_.tipo));
+    showKind(kindSource(figure_.tipo));
     describeFigure();
     const std::array<QString, boxCount> texts = captions(figure_.tipo);
     for (int b = 0; b < boxCount; ++b) {

@@ -17,18 +17,22 @@ constexpr int letterWidth = design::letterWidthTwips;
 constexpr int letterHeight = design::letterHeightTwips;
 } // namespace
 
-QString FrmTriangoli::kindName(Kind kind) {
+const char *FrmTriangoli::kindSource(Kind kind) {
     switch (kind) {
     case Kind::Equilatero:
-        return tr("Triangolo equilatero");
+        return QT_TR_NOOP("Triangolo equilatero");
     case Kind::Isoscele:
-        return tr("Triangolo isoscele");
+        return QT_TR_NOOP("Triangolo isoscele");
     case Kind::Rettangolo:
-        return tr("Triangolo rettangolo");
+        return QT_TR_NOOP("Triangolo rettangolo");
     case Kind::Scaleno:
         break;
     }
-    return tr("Triangolo scaleno");
+    return QT_TR_NOOP("Triangolo scaleno");
+}
+
+QString FrmTriangoli::kindName(Kind kind) {
+    return tr(kindSource(kind));
 }
 
 FrmTriangoli::FrmTriangoli()
@@ -88,7 +92,7 @@ void FrmTriangoli::visualizza() {
 
     const triangle::Triangle t = triangle::generate(programRandom());
     kind_ = t.kind;
-    lbltipo()->setText(kindName(t.kind));
+    showKind(kindSource(t.kind));
     const QString figure = tr("%1 ABC").arg(kindName(t.kind));
     describeDrawing(figure, tr("%1, base b, altezza h").arg(figure));
     layOut(triangle::layoutOf(t));

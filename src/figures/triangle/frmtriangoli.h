@@ -18,6 +18,8 @@ public:
 
     // The name shown for a kind of triangle.
     static QString kindName(triangle::Kind kind);
+    // The name as written in the program, before translation.
+    static const char *kindSource(triangle::Kind kind);
 
 protected:
     void buildNext() override { visualizza(); }
