@@ -51,6 +51,19 @@ qt_add_resources(fv_fonts "fonts" PREFIX "/fonts" FILES ${font_files})
 target_link_libraries(fv_fonts PUBLIC Qt6::Core)
 target_link_libraries(fv_app PUBLIC fv_fonts)
 
+# Qt's own Italian texts (its dialogs' buttons and titles), which a Windows machine lacks,
+# under ":/qt-translations/"; English needs none.
+set(qt_italian /usr/share/qt6/translations/qtbase_it.qm)
+if(NOT EXISTS ${qt_italian})
+  message(FATAL_ERROR "${qt_italian} is missing: install qt6-translations-l10n")
+endif()
+set_source_files_properties(${qt_italian} PROPERTIES QT_RESOURCE_ALIAS qtbase_it.qm)
+add_library(fv_qt_translations STATIC)
+qt_add_resources(fv_qt_translations "qt_translations" PREFIX "/qt-translations"
+                 FILES ${qt_italian})
+target_link_libraries(fv_qt_translations PUBLIC Qt6::Core)
+target_link_libraries(fv_app PUBLIC fv_qt_translations)
+
 # The tests run on the offscreen platform, which a static Qt links only on request.
 get_property(test_names GLOBAL PROPERTY FORMIVIA_TEST_EXECUTABLES)
 foreach(t ${test_names})

@@ -2,13 +2,14 @@
 #include "gallery.h"
 
 #include "app/registry.h"
-#include "ui/designscale.h"
+#include "core/language.h"
 #include "core/random.h"
+#include "core/strutture.h"
 #include "history/store.h"
+#include "ui/designscale.h"
 #include "ui/mainwindow.h"
 #include "ui/screen.h"
 #include "ui/screens.h"
-#include "core/strutture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,25 +61,34 @@ int main(int argc, char *argv[]) {
     gallery::progressShots();
 
     // Each shot at pixel ratio 1 and 2 (a high-DPI display), in a window 1.5 and 2 times the
-    // design's size (a whiteboard), and under a dark desktop palette, which changes nothing.
+    // design's size (a whiteboard), under a dark desktop palette, which changes nothing, and
+    // in English at the design's size.
+    using language::Language;
     struct Variant {
         const char *suffix;
         qreal dpr, scale;
         bool dark;
+        Language language = Language::Italian;
     };
     const Variant variants[] = {{"", 1, 1, false},
                                 {"@2x", 2, 1, false},
                                 {"-finestra1.5x", 1, 1.5, false},
                                 {"-finestra2x", 1, 2, false},
-                                {"-scuro", 1, 1, true}};
+                                {"-scuro", 1, 1, true},
+                                {"-en", 1, 1, false, Language::English}};
     QPalette dark(QColor(60, 60, 60), QColor(53, 53, 53));
     dark.setColor(QPalette::Base, QColor(35, 35, 35));
     dark.setColor(QPalette::Text, QColor(220, 220, 220));
     dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
     MainWindow *window = MainWindow::instance();
     window->show();
+    // A second argument renders one variant only, by its suffix ("-en"; "" for the plain one).
+    const bool oneVariant = argc > 2;
+    const QByteArray wanted = oneVariant ? QByteArray(argv[2]) : QByteArray();
     for (const Variant &v : variants) {
+        if (oneVariant && wanted != v.suffix) continue;
         QApplication::setPalette(v.dark ? dark : design::palette());
+        language::install(v.language);
         window->resize(MainWindow::designSize() * v.scale);
         QCoreApplication::processEvents();
         for (const Shot &s : std::as_const(shots())) {

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "core/language.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetwriter.h"
 
@@ -16,9 +17,10 @@ namespace commandline {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("commandline", text);
-}
+// The texts of this file, in the translation context of "commandline".
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(commandline)
+};
 
 // The parser's own words (usage line, headings, its error messages) in Italian.
 class ParserWords : public QTranslator {
@@ -49,7 +51,7 @@ void say(FILE *stream, const QString &line) {
 
 int bad(QString why) {
     if (why.endsWith(u'.')) why.chop(1);
-    say(stderr, tr("formivia: %1 (formivia --help elenca le opzioni)").arg(why));
+    say(stderr, Text::tr("formivia: %1 (formivia --help elenca le opzioni)").arg(why));
     return BadUsage;
 }
 
@@ -83,17 +85,17 @@ QString unwritable(const QString &path) {
     const QFileInfo folder(file.absolutePath());
     const QString shown = QDir::toNativeSeparators(path);
     if (file.fileName().isEmpty() || file.isDir())
-        return tr("%1 è una cartella, non un file.").arg(shown);
+        return Text::tr("%1 è una cartella, non un file.").arg(shown);
     if (!folder.exists())
-        return tr("non posso scrivere %1: la cartella %2 non esiste.")
+        return Text::tr("non posso scrivere %1: la cartella %2 non esiste.")
             .arg(shown, QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isDir())
-        return tr("non posso scrivere %1: %2 non è una cartella.")
+        return Text::tr("non posso scrivere %1: %2 non è una cartella.")
             .arg(shown, QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isWritable())
-        return tr("non posso scrivere %1: la cartella non si può modificare.").arg(shown);
+        return Text::tr("non posso scrivere %1: la cartella non si può modificare.").arg(shown);
     if (file.exists() && !file.isWritable())
-        return tr("non posso scrivere %1: il file è protetto dalla scrittura.").arg(shown);
+        return Text::tr("non posso scrivere %1: il file è protetto dalla scrittura.").arg(shown);
     return QString();
 }
 
@@ -129,9 +131,15 @@ bool wanted(int argc, const char *const *argv) {
     for (int i = 1; i < argc; ++i) {
         QByteArray a(argv[i]);
         if (!a.startsWith('-')) return true; // a bare word
-        a = a.mid(a.startsWith("--") ? 2 : 1);
+        const bool doubleDash = a.startsWith("--");
+        a = a.mid(doubleDash ? 2 : 1);
         const qsizetype equals = a.indexOf('=');
         const QByteArray name = equals < 0 ? a : a.left(equals);
+        // The program's language opens the window too; only --lang is ours.
+        if (name == "lang" && doubleDash) {
+            if (equals < 0) ++i; // its value is the next argument
+            continue;
+        }
         if (withValue.contains(name)) {
             if (equals < 0) ++i; // its value is the next argument
         } else if (!flags.contains(name)) {
@@ -147,44 +155,53 @@ void prepare() {
 }
 
 int run(const QStringList &arguments) {
+    // Qt's own parser words in Italian, unless the program speaks English.
     static ParserWords words;
-    QCoreApplication::installTranslator(&words);
+    if (language::current() == language::Language::Italian)
+        QCoreApplication::installTranslator(&words);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Formivia! esercizi di geometria piana. Con le opzioni qui sotto scrive una "
-           "scheda di esercizi con le soluzioni in un file PDF, senza aprire finestre."));
+        Text::tr("Formivia! esercizi di geometria piana. Con le opzioni qui sotto scrive una "
+                 "scheda di esercizi con le soluzioni in un file PDF, senza aprire finestre."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  tr("Mostra questo aiuto."));
+                                  Text::tr("Mostra questo aiuto."));
     const QCommandLineOption figures(
         QStringLiteral("scheda"),
-        tr("Le figure degli esercizi, separate da virgole: %1 (tutte, se manca).")
+        Text::tr("Le figure degli esercizi, separate da virgole: %1 (tutte, se manca).")
             .arg(figureWords()),
-        tr("figure"));
+        Text::tr("figure"));
     const QCommandLineOption count(QStringLiteral("esercizi"),
-                                   tr("Quanti esercizi, da %1 a %2 (10, se manca).")
+                                   Text::tr("Quanti esercizi, da %1 a %2 (10, se manca).")
                                        .arg(worksheet::minExercises)
                                        .arg(worksheet::maxExercises),
-                                   tr("numero"));
-    const QCommandLineOption seed(QStringLiteral("seme"),
-                                  tr("Il seme, da 0 a %1: con le stesse figure e lo stesso numero "
-                                     "di esercizi rifà la stessa scheda (a caso, se manca).")
-                                      .arg(worksheet::maxSeed),
-                                  tr("numero"));
+                                   Text::tr("numero"));
+    const QCommandLineOption seed(
+        QStringLiteral("seme"),
+        Text::tr("Il seme, da 0 a %1: con le stesse figure e lo stesso numero "
+                 "di esercizi rifà la stessa scheda (a caso, se manca).")
+            .arg(worksheet::maxSeed),
+        Text::tr("numero"));
     const QCommandLineOption paper(QStringLiteral("formato"),
-                                   tr("Il formato della carta: A4 o Letter (A4, se manca)."),
-                                   tr("carta"));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    tr("Il file PDF da scrivere (se c'è già, viene sostituito)."),
-                                    tr("file"));
+                                   Text::tr("Il formato della carta: A4 o Letter (A4, se manca)."),
+                                   Text::tr("carta"));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        Text::tr("Il file PDF da scrivere (se c'è già, viene sostituito)."), Text::tr("file"));
+    // Read and put in place before the application started (language::fromArguments).
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        Text::tr("La lingua del programma e della scheda: it o en (quella del desktop, se "
+                 "manca)."),
+        Text::tr("lingua"));
     parser.addOption(help);
-    parser.addOptions({figures, count, seed, paper, output});
+    parser.addOptions({figures, count, seed, paper, output, lang});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) return bad(parser.errorText());
         const QString &name = unknown.first();
-        return bad(tr("opzione sconosciuta '%1%2'")
+        return bad(Text::tr("opzione sconosciuta '%1%2'")
                        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     }
     if (parser.isSet(help)) {
@@ -192,14 +209,14 @@ int run(const QStringList &arguments) {
         return Done;
     }
     if (!parser.positionalArguments().isEmpty())
-        return bad(tr("argomento inatteso '%1'.").arg(parser.positionalArguments().first()));
+        return bad(Text::tr("argomento inatteso '%1'.").arg(parser.positionalArguments().first()));
 
     worksheet::Options options;
     if (parser.isSet(figures)) {
         for (const QString &word : parser.value(figures).split(u',')) {
             const auto figure = worksheet::figureFromWord(word);
             if (!figure)
-                return bad(tr("figura sconosciuta '%1': scegli fra %2.")
+                return bad(Text::tr("figura sconosciuta '%1': scegli fra %2.")
                                .arg(word.trimmed(), figureWords()));
             options.figures.append(*figure);
         }
@@ -211,7 +228,7 @@ int run(const QStringList &arguments) {
         const auto n =
             wholeNumber(parser.value(count), worksheet::minExercises, worksheet::maxExercises);
         if (!n)
-            return bad(tr("--esercizi vuole un numero intero da %1 a %2, non '%3'.")
+            return bad(Text::tr("--esercizi vuole un numero intero da %1 a %2, non '%3'.")
                            .arg(worksheet::minExercises)
                            .arg(worksheet::maxExercises)
                            .arg(parser.value(count)));
@@ -220,7 +237,7 @@ int run(const QStringList &arguments) {
     if (parser.isSet(seed)) {
         const auto s = wholeNumber(parser.value(seed), 0, worksheet::maxSeed);
         if (!s)
-            return bad(tr("--seme vuole un numero intero da 0 a %1, non '%2'.")
+            return bad(Text::tr("--seme vuole un numero intero da 0 a %1, non '%2'.")
                            .arg(worksheet::maxSeed)
                            .arg(parser.value(seed)));
         options.seed = *s;
@@ -234,23 +251,23 @@ int run(const QStringList &arguments) {
         else if (p.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) == 0)
             options.paper = QPageSize::Letter;
         else
-            return bad(tr("--formato vuole A4 o Letter, non '%1'.").arg(p));
+            return bad(Text::tr("--formato vuole A4 o Letter, non '%1'.").arg(p));
     }
     if (!parser.isSet(output) || parser.value(output).trimmed().isEmpty())
-        return bad(tr("manca --output, il file PDF da scrivere."));
+        return bad(Text::tr("manca --output, il file PDF da scrivere."));
     const QString path = parser.value(output);
 
     // A path that cannot take the file is told before any exercise is built.
     if (const QString why = unwritable(path); !why.isEmpty()) {
-        say(stderr, tr("formivia: %1").arg(why));
+        say(stderr, Text::tr("formivia: %1").arg(why));
         return WriteFailed;
     }
     const worksheet::Sheet sheet = worksheet::build(options);
     if (const QString why = worksheet::writePdf(sheet, path); !why.isEmpty()) {
-        say(stderr, tr("formivia: %1").arg(why));
+        say(stderr, Text::tr("formivia: %1").arg(why));
         return WriteFailed;
     }
-    say(stdout, tr("Scheda scritta in %1: %2 esercizi (%3), seme %4.")
+    say(stdout, Text::tr("Scheda scritta in %1: %2 esercizi (%3), seme %4.")
                     .arg(QDir::toNativeSeparators(path))
                     .arg(sheet.exercises.size())
                     .arg(worksheet::figureList(sheet.figures))

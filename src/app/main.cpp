@@ -1,11 +1,13 @@
 #include "commandline.h"
-#include "registry.h"
+#include "core/language.h"
 #include "history/store.h"
+#include "registry.h"
 #include "ui/mainwindow.h"
 #include "ui/screens.h"
 
 #include <QApplication>
 #include <QByteArrayList>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,6 +57,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // A bad --lang is told before anything else, in the window's case too.
+    const language::Request lang = language::fromArguments(argc, argv);
+    if (!lang.problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(lang.problem));
+        return commandline::BadUsage;
+    }
     // A worksheet from the command line needs no display: decided before Qt picks a platform.
     const bool commandLine = commandline::wanted(argc, argv);
     if (commandLine) {
@@ -77,6 +85,8 @@ int main(int argc, char *argv[]) {
     }
     heldMessages().clear();
 
+    language::install(
+        lang.language.value_or(language::fromDesktop(QLocale::system().uiLanguages())));
     setUpApplication();
     if (commandLine) {
         const int code = commandline::run(QCoreApplication::arguments());

@@ -25,7 +25,7 @@ int heightFor(qsizetype rows) {
 // The title of a rules page, for the link's caption.
 QString pageTitle(const QString &page) {
     for (const rules::Page &p : rules::pages())
-        if (QLatin1String(p.name) == page) return QString::fromUtf8(p.title);
+        if (QLatin1String(p.name) == page) return rules::text(p.title);
     return {};
 }
 

@@ -15,9 +15,10 @@ namespace history {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("history::Csv", text);
-}
+// The texts of this file, in the translation context of "history".
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(history)
+};
 
 QString quoted(const QString &field) {
     QString f = field;
@@ -30,9 +31,9 @@ QString commaDecimal(QString number) {
 }
 
 QString verdictText(const QString &verdict) {
-    if (verdict == QLatin1String("right")) return tr("Esatto");
-    if (verdict == QLatin1String("reveal")) return tr("Risposte mostrate");
-    return tr("Sbagliato");
+    if (verdict == QLatin1String("right")) return Text::tr("Esatto");
+    if (verdict == QLatin1String("reveal")) return Text::tr("Risposte mostrate");
+    return Text::tr("Sbagliato");
 }
 
 // "Lato AB:" as a name in a list: no colon, one line.
@@ -68,23 +69,23 @@ bool Store::exportCsv(const QString &file, QString *error) {
     // Written beside the target and renamed over it at the end: a failure leaves no half file.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
-        *error = tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
+        *error = Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
         return false;
     }
-    const QStringList header = {tr("Data"),
-                                tr("Ora"),
-                                tr("Figura"),
-                                tr("Tipo"),
-                                tr("Schema"),
-                                tr("Unità"),
-                                tr("Esercizio"),
-                                tr("Tentativo"),
-                                tr("Esito"),
-                                tr("Secondi"),
-                                tr("Dati"),
-                                tr("Risposte attese"),
-                                tr("Risposte scritte"),
-                                tr("Caselle sbagliate")};
+    const QStringList header = {Text::tr("Data"),
+                                Text::tr("Ora"),
+                                Text::tr("Figura"),
+                                Text::tr("Tipo"),
+                                Text::tr("Schema"),
+                                Text::tr("Unità"),
+                                Text::tr("Esercizio"),
+                                Text::tr("Tentativo"),
+                                Text::tr("Esito"),
+                                Text::tr("Secondi"),
+                                Text::tr("Dati"),
+                                Text::tr("Risposte attese"),
+                                Text::tr("Risposte scritte"),
+                                Text::tr("Caselle sbagliate")};
     QStringList quotedHeader;
     for (const QString &h : header)
         quotedHeader.append(quoted(h));
@@ -100,7 +101,7 @@ bool Store::exportCsv(const QString &file, QString *error) {
             "ORDER BY c.id, b.position"))) {
         fail(db_->statusOf(q.lastError()), q.lastError().text());
         out.cancelWriting();
-        *error = tr("La storia non si può leggere: %1").arg(q.lastError().text());
+        *error = Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
         return false;
     }
     QHash<qint64, int> exerciseNumbers;
@@ -120,7 +121,8 @@ bool Store::exportCsv(const QString &file, QString *error) {
             const int number = exerciseNumbers.value(exercise, int(exerciseNumbers.size()) + 1);
             exerciseNumbers.insert(exercise, number);
             line.fields << day.toString(QStringLiteral("dd/MM/yyyy")) << local.mid(11)
-                        << figureName(q.value(2).toString()) << q.value(3).toString()
+                        << figureName(q.value(2).toString())
+                        << kindName(q.value(2).toString(), q.value(3).toString())
                         << q.value(4).toString() << q.value(5).toString() << QString::number(number)
                         << q.value(7).toString() << verdictText(q.value(8).toString())
                         << commaDecimal(QString::number(q.value(9).toDouble(), 'f', 1));
@@ -141,11 +143,11 @@ bool Store::exportCsv(const QString &file, QString *error) {
     if (q.lastError().isValid()) {
         fail(db_->statusOf(q.lastError()), q.lastError().text());
         out.cancelWriting();
-        *error = tr("La storia non si può leggere: %1").arg(q.lastError().text());
+        *error = Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
         return false;
     }
     if (!out.commit()) {
-        *error = tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
+        *error = Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
         return false;
     }
     return true;

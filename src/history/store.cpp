@@ -31,9 +31,10 @@ const char *const freshPrefix = "storia.sqlite.nuovo-";
 const int lockWaitMs = 2000;
 const int lockedRetryMs = 100;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("history::Store", text);
-}
+// The texts of this file, in the translation context of "history".
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(history)
+};
 
 // Whether the file starts as every SQLite database does. A shorter or other file
 // (a text, an empty file left by a crash of the file system) is no database of ours.
@@ -105,37 +106,37 @@ QString Store::message() const {
     case Status::SetAside:
         break;
     case Status::Newer:
-        problem = tr("La storia è stata scritta da una versione più recente di Formivia: "
-                     "questa versione la lascia com'è e non registra i controlli.");
+        problem = Text::tr("La storia è stata scritta da una versione più recente di Formivia: "
+                           "questa versione la lascia com'è e non registra i controlli.");
         break;
     case Status::ReadOnly:
-        problem = tr("Non si può scrivere nella cartella della storia (%1): "
-                     "i controlli di oggi non vengono registrati.")
+        problem = Text::tr("Non si può scrivere nella cartella della storia (%1): "
+                           "i controlli di oggi non vengono registrati.")
                       .arg(QDir::toNativeSeparators(folder_));
         break;
     case Status::DiskFull:
-        problem = tr("Il disco è pieno: i controlli restano in attesa e vengono registrati "
-                     "appena c'è posto, finché Formivia resta aperto.");
+        problem = Text::tr("Il disco è pieno: i controlli restano in attesa e vengono registrati "
+                           "appena c'è posto, finché Formivia resta aperto.");
         break;
     case Status::Locked:
-        problem = tr("La storia è occupata da un altro programma: i controlli restano in "
-                     "attesa e vengono registrati appena si libera, finché Formivia resta "
-                     "aperto.");
+        problem = Text::tr("La storia è occupata da un altro programma: i controlli restano in "
+                           "attesa e vengono registrati appena si libera, finché Formivia resta "
+                           "aperto.");
         break;
     case Status::Damaged:
-        problem = tr("Il file della storia è rovinato e non si è potuto mettere da parte: "
-                     "i controlli di oggi non vengono registrati.");
+        problem = Text::tr("Il file della storia è rovinato e non si è potuto mettere da parte: "
+                           "i controlli di oggi non vengono registrati.");
         break;
     case Status::Unavailable:
-        problem = tr("La storia non si può usare (%1): i controlli di oggi non vengono "
-                     "registrati.")
+        problem = Text::tr("La storia non si può usare (%1): i controlli di oggi non vengono "
+                           "registrati.")
                       .arg(detail_);
         break;
     }
     QString text;
     if (!setAside_.isEmpty())
-        text = tr("Il file della storia era rovinato: è stato messo da parte come %1 e ne è "
-                  "cominciata una nuova.")
+        text = Text::tr("Il file della storia era rovinato: è stato messo da parte come %1 e ne è "
+                        "cominciata una nuova.")
                    .arg(QDir::toNativeSeparators(setAside_));
     if (!problem.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + problem;
     return text;
@@ -156,12 +157,12 @@ bool Store::open() {
 
 bool Store::openFile() {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        fail(Status::Unavailable, tr("manca il driver SQLite di Qt"));
+        fail(Status::Unavailable, Text::tr("manca il driver SQLite di Qt"));
         final_ = true;
         return false;
     }
     if (folder_.isEmpty()) {
-        fail(Status::Unavailable, tr("nessuna cartella per i dati"));
+        fail(Status::Unavailable, Text::tr("nessuna cartella per i dati"));
         return false;
     }
     if (!QDir().mkpath(folder_)) {

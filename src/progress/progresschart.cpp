@@ -17,9 +17,10 @@ namespace progress {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("FrmProgressi", text);
-}
+// The texts of this file, in the translation context of "FrmProgressi".
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(FrmProgressi)
+};
 
 const QColor background(255, 192, 128);
 const QColor darkBlue(0, 0, 192);
@@ -62,7 +63,7 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     chart->legend()->hide();
 
     // A bar per day for its checks; the line tells how many of them were right.
-    auto *checks = new QBarSet(tr("Controlli"));
+    auto *checks = new QBarSet(Text::tr("Controlli"));
     checks->setColor(QColor(255, 255, 0));
     checks->setBorderColor(Qt::black);
     int most = 0;
@@ -76,7 +77,7 @@ QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
     chart->addSeries(bars);
 
     auto *share = new QLineSeries;
-    share->setName(tr("% esatti"));
+    share->setName(Text::tr("% esatti"));
     share->setPen(QPen(darkBlue, 2));
     share->setPointsVisible(true);
     for (int i = 0; i < days.size(); ++i)

@@ -1,8 +1,9 @@
 #include "progresstables.h"
 
+#include "core/language.h"
+#include "history/figures.h"
 #include "ui/design.h"
 #include "ui/designscale.h"
-#include "history/figures.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -14,15 +15,16 @@ namespace progress {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("FrmProgressi", text);
-}
+// The texts of this file, in the translation context of "FrmProgressi".
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(FrmProgressi)
+};
 
 // "oggi", "ieri" or the date: how a pupil says when something last happened.
 QString when(const QDateTime &at, QDate today) {
     const QDate d = at.toLocalTime().date();
-    if (d == today) return tr("oggi");
-    if (d == today.addDays(-1)) return tr("ieri");
+    if (d == today) return Text::tr("oggi");
+    if (d == today.addDays(-1)) return Text::tr("ieri");
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -149,7 +151,7 @@ void fillDays(QTableWidget *t, const QList<history::DayTotals> &days) {
     for (int r = 0; r < days.size(); ++r) {
         const history::DayTotals &d = days[days.size() - 1 - r];
         setRow(t, r,
-               {QLocale().toString(d.day, QStringLiteral("ddd d/M/yyyy")),
+               {language::wordsLocale().toString(d.day, QStringLiteral("ddd d/M/yyyy")),
                 QString::number(d.checks), QString::number(d.right), percent(d.right, d.checks)},
                false);
     }

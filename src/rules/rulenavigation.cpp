@@ -1,14 +1,17 @@
 #include "rulepages.h"
 
-// The buttons that move between the pages, with their captions and targets.
+#include <QCoreApplication>
+
+// The buttons that move between the pages, with their captions (translated when a page is
+// built) and targets.
 namespace rules {
 
 const std::vector<NavButton> &sectionButtons() {
     static const std::vector<NavButton> row{
-        {"cmdtri", "Triangoli", 240, 1815, "frmregequilatero"},
-        {"cmdquad", "Quadrilateri", 2040, 1815, "frmregquadrati"},
-        {"cmdpol", "Poligoni regolari", 3840, 1815, "frmregpol"},
-        {"cmdcer", "Cerchi", 5640, 1815, "frmregcer"},
+        {"cmdtri", QT_TRANSLATE_NOOP("rules", "Triangoli"), 240, 1815, "frmregequilatero"},
+        {"cmdquad", QT_TRANSLATE_NOOP("rules", "Quadrilateri"), 2040, 1815, "frmregquadrati"},
+        {"cmdpol", QT_TRANSLATE_NOOP("rules", "Poligoni regolari"), 3840, 1815, "frmregpol"},
+        {"cmdcer", QT_TRANSLATE_NOOP("rules", "Cerchi"), 5640, 1815, "frmregcer"},
     };
     return row;
 }
@@ -16,22 +19,24 @@ const std::vector<NavButton> &sectionButtons() {
 const std::vector<NavButton> &subRowButtons(SubRow row) {
     static const std::vector<NavButton> none;
     static const std::vector<NavButton> triangles{
-        {"cmdequilatero", "Equilatero", 240, 1815, "frmregequilatero"},
-        {"cmdisoscele", "Isoscele", 2040, 1815, "frmregisoscele"},
-        {"cmdscaleno", "Scaleno", 3840, 1815, "frmregscaleno"},
-        {"cmdangoli", "In base agli angoli", 5640, 1815, "frmregangoli"},
+        {"cmdequilatero", QT_TRANSLATE_NOOP("rules", "Equilatero"), 240, 1815, "frmregequilatero"},
+        {"cmdisoscele", QT_TRANSLATE_NOOP("rules", "Isoscele"), 2040, 1815, "frmregisoscele"},
+        {"cmdscaleno", QT_TRANSLATE_NOOP("rules", "Scaleno"), 3840, 1815, "frmregscaleno"},
+        {"cmdangoli", QT_TRANSLATE_NOOP("rules", "In base agli angoli"), 5640, 1815,
+         "frmregangoli"},
     };
     static const std::vector<NavButton> quadrilaterals{
-        {"cmdquadrati", "Quadrati", 240, 1455, "frmregquadrati"},
-        {"cmdrettangoli", "Rettangoli", 1680, 1455, "frmregrettangoli"},
-        {"cmdparall", "Parallelogrammi", 3120, 1455, "frmregparallelogrammi"},
-        {"cmdtrapezi", "Trapezi", 4560, 1455, "frmregtrapezi"},
-        {"cmdrombi", "Rombi", 6000, 1455, "frmregrombi"},
+        {"cmdquadrati", QT_TRANSLATE_NOOP("rules", "Quadrati"), 240, 1455, "frmregquadrati"},
+        {"cmdrettangoli", QT_TRANSLATE_NOOP("rules", "Rettangoli"), 1680, 1455, "frmregrettangoli"},
+        {"cmdparall", QT_TRANSLATE_NOOP("rules", "Parallelogrammi"), 3120, 1455,
+         "frmregparallelogrammi"},
+        {"cmdtrapezi", QT_TRANSLATE_NOOP("rules", "Trapezi"), 4560, 1455, "frmregtrapezi"},
+        {"cmdrombi", QT_TRANSLATE_NOOP("rules", "Rombi"), 6000, 1455, "frmregrombi"},
     };
     static const std::vector<NavButton> polygons{
-        {"cmdnomi", "I nomi dei poligoni", 240, 2415, "frmregnomi"},
-        {"cmdapotema", "Cos'è l'apotema", 2640, 2415, "frmregapotema"},
-        {"cmdfissi", "I numeri fissi", 5040, 2415, "frmregfissi"},
+        {"cmdnomi", QT_TRANSLATE_NOOP("rules", "I nomi dei poligoni"), 240, 2415, "frmregnomi"},
+        {"cmdapotema", QT_TRANSLATE_NOOP("rules", "Cos'è l'apotema"), 2640, 2415, "frmregapotema"},
+        {"cmdfissi", QT_TRANSLATE_NOOP("rules", "I numeri fissi"), 5040, 2415, "frmregfissi"},
     };
     switch (row) {
     case SubRow::Triangles:

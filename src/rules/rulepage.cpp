@@ -1,8 +1,8 @@
 #include "rulepage.h"
 
-#include "ui/designscale.h"
-#include "ui/design.h"
 #include "ui/controls.h"
+#include "ui/design.h"
+#include "ui/designscale.h"
 #include "ui/screens.h"
 
 #include <QCoreApplication>
@@ -97,8 +97,8 @@ QFont letterFont(rules::Mark mark) {
 } // namespace
 
 RulePage::RulePage(const rules::Page &page) : Screen(utf8(page.name)), page_(page) {
-    plainLabel(this, "Label2", utf8(page.title), Place{240, 240, 8175, 615}, design::comic(18),
-               Qt::AlignCenter, Qt::black, controls::yellow, true);
+    plainLabel(this, "Label2", rules::text(page.title), Place{240, 240, 8175, 615},
+               design::comic(18), Qt::AlignCenter, Qt::black, controls::yellow, true);
     addTexts();
     addPictures();
     addFrame();
@@ -109,7 +109,7 @@ RulePage::RulePage(const rules::Page &page) : Screen(utf8(page.name)), page_(pag
 void RulePage::addTexts() {
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     for (const rules::Text &t : page_.texts) {
-        const QString text = utf8(t.text);
+        const QString text = rules::text(t.text);
         switch (t.look) {
         case rules::Look::Body:
             plainLabel(this, t.name, text, t.place, design::sans(12, true), topLeft, Qt::black);
@@ -140,12 +140,12 @@ void RulePage::addPictures() {
     for (const rules::Picture &pic : page_.pictures) {
         QWidget *area =
             controls::picture(this, utf8(pic.name), utf8(pic.svg), pic.place, pic.border);
-        if (pic.spoken) area->setAccessibleName(QCoreApplication::translate("rules", pic.spoken));
+        if (pic.spoken) area->setAccessibleName(rules::text(pic.spoken));
         int i = 1;
         for (const rules::Letter &letter : pic.letters) {
             const QString name = QStringLiteral("%1.lettera(%2)").arg(utf8(pic.name)).arg(i++);
-            plainLabel(area, name.toUtf8().constData(), utf8(letter.text), letterPlace(letter),
-                       letterFont(letter.mark), Qt::AlignCenter, Qt::black);
+            plainLabel(area, name.toUtf8().constData(), rules::text(letter.text),
+                       letterPlace(letter), letterFont(letter.mark), Qt::AlignCenter, Qt::black);
         }
     }
 }
@@ -154,7 +154,7 @@ void RulePage::addFrame() {
     if (!page_.frame) return;
     const rules::Frame &f = *page_.frame;
     constexpr int frameWidth = 8175;
-    auto *frame = new FormulaFrame(QStringLiteral("Formule"), this);
+    auto *frame = new FormulaFrame(rules::text(QT_TRANSLATE_NOOP("rules", "Formule")), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     controls::place(frame, Place{240, f.top, frameWidth, 1815}, design::comic(14.25, false));
     QPalette pal = frame->palette();
@@ -177,22 +177,22 @@ void RulePage::addFrame() {
         if (f.divider > col.x && f.divider < right) right = f.divider;
         const int x = col.formulaX >= 0 ? col.formulaX : col.x;
         plainLabel(frame, QStringLiteral("intestazione(%1)").arg(heading++).toUtf8().constData(),
-                   utf8(col.heading), Place{col.x, f.headingY, right - col.x, 375}, headingFont,
-                   Qt::AlignLeft | Qt::AlignTop, red)
+                   rules::text(col.heading), Place{col.x, f.headingY, right - col.x, 375},
+                   headingFont, Qt::AlignLeft | Qt::AlignTop, red)
             ->setWordWrap(false);
         const std::vector<int> &ys = col.formulas.size() > f.lines.size() ? f.threeLines : f.lines;
         for (size_t i = 0; i < col.formulas.size() && i < ys.size(); ++i) {
-            const QString text = utf8(col.formulas[i]);
+            const rules::Formula &line = col.formulas[i];
             QFont font = formulaFont;
-            font.setBold(text != QStringLiteral("oppure")); // the joining word stands out less
+            font.setBold(!line.joining); // the joining word stands out less
             plainLabel(frame, QStringLiteral("formula(%1)").arg(formula++).toUtf8().constData(),
-                       text, Place{x, ys[i], right - x, 255}, font, Qt::AlignLeft | Qt::AlignTop,
-                       Qt::black)
+                       rules::text(line.text), Place{x, ys[i], right - x, 255}, font,
+                       Qt::AlignLeft | Qt::AlignTop, Qt::black)
                 ->setWordWrap(false);
         }
     }
     for (const rules::Text &note : f.notes)
-        plainLabel(frame, note.name, utf8(note.text), note.place, formulaFont,
+        plainLabel(frame, note.name, rules::text(note.text), note.place, formulaFont,
                    Qt::AlignLeft | Qt::AlignTop, Qt::black)
             ->setWordWrap(false);
 }
@@ -200,7 +200,7 @@ void RulePage::addFrame() {
 void RulePage::addButtons() {
     const QFont font = design::sans(8.25, true);
     const auto add = [&](const rules::NavButton &b, const char *name, int top, QColor face) {
-        QPushButton *button = controls::button(this, utf8(name), utf8(b.caption),
+        QPushButton *button = controls::button(this, utf8(name), rules::text(b.caption),
                                                Place{b.x, top, b.width, 375}, face, font);
         const QString target = utf8(b.target);
         connect(button, &QPushButton::clicked, this,
@@ -214,9 +214,10 @@ void RulePage::addButtons() {
         const bool triangles = qstrcmp(b.name, "cmdtri") == 0;
         add(b, triangles ? page_.trianglesButton : b.name, 5760, controls::yellow);
     }
-    QPushButton *back = controls::pictureButton(
-        this, QStringLiteral("cmdesci"), QStringLiteral("indietro"),
-        QStringLiteral("Torna indietro"), Place{7560, 5280, 855, 855}, controls::yellow);
+    QPushButton *back =
+        controls::pictureButton(this, QStringLiteral("cmdesci"), QStringLiteral("indietro"),
+                                QCoreApplication::translate("rules", "Torna indietro"),
+                                Place{7560, 5280, 855, 855}, controls::yellow);
     connect(back, &QPushButton::clicked, this,
             [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
 }

@@ -24,11 +24,13 @@ enum class Look {
     Formula, // a note in the formula frame, set like a formula
 };
 
+// Every text of the tables is UTF-8 Italian, marked for translation in the context "rules"
+// and translated when its page is built (text() below).
 struct Text {
     const char *name;
     Look look;
     controls::Place place;
-    const char *text; // UTF-8; empty for lists
+    const char *text; // empty for lists
 };
 
 // A letter or measure label drawn over a picture, centred on (x, y) twips of the picture.
@@ -48,11 +50,19 @@ struct Picture {
     const char *spoken = nullptr; // what a screen reader says the picture shows
 };
 
+// One line of a formula column: a formula, or the word that joins two of them, which
+// stands in regular weight.
+struct Formula {
+    Formula(const char *text, bool joining = false) : text(text), joining(joining) {}
+    const char *text;
+    bool joining;
+};
+
 // One column of the formula frame: a red heading and one formula per line under it.
 struct Column {
     int x;
     const char *heading;
-    std::vector<const char *> formulas;
+    std::vector<Formula> formulas;
     int formulaX = -1; // where the formulas stand when not under the heading
 };
 
@@ -92,6 +102,9 @@ const std::vector<NavButton> &subRowButtons(SubRow row);
 // Every page of the reference, the index first.
 const std::vector<Page> &pages();
 QStringList pageNames();
+
+// A text of the tables in the program's language.
+QString text(const char *source);
 
 // A page's list entries as shown: joined by CR LF, with no break after the last.
 QString listText(const std::vector<const char *> &entries);

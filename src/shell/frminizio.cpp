@@ -1,11 +1,11 @@
 #include "frminizio.h"
 
-#include "ui/controls.h"
-#include "ui/designscale.h"
-#include "ui/surface.h"
-#include "ui/design.h"
-#include "ui/screens.h"
 #include "startdrawing.h"
+#include "ui/controls.h"
+#include "ui/design.h"
+#include "ui/designscale.h"
+#include "ui/screens.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,12 +21,11 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
     pct_->setAccessibleName(tr("Poligoni regolari colorati a cascata, dal triangolo al "
                                "dodecagono, tra dischi colorati"));
 
-    auto *vai = controls::pictureButton(this, QStringLiteral("cmdvai"), QStringLiteral("vai"),
-                                        QStringLiteral("Inizia!"), Place{6480, 5280, 855, 855},
-                                        controls::yellow);
+    auto *vai =
+        controls::pictureButton(this, QStringLiteral("cmdvai"), QStringLiteral("vai"),
+                                tr("Inizia!"), Place{6480, 5280, 855, 855}, controls::yellow);
     auto *esci = controls::pictureButton(this, QStringLiteral("cmdesci"), QStringLiteral("esci"),
-                                         QStringLiteral("Esci"), Place{7560, 5280, 855, 855},
-                                         controls::yellow);
+                                         tr("Esci"), Place{7560, 5280, 855, 855}, controls::yellow);
     setDefaultButton(vai);
     setCancelButton(esci);
     connect(vai, &QPushButton::clicked, this,
@@ -34,8 +33,7 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
     connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });
 
     // The authors line along the bottom edge, small and quiet.
-    controls::label(this, QStringLiteral("Image1"),
-                    QStringLiteral("autori: gli sviluppatori di Formivia"),
+    controls::label(this, QStringLiteral("Image1"), tr("autori: gli sviluppatori di Formivia"),
                     Place{120, 6120, 3300, 165}, design::comic(7.5),
                     Qt::AlignLeft | Qt::AlignVCenter, QColor(128, 64, 0));
     addDiscs();

@@ -1,9 +1,9 @@
 #include "frmscelta.h"
 
+#include "core/strutture.h"
 #include "ui/controls.h"
 #include "ui/design.h"
 #include "ui/screens.h"
-#include "core/strutture.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,22 +11,21 @@
 
 FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     using controls::Place;
-    controls::label(this, QStringLiteral("Label1"), QStringLiteral("Scegli!"),
-                    Place{240, 240, 8175, 615}, design::comic(18), Qt::AlignCenter, QColor(),
-                    controls::yellow, true);
-    controls::label(this, QStringLiteral("Label2"), QStringLiteral("Risposte esatte"),
+    controls::label(this, QStringLiteral("Label1"), tr("Scegli!"), Place{240, 240, 8175, 615},
+                    design::comic(18), Qt::AlignCenter, QColor(), controls::yellow, true);
+    controls::label(this, QStringLiteral("Label2"), tr("Risposte esatte"),
                     Place{2640, 960, 975, 495}, design::sans(9.75, true), Qt::AlignCenter);
     lbles_ = controls::label(this, QStringLiteral("lbles"), QStringLiteral("0"),
                              Place{2760, 1440, 735, 375}, design::sans(12, true), Qt::AlignCenter,
                              QColor(0, 0, 255), Qt::white, true);
     // A screen reader reads the number as the label's name and its caption as description.
-    lbles_->setAccessibleDescription(QStringLiteral("Risposte esatte"));
-    controls::label(this, QStringLiteral("Label3"), QStringLiteral("Risposte errate"),
+    lbles_->setAccessibleDescription(tr("Risposte esatte"));
+    controls::label(this, QStringLiteral("Label3"), tr("Risposte errate"),
                     Place{5040, 960, 975, 495}, design::sans(9.75, true), Qt::AlignCenter);
     lbler_ = controls::label(this, QStringLiteral("lbler"), QStringLiteral("0"),
                              Place{5160, 1440, 735, 375}, design::sans(12, true), Qt::AlignCenter,
                              QColor(255, 0, 0), Qt::white, true);
-    lbler_->setAccessibleDescription(QStringLiteral("Risposte errate"));
+    lbler_->setAccessibleDescription(tr("Risposte errate"));
     // The score board leads to the pupil's progress: a click anywhere on it, or the
     // button between the two counters, which the keyboard and screen readers reach.
     for (const char *name : {"Label2", "lbles", "Label3", "lbler"}) {
@@ -46,33 +45,33 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     const Nav navs[] = {
         {"cmdtriangoli",
          "triangoli",
-         "Triangoli",
+         QT_TR_NOOP("Triangoli"),
          {240, 1320, 855, 855},
          QColor(0, 255, 0),
          "frmtriangoli"},
         {"cmdquadrilateri",
          "quadrilateri",
-         "Quadrilateri",
+         QT_TR_NOOP("Quadrilateri"),
          {240, 2640, 855, 855},
          QColor(0, 0, 255),
          "frmquadrilateri"},
         {"cmdpoligoni",
          "poligoni",
-         "Poligoni regolari",
+         QT_TR_NOOP("Poligoni regolari"),
          {240, 3960, 855, 855},
          QColor(255, 0, 0),
          "frmpoligoni"},
         {"cmdcerchio",
          "cerchio",
-         "Cerchio",
+         QT_TR_NOOP("Cerchio"),
          {240, 5280, 855, 855},
          QColor(0, 255, 255),
          "frmcerchio"},
     };
     for (const Nav &n : navs) {
-        auto *b = controls::pictureButton(this, QString::fromLatin1(n.name),
-                                          QString::fromLatin1(n.picture),
-                                          QString::fromLatin1(n.tip), n.place, n.face);
+        auto *b =
+            controls::pictureButton(this, QString::fromLatin1(n.name),
+                                    QString::fromLatin1(n.picture), tr(n.tip), n.place, n.face);
         const QString target = QString::fromLatin1(n.target);
         connect(b, &QPushButton::clicked, this, [this, target] { screens::goTo(this, target); });
     }
@@ -89,24 +88,22 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
             [this] { screens::goTo(this, QStringLiteral("frmscheda")); });
 
     auto *zero = controls::pictureButton(this, QStringLiteral("cmdzero"), QStringLiteral("zero"),
-                                         QStringLiteral("Azzera le risposte"),
-                                         Place{7560, 1320, 855, 855}, controls::yellow);
+                                         tr("Azzera le risposte"), Place{7560, 1320, 855, 855},
+                                         controls::yellow);
     connect(zero, &QPushButton::clicked, this, [this] {
         strutture::reset();
         activate();
     });
-    auto *regole = controls::pictureButton(this, QStringLiteral("cmdregole"),
-                                           QStringLiteral("regole"), QStringLiteral("Regole"),
-                                           Place{7560, 2640, 855, 855}, controls::yellow);
+    auto *regole =
+        controls::pictureButton(this, QStringLiteral("cmdregole"), QStringLiteral("regole"),
+                                tr("Regole"), Place{7560, 2640, 855, 855}, controls::yellow);
     connect(regole, &QPushButton::clicked, this,
             [this] { screens::goTo(this, QStringLiteral("frmregole")); });
     auto *info = controls::pictureButton(this, QStringLiteral("cmdinfo"), QStringLiteral("info"),
-                                         QStringLiteral("Info"), Place{7560, 3960, 855, 855},
-                                         controls::yellow);
+                                         tr("Info"), Place{7560, 3960, 855, 855}, controls::yellow);
     connect(info, &QPushButton::clicked, this, [] { screens::open(QStringLiteral("frminfo")); });
     auto *esci = controls::pictureButton(this, QStringLiteral("cmdesci"), QStringLiteral("esci"),
-                                         QStringLiteral("Esci"), Place{7560, 5280, 855, 855},
-                                         controls::yellow);
+                                         tr("Esci"), Place{7560, 5280, 855, 855}, controls::yellow);
     connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });
     setCancelButton(esci);
 

@@ -1,7 +1,7 @@
 #include "sheetpainter.h"
 
-#include "ui/surface.h"
 #include "sheetlayout.h"
+#include "ui/surface.h"
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
@@ -11,9 +11,10 @@ namespace worksheet {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("worksheet", text);
-}
+// The texts of this file, in the translation context of "worksheet".
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(worksheet)
+};
 
 // Hairlines in black only: a grey-scale laser printer dithers grey into ragged lines.
 QPen ink(double millimetres) {
@@ -26,7 +27,7 @@ void paintHeader(QPainter &p, const Sheet &sheet, const QRectF &r) {
     p.setPen(Qt::black);
     p.setFont(titleFont());
     const QRectF title(r.left(), r.top(), r.width(), mm(11));
-    p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, tr("Scheda di geometria"));
+    p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, Text::tr("Scheda di geometria"));
 
     // Name, class and date, each a label and a line to write on.
     p.setFont(bodyFont());
@@ -41,7 +42,7 @@ void paintHeader(QPainter &p, const Sheet &sheet, const QRectF &r) {
     double x = r.left();
     for (const Field &f : fields) {
         const double width = r.width() * f.share;
-        const QString label = tr(f.label);
+        const QString label = Text::tr(f.label);
         const QRectF labelRect(x, lineY - mm(6), width, mm(6));
         QRectF used;
         p.drawText(labelRect, Qt::AlignLeft | Qt::AlignBottom, label, &used);
@@ -55,14 +56,14 @@ void paintHeader(QPainter &p, const Sheet &sheet, const QRectF &r) {
     p.setFont(smallFont());
     const QRectF info(r.left(), lineY + mm(3), r.width(), mm(5));
     p.drawText(info, Qt::AlignLeft | Qt::AlignVCenter,
-               tr("Figure: %1  ·  Esercizi: %2  ·  Seme: %3")
+               Text::tr("Figure: %1  ·  Esercizi: %2  ·  Seme: %3")
                    .arg(figureList(sheet.figures))
                    .arg(sheet.exercises.size())
                    .arg(sheet.options.seed));
     p.setFont(sheetFont("MS Sans Serif", 10, false, true));
     const QRectF task(r.left(), info.bottom() + mm(1), r.width(), mm(6));
     p.drawText(task, Qt::AlignLeft | Qt::AlignVCenter,
-               tr("Calcola i dati mancanti e scrivili nelle caselle vuote."));
+               Text::tr("Calcola i dati mancanti e scrivili nelle caselle vuote."));
     p.setPen(ink(0.4));
     p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
 }
@@ -114,11 +115,11 @@ void paintKeyHeading(QPainter &p, const Sheet &sheet, const Layout &l) {
     p.setPen(Qt::black);
     p.setFont(titleFont());
     p.drawText(QRectF(left, l.header.top(), width, mm(11)), Qt::AlignLeft | Qt::AlignVCenter,
-               tr("Soluzioni"));
+               Text::tr("Soluzioni"));
     p.setFont(smallFont());
     p.drawText(QRectF(left, l.header.top() + mm(11), width, mm(5)),
                Qt::AlignLeft | Qt::AlignVCenter,
-               tr("Figure: %1  ·  Esercizi: %2  ·  Seme: %3")
+               Text::tr("Figure: %1  ·  Esercizi: %2  ·  Seme: %3")
                    .arg(figureList(sheet.figures))
                    .arg(sheet.exercises.size())
                    .arg(sheet.options.seed));

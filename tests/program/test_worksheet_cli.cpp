@@ -19,11 +19,15 @@ struct Result {
 };
 
 // The program with no display to open: whatever it does must not need one.
-Result formivia(const QStringList &args, const QString &shellPrefix = QString()) {
+// `desktop` sets the user's languages as a desktop session does (NAME=value pairs).
+Result formivia(const QStringList &args, const QString &shellPrefix = QString(),
+                const QStringList &desktop = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
+    for (const QString &pair : desktop)
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     p.setProcessEnvironment(env);
     if (shellPrefix.isEmpty()) {
         p.start(QStringLiteral(FORMIVIA_BIN), args);
@@ -116,6 +120,26 @@ private slots:
 
         row("folder missing") << QStringList{"--output", "@/manca/scheda.pdf"} << 1 << "la cartella"
                               << QStringList();
+
+        // In English: the sheet, the help, the complaints; a bad language is told in Italian.
+        row("English sheet") << QStringList{"--lang",     "en", "--scheda", "triangoli,cerchio",
+                                            "--esercizi", "12", "--seme",   "7",
+                                            "--output",   out}
+                             << 0 << "Worksheet written to"
+                             << QStringList{"Geometry worksheet", "Figures: Triangles, Circle",
+                                            "Exercises: 12",      "12. Circle",
+                                            "Solutions",          "page 1 of"};
+        row("English help") << QStringList{"--lang=en", "--help"} << 0 << "--esercizi <number>"
+                            << QStringList();
+        row("English complaint") << QStringList{"--esercizi", "0", "--lang", "EN", "--output", out}
+                                 << 2 << "--esercizi takes a whole number from 1 to 40"
+                                 << QStringList();
+        row("Italian asked for") << QStringList{"--lang", "it", "--help"} << 0 << "--lang <lingua>"
+                                 << QStringList();
+        row("unknown language") << QStringList{"--lang", "fr", "--output", out} << 2
+                                << "formivia: --lang vuole it o en, non 'fr'" << QStringList();
+        row("language missing") << QStringList{"--output", out, "--lang"} << 2
+                                << "manca il valore dopo '--lang'" << QStringList();
         row("a file where a folder should be") << QStringList{"--output", "@/file/scheda.pdf"} << 1
                                                << "non è una cartella" << QStringList();
         row("a folder, not a file")
@@ -161,6 +185,39 @@ private slots:
                     .value_or(QByteArray()));
             QVERIFY2(info.contains(QStringLiteral("612 x 792 pts (letter)")), qPrintable(info));
         }
+    }
+
+    // Without --lang the desktop's languages decide: the first of them that the program has.
+    void desktopLanguage_data() {
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("said");
+        const QString italian = QStringLiteral("vuole un numero intero");
+        const QString english = QStringLiteral("takes a whole number");
+        QTest::newRow("C locale") << QStringList{"LC_ALL=C"} << QStringList() << italian;
+        QTest::newRow("Italian desktop")
+            << QStringList{"LC_ALL=", "LANG=it_IT.UTF-8"} << QStringList() << italian;
+        QTest::newRow("British desktop")
+            << QStringList{"LC_ALL=", "LANG=en_GB.UTF-8"} << QStringList() << english;
+        QTest::newRow("German first, then English")
+            << QStringList{"LANGUAGE=de:en:it", "LANG=de_DE.UTF-8"} << QStringList() << english;
+        QTest::newRow("German first, then Italian")
+            << QStringList{"LANGUAGE=de:it:en", "LANG=de_DE.UTF-8"} << QStringList() << italian;
+        QTest::newRow("French only")
+            << QStringList{"LANGUAGE=fr", "LANG=fr_FR.UTF-8"} << QStringList() << italian;
+        QTest::newRow("--lang over the desktop") << QStringList{"LANGUAGE=en", "LANG=en_US.UTF-8"}
+                                                 << QStringList{"--lang", "it"} << italian;
+    }
+
+    void desktopLanguage() {
+        QFETCH(QStringList, desktop);
+        QFETCH(QStringList, args);
+        QFETCH(QString, said);
+        const Result r = formivia(args + QStringList{"--esercizi", "99", "--output",
+                                                     folder.filePath(QStringLiteral("s.pdf"))},
+                                  QString(), desktop);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(said), qPrintable(r.err));
     }
 
     void existingFileReplacedOnlyWhenComplete_data() {

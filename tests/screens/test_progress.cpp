@@ -1,7 +1,12 @@
 // The history through the real screens: checks and reveals played on the exercise
 // screens, the progress page that shows them, the way there from the menu.
+#include "core/language.h"
 #include "exercise/exercisescreen.h"
+#include "figures/polygon/frmpoligoni.h"
+#include "figures/quadrilateral/frmquadrilateri.h"
+#include "figures/triangle/frmtriangoli.h"
 #include "guitest.h"
+#include "history/figures.h"
 #include "history/store.h"
 #include "progress/frmprogressi.h"
 
@@ -17,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 using guitest::child;
@@ -79,6 +85,7 @@ private slots:
     }
     void cleanup() {
         guitest::closeAll();
+        language::install(language::Language::Italian);
         history::setActive(nullptr);
         store_.reset();
     }
@@ -193,6 +200,77 @@ private slots:
         QVERIFY(!wrongLines.isEmpty());
         for (const QString &line : wrongLines)
             QVERIFY2(line.contains(" = -1"), qPrintable(line));
+    }
+
+    // Every kind a screen can show is kept in the program's own words and shown in the
+    // language of the moment; played in English, the history still keeps the Italian words.
+    void kindsKeptInTheProgramsOwnWords() {
+        struct Figure {
+            QString screen;
+            int first, last;
+            std::function<const char *(int)> source;
+            std::function<QString(int)> name;
+        };
+        const Figure figures[] = {
+            {"frmtriangoli", 1, 4,
+             [](int k) { return FrmTriangoli::kindSource(triangle::Kind(k)); },
+             [](int k) { return FrmTriangoli::kindName(triangle::Kind(k)); }},
+            {"frmquadrilateri", 1, 7,
+             [](int k) { return FrmQuadrilateri::kindSource(quadrilateral::Tipo(k)); },
+             [](int k) { return FrmQuadrilateri::kindName(quadrilateral::Tipo(k)); }},
+            {"frmpoligoni", polygon::fewestSides, polygon::mostSides,
+             [](int k) { return FrmPoligoni::polygonSource(k); },
+             [](int k) { return FrmPoligoni::polygonName(k); }}};
+        QStringList sources{QStringLiteral("Circonferenza")};
+        for (language::Language l : {language::Language::English, language::Language::Italian}) {
+            language::install(l);
+            for (const Figure &f : figures) {
+                for (int k = f.first; k <= f.last; ++k) {
+                    const QString source = QString::fromUtf8(f.source(k));
+                    QCOMPARE(history::kindName(f.screen, source), f.name(k));
+                    QCOMPARE(f.name(k) == source, l == language::Language::Italian);
+                    sources.append(source);
+                }
+            }
+        }
+
+        // Played in English: kept in Italian, shown in English, then in Italian.
+        language::install(language::Language::English);
+        QStringList shown;
+        for (const char *name : {"frmtriangoli", "frmcerchio"}) {
+            auto *s = guitest::openScripted<ExerciseScreen>(QString::fromLatin1(name), {});
+            for (int e = 0; e < 12; ++e) {
+                s->clickMain();
+                shown.append(child<QLabel>(s, "lbltipo")->text());
+                s->reveal();
+            }
+            guitest::closeAll();
+        }
+        shown.removeDuplicates();
+        QVERIFY(shown.contains(QStringLiteral("Circle")));
+        QVERIFY(shown.size() >= 3);
+        QStringList kept;
+        for (const history::KindTotals &k : store_->kinds()) {
+            QVERIFY2(sources.contains(k.kind), qPrintable(k.kind));
+            kept.append(k.kind);
+        }
+        QCOMPARE(kept.size(), shown.size());
+        const auto tableKinds = [] {
+            auto *page = static_cast<Screen *>(screens::open(QStringLiteral("frmprogressi")));
+            auto *t = child<QTableWidget>(page, "tabfigure");
+            QStringList kinds;
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (t->item(r, 0)->text().startsWith(u' '))
+                    kinds.append(t->item(r, 0)->text().trimmed());
+            guitest::closeAll();
+            kinds.sort();
+            return kinds;
+        };
+        shown.sort();
+        QCOMPARE(tableKinds(), shown);
+        language::install(language::Language::Italian);
+        kept.sort();
+        QCOMPARE(tableKinds(), kept);
     }
 
     void scoreBoardAndButtonOpenThePage() {

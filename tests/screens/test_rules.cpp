@@ -1,6 +1,8 @@
 // The rules pages: the navigation graph, titles and captions, the two polygon
 // tables, and that every text and picture shows inside its box.
+#include "core/language.h"
 #include "guitest.h"
+#include "rules/rulepages.h"
 #include "ui/picturearea.h"
 
 #include <QLabel>
@@ -257,19 +259,40 @@ private slots:
         QCOMPARE(pictures, 15);
     }
 
-    // "oppure" joins two ways of writing the perimeter and stands in regular weight.
-    void oppureInRegularWeight() {
-        Screen *s = screens::open("frmregisoscele");
-        int found = 0;
-        for (const QLabel *l : s->findChild<QWidget *>("Frame1")->findChildren<QLabel *>()) {
-            if (l->text() == "oppure") {
-                ++found;
-                QVERIFY(!l->font().bold());
-            } else {
-                QVERIFY2(l->font().bold(), qPrintable(l->text()));
+    // The word that joins two ways of writing the perimeter ("oppure") stands in regular
+    // weight, the formulas in bold: the page knows it from its table, whatever the language.
+    void joiningWordInRegularWeight_data() {
+        QTest::addColumn<int>("lang");
+        QTest::newRow("Italian") << int(language::Language::Italian);
+        QTest::newRow("English") << int(language::Language::English);
+    }
+
+    void joiningWordInRegularWeight() {
+        QFETCH(int, lang);
+        language::install(language::Language(lang));
+        int joining = 0;
+        for (const rules::Page &page : rules::pages()) {
+            if (!page.frame) continue;
+            Screen *s = screens::open(QString::fromLatin1(page.name));
+            int k = 1;
+            for (const rules::Column &c : page.frame->columns) {
+                for (const rules::Formula &f : c.formulas) {
+                    auto *l = guitest::child<QLabel>(s, QStringLiteral("formula(%1)").arg(k++));
+                    QCOMPARE(l->text(), rules::text(f.text));
+                    QVERIFY2(l->font().bold() != f.joining, qPrintable(l->text()));
+                    if (f.joining) {
+                        ++joining;
+                        QCOMPARE(l->text(), lang == int(language::Language::Italian)
+                                                ? QStringLiteral("oppure")
+                                                : QStringLiteral("or"));
+                    }
+                }
             }
+            guitest::closeAll();
         }
-        QCOMPARE(found, 1);
+        language::install(language::Language::Italian);
+        // The isosceles triangle, the rectangle and the parallelogram.
+        QCOMPARE(joining, 3);
     }
 };
 

@@ -3,6 +3,8 @@
 
 Run inside a private D-Bus session (see run_screenreader.sh). It starts its own
 X server and accessibility bus, starts the program, and stops all of them.
+`screenreader.py PROGRAM [it|en]` plays in the program's own Italian, or in English
+with --lang en, by the words a reader hears in that language.
 """
 import os
 import re
@@ -16,7 +18,40 @@ from gi.repository import GLib
 from xserver import start_x_server
 
 PROGRAM = sys.argv[1]
+LANG = sys.argv[2] if len(sys.argv) > 2 else "it"
 TIMEOUT = 20.0
+
+# The names and announcements a reader meets, in each language.
+WORDS = {
+    "it": {
+        "start": "Inizia!", "check": "Controlla", "next": "Prossimo",
+        "reveal": "Mostra le risposte", "how": "Come si fa?", "back": "Torna indietro",
+        "info": "Info", "ok": "OK", "exit": "Esci", "right answers": "Risposte esatte",
+        "wrong answers": "Risposte errate", "circle": "Cerchio", "triangles": "Triangoli",
+        "quadrilaterals": "Quadrilateri", "polygons": "Poligoni regolari", "rules": "Regole",
+        "circles": "Cerchi", "radius": "Raggio:", "diameter": "Diametro:", "area": "Area:",
+        "circumference": "Circonferenza:", "right": "Esatto!", "wrong": "Attenzione... ",
+        "to review": lambda n: "Attenzione... %d %s da rivedere"
+                               % (n, "risposta" if n == 1 else "risposte"),
+        "figure": r"^(Circonferenza|Triangolo \w+ ABC|"
+                  r"(Quadrato|Rettangolo|Parallelogramma|Rombo|Trapezio \w+) ABCD|"
+                  r"\w+gono ABCDE[F-T]*)$",
+    },
+    "en": {
+        "start": "Start!", "check": "Check", "next": "Next",
+        "reveal": "Show the answers", "how": "How is it done?", "back": "Go back",
+        "info": "About Formivia", "ok": "OK", "exit": "Exit", "right answers": "Right answers",
+        "wrong answers": "Wrong answers", "circle": "Circle", "triangles": "Triangles",
+        "quadrilaterals": "Quadrilaterals", "polygons": "Regular polygons", "rules": "Rules",
+        "circles": "Circles", "radius": "Radius:", "diameter": "Diameter:", "area": "Area:",
+        "circumference": "Circumference:", "right": "Correct!", "wrong": "Careful... ",
+        "to review": lambda n: "Careful... %d %s to look at again"
+                               % (n, "answer" if n == 1 else "answers"),
+        "figure": r"^(Circle|(Equilateral|Isosceles|Right-angled|Scalene) triangle ABC|"
+                  r"(Square|Rectangle|Parallelogram|Rhombus|(Isosceles|Right|Scalene) trapezoid)"
+                  r" ABCD|\w+gon ABCDE[F-T]*)$",
+    },
+}[LANG]
 
 
 def pump():
@@ -166,9 +201,7 @@ def heard(text):
 
 UNITS = ("mm", "cm", "dm", "m", "dam", "hm", "Km")
 CONTAINERS = ("frame", "filler", "panel", "window", "page tab list", "application")
-FIGURE = re.compile(r"^(Circonferenza|Triangolo \w+ ABC|"
-                    r"(Quadrato|Rettangolo|Parallelogramma|Rombo|Trapezio \w+) ABCD|"
-                    r"\w+gono ABCDE[F-T]*)$")
+FIGURE = re.compile(WORDS["figure"])
 
 
 def showing(node):
@@ -201,8 +234,9 @@ def check_drawing_and_units(what):
         for node in walk(frame):
             if node.getRoleName() == "text" and showing(node) and node.description:
                 unit = node.description
-                units.add(unit[:-1] if node.name.startswith("Area") else unit)
-                assert not node.name.startswith("Area") or unit.endswith("q"), (what, unit)
+                area = node.name.startswith(WORDS["area"].rstrip(":"))
+                units.add(unit[:-1] if area else unit)
+                assert not area or unit.endswith("q"), (what, unit)
     assert len(units) == 1 and units <= set(UNITS), (what, units)
     return name
 
@@ -210,17 +244,17 @@ def check_drawing_and_units(what):
 def play_exercise(button):
     """Starts an exercise, checks it blank, and reads what a reader is given."""
     check_exposed(button)
-    press("Inizia!")
+    press(WORDS["start"])
     figure = check_drawing_and_units(button)
-    press("Controlla")
+    press(WORDS["check"])
     wait_for("a verdict", lambda: announced)
-    assert announced[-1].startswith("Attenzione... "), announced
+    assert announced[-1].startswith(WORDS["wrong"]), announced
     del announced[:]
     check_exposed(button + " after a check")
     return figure
 
 
-SECTIONS = ("Triangoli", "Quadrilateri", "Poligoni regolari", "Cerchi")
+SECTIONS = tuple(WORDS[w] for w in ("triangles", "quadrilaterals", "polygons", "circles"))
 
 
 def visit_rules():
@@ -241,7 +275,7 @@ def visit_rules():
             go(section)
         row = [n.name for f in frames() for n in walk(f)
                if n.getRoleName() == "push button" and n.name not in SECTIONS
-               and n.name != "Torna indietro"]
+               and n.name != WORDS["back"]]
         for caption in row:
             if sensitive(find("push button", caption)):
                 go(caption)
@@ -258,44 +292,48 @@ def it(value):
     return s.replace(".", ",")
 
 
+RADIUS, DIAMETER, AREA, CIRCUMFERENCE = (WORDS[w] for w in
+                                         ("radius", "diameter", "area", "circumference"))
+
+
 def play_circle():
-    frame_with("text", "Raggio:")
-    check_exposed("Cerchio")
-    press("Inizia!")
-    boxes = {n: find("text", n) for n in ("Raggio:", "Diametro:", "Area:", "Circonferenza:")}
+    frame_with("text", RADIUS)
+    check_exposed("circle")
+    press(WORDS["start"])
+    boxes = {n: find("text", n) for n in (RADIUS, DIAMETER, AREA, CIRCUMFERENCE)}
     wait_for("given values", lambda: any(text_of(b) for b in boxes.values()))
     given = {n: number(text_of(b)) for n, b in boxes.items()}
-    check_drawing_and_units("Cerchio")
+    check_drawing_and_units("circle")
     # A blank check: the verdict is announced with how many boxes to review.
     blank = sum(1 for v in given.values() if v is None)
-    press("Controlla")
-    heard("Attenzione... %d %s da rivedere" % (blank, "risposta" if blank == 1 else "risposte"))
-    check_exposed("Cerchio after a check")
-    if given["Raggio:"] is not None:
-        r = given["Raggio:"]
-    elif given["Diametro:"] is not None:
-        r = given["Diametro:"] / 2
-    elif given["Circonferenza:"] is not None:
-        r = given["Circonferenza:"] / 3.14 / 2
+    press(WORDS["check"])
+    heard(WORDS["to review"](blank))
+    check_exposed("circle after a check")
+    if given[RADIUS] is not None:
+        r = given[RADIUS]
+    elif given[DIAMETER] is not None:
+        r = given[DIAMETER] / 2
+    elif given[CIRCUMFERENCE] is not None:
+        r = given[CIRCUMFERENCE] / 3.14 / 2
     else:
-        r = (given["Area:"] / 3.14) ** 0.5
+        r = (given[AREA] / 3.14) ** 0.5
     r = round(r)
-    answers = {"Raggio:": r, "Diametro:": 2 * r, "Area:": 3.14 * r * r,
-               "Circonferenza:": 3.14 * 2 * r}
+    answers = {RADIUS: r, DIAMETER: 2 * r, AREA: 3.14 * r * r,
+               CIRCUMFERENCE: 3.14 * 2 * r}
     for name, box in boxes.items():
         if given[name] is None:
             box.queryEditableText().setTextContents(it(answers[name]))
-    press("Controlla")
-    heard("Esatto!")
+    press(WORDS["check"])
+    heard(WORDS["right"])
     read_a_step(boxes)
-    press("Torna indietro")
+    press(WORDS["back"])
 
 
 def read_a_step(boxes):
     """After a reveal a red box tells how its value is found; the list of steps says it too."""
-    press("Prossimo")
+    press(WORDS["next"])
     wait_for("a new exercise", lambda: any(not text_of(b) for b in boxes.values()))
-    press("Mostra le risposte")
+    press(WORDS["reveal"])
 
     def explained():
         for box in boxes.values():
@@ -305,10 +343,10 @@ def read_a_step(boxes):
                 return step
         return None
     step = wait_for("a red box that reads its step", explained)
-    press("Come si fa?")
+    press(WORDS["how"])
     find("label", step)
-    press("OK")
-    wait_for("the steps closed", lambda: not has_control("push button", "OK"))
+    press(WORDS["ok"])
+    wait_for("the steps closed", lambda: not has_control("push button", WORDS["ok"]))
     print("a red box reads its step: " + step)
 
 
@@ -324,44 +362,48 @@ def main():
     try:
         time.sleep(0.5)
         listen()
-        program = subprocess.Popen([PROGRAM], env=env)
+        program = subprocess.Popen([PROGRAM] + (["--lang", LANG] if LANG != "it" else []),
+                                   env=env)
         wait_for("the program on the accessibility bus", app)
 
-        press("Inizia!")                      # the start screen's hand
-        board = frame_with("push button", "Cerchio")
-        assert find("label", description="Risposte esatte").name == "0"
-        assert find("label", description="Risposte errate").name == "0"
-        press("Cerchio")
+        circle = WORDS["circle"]
+        press(WORDS["start"])                 # the start screen's hand
+        frame_with("push button", circle)
+        assert find("label", description=WORDS["right answers"]).name == "0"
+        assert find("label", description=WORDS["wrong answers"]).name == "0"
+        press(circle)
         play_circle()
-        frame_with("push button", "Cerchio")
-        assert find("label", description="Risposte esatte").name == "1"
-        assert find("label", description="Risposte errate").name == "1"
-        print("circle played: Attenzione..., then Esatto!, both heard; score board 1 and 1")
+        frame_with("push button", circle)
+        assert find("label", description=WORDS["right answers"]).name == "1"
+        assert find("label", description=WORDS["wrong answers"]).name == "1"
+        print("circle played: %s, then %s, both heard; score board 1 and 1"
+              % (WORDS["wrong"].strip(), WORDS["right"]))
 
         # Every other screen: every box, button and picture button has a name.
-        for button in ("Triangoli", "Quadrilateri", "Poligoni regolari", "Regole"):
-            frame_with("push button", "Cerchio")
+        rules = WORDS["rules"]
+        for button in (WORDS["triangles"], WORDS["quadrilaterals"], WORDS["polygons"], rules):
+            frame_with("push button", circle)
             press(button)
             # The screens are pages of one window: the menu has gone when its buttons have.
-            wait_for("menu closed", lambda: not has_control("push button", "Cerchio"))
+            wait_for("menu closed", lambda: not has_control("push button", circle))
             time.sleep(0.3)
             missing = wait_for("the controls of " + button,
                                lambda: [unnamed_controls(f) for f in frames()] or None)
             assert not any(missing), "%s: unnamed %s" % (button, missing)
-            if button != "Regole":
+            if button != rules:
                 print("%s: drew %s, heard its verdict" % (button, play_exercise(button)))
-            if button == "Regole":
+            if button == rules:
                 pages = visit_rules()
                 assert len(pages) == 15, sorted(pages)
                 print("rules: %d pages, every control named" % len(pages))
-            press("Torna indietro")
-            frame_with("push button", "Cerchio")
+            press(WORDS["back"])
+            frame_with("push button", circle)
             print("%s: every control named" % button)
 
-        press("Info")
-        find("push button", "OK")
-        press("OK")
-        press("Esci")
+        press(WORDS["info"])
+        find("push button", WORDS["ok"])
+        press(WORDS["ok"])
+        press(WORDS["exit"])
         program.wait(timeout=10)
         assert program.returncode == 0, program.returncode
         print("ok")
