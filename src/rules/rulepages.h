@@ -81,10 +81,10 @@ struct Page {
     const char *name;  // the screen's name, e.g. "frmregole"
     const char *title; // the title bar
     SubRow row;
-    std::vector<const char *> disabled; // buttons greyed on this page
-    std::vector<Text> texts;
-    std::vector<Picture> pictures;
-    std::optional<Frame> frame;
+    std::vector<const char *> disabled = {}; // buttons greyed on this page
+    std::vector<Text> texts = {};
+    std::vector<Picture> pictures = {};
+    std::optional<Frame> frame = std::nullopt;
     // The two lists filled in the load step, one entry per line.
     std::vector<const char *> left = {}, right = {};
     const char *trianglesButton = "cmdtri"; // the index names its section button differently
