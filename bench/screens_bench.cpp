@@ -3,8 +3,8 @@
 // itself; and a new exercise ("&Prossimo" to the new exercise painted) on every exercise
 // screen. Which click leads to which screen is found by pressing every button.
 #include "app/registry.h"
-#include "exercise/exercisescreen.h"
 #include "core/random.h"
+#include "exercise/exercisescreen.h"
 #include "history/store.h"
 #include "ui/mainwindow.h"
 #include "ui/screen.h"

@@ -1,5 +1,5 @@
-#include "exercise/exercisescreen.h"
 #include "core/random.h"
+#include "exercise/exercisescreen.h"
 #include "exercise_shots.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "gallery.h"
 
-#include "ui/screen.h"
 #include "core/strutture.h"
+#include "ui/screen.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "exercise_shots.h"
 
-#include "exercise/exercisescreen.h"
 #include "core/random.h"
+#include "exercise/exercisescreen.h"
 
 #include <memory>
 

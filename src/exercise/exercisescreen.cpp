@@ -11,8 +11,8 @@
 #include "ui/screens.h"
 #include "ui/surface.h"
 
-#include <QCoreApplication>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>

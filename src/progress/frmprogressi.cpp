@@ -1,11 +1,11 @@
 #include "frmprogressi.h"
 
-#include "ui/design.h"
 #include "history/figures.h"
 #include "history/store.h"
 #include "progresschart.h"
 #include "progresstables.h"
 #include "ui/controls.h"
+#include "ui/design.h"
 #include "ui/screens.h"
 
 #include <QApplication>

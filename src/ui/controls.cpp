@@ -1,8 +1,8 @@
 #include "controls.h"
 
 #include "accessibility.h"
-#include "designscale.h"
 #include "design.h"
+#include "designscale.h"
 #include "picturearea.h"
 #include "pictures.h"
 

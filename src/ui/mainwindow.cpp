@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
-#include "designscale.h"
 #include "design.h"
+#include "designscale.h"
 #include "screen.h"
 #include "screens.h"
 

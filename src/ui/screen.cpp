@@ -1,7 +1,7 @@
 #include "screen.h"
 
-#include "designscale.h"
 #include "design.h"
+#include "designscale.h"
 #include "mainwindow.h"
 #include "screens.h"
 

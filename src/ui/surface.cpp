@@ -1,8 +1,8 @@
 #include "surface.h"
 
-#include "designscale.h"
-#include "design.h"
 #include "core/twips.h"
+#include "design.h"
+#include "designscale.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -170,7 +170,8 @@ QLabel *Surface::addLabel(const QString &name, const QString &text, int widthTwi
     design::setFont(label, font);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    design::setGeometry(label, QRect(0, 0, design::twipsToPx(widthTwips), design::twipsToPx(heightTwips)));
+    design::setGeometry(label,
+                        QRect(0, 0, design::twipsToPx(widthTwips), design::twipsToPx(heightTwips)));
     label->hide();
     return label;
 }

@@ -1,9 +1,9 @@
 #include "frmscheda.h"
 
-#include "ui/design.h"
 #include "sheetprint.h"
 #include "sheetwriter.h"
 #include "ui/controls.h"
+#include "ui/design.h"
 #include "ui/screens.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "sheet.h"
 
-#include "figures/circle/frmcerchio.h"
-#include "ui/designscale.h"
 #include "core/random.h"
-#include "ui/surface.h"
+#include "figures/circle/frmcerchio.h"
 #include "figures/polygon/frmpoligoni.h"
 #include "figures/quadrilateral/frmquadrilateri.h"
 #include "figures/triangle/frmtriangoli.h"
+#include "ui/designscale.h"
+#include "ui/surface.h"
 
 #include <QCoreApplication>
 #include <QLabel>

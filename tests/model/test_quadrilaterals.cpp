@@ -1,7 +1,7 @@
 // The quadrilaterals' model: kinds, patterns and layout, without a window.
 #include "core/random.h"
-#include "figures/quadrilateral/quadrilateral_model.h"
 #include "figures/quadrilateral/quadrilateral_drawing.h"
+#include "figures/quadrilateral/quadrilateral_model.h"
 #include "figures/quadrilateral/quadrilateral_patterns.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The exercise cycle, driven through the real circle screen with scripted draws.
 #include "figures/circle/frmcerchio.h"
-#include "ui/surface.h"
 #include "guitest.h"
+#include "ui/surface.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

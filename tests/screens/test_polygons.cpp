@@ -101,9 +101,11 @@ private slots:
             QVERIFY(text(screen, n).isEmpty());
         QCOMPARE(text(screen, "Label2"), QString("Numero lati:"));
         QCOMPARE(text(screen, "Label3"), QString("Numero fisso:"));
-        QCOMPARE(child<QLabel>(screen, "lblfisso")->geometry(), design::twipsRect(6720, 1560, 1095, 375));
+        QCOMPARE(child<QLabel>(screen, "lblfisso")->geometry(),
+                 design::twipsRect(6720, 1560, 1095, 375));
         QCOMPARE(child<QLabel>(screen, "Label6")->text(), QString("Perimetro:"));
-        QCOMPARE(child<QLineEdit>(screen, "txtp")->geometry(), design::twipsRect(6720, 3240, 1095, 375));
+        QCOMPARE(child<QLineEdit>(screen, "txtp")->geometry(),
+                 design::twipsRect(6720, 3240, 1095, 375));
         QCOMPARE(child<QLabel>(screen, "Label1")->text(), QString("Calcola i dati mancanti"));
 
         // Thirty lines and letters exist on the surface, all hidden until the first polygon.

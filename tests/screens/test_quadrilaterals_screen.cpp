@@ -1,9 +1,9 @@
 // The quadrilateral screen driven through its real widgets.
-#include "ui/surface.h"
-#include "ui/design.h"
-#include "guitest.h"
 #include "figures/quadrilateral/frmquadrilateri.h"
 #include "figures/quadrilateral/quadrilateral_patterns.h"
+#include "guitest.h"
+#include "ui/design.h"
+#include "ui/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -238,7 +238,9 @@ private slots:
         QCOMPARE(child<SurfaceLine>(screen, "linh")->style(), Qt::DashLine);
         auto *pct = child<Surface>(screen, "pct");
         auto at = [&](const char *name) { return pct->labelPosTwips(label(name)).toPoint(); };
-        auto held = [](double x, double y) { return QPoint(design::twipsToPx(x) * 15, design::twipsToPx(y) * 15); };
+        auto held = [](double x, double y) {
+            return QPoint(design::twipsToPx(x) * 15, design::twipsToPx(y) * 15);
+        };
         QCOMPARE(at("lbl(1)"), held(442, 1429));
         QCOMPARE(at("lbl(2)"), held(3951.5, 1429));
         QCOMPARE(at("lblalt"), held(917, 2601));

@@ -2,10 +2,10 @@
 #include "guitest.h"
 #include "ui/picturearea.h"
 
-#include "ui/surface.h"
 #include "shell/frminizio.h"
-#include "ui/pictures.h"
 #include "shell/startdrawing.h"
+#include "ui/pictures.h"
+#include "ui/surface.h"
 
 #include <QDir>
 #include <QLabel>

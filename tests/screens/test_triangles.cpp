@@ -403,7 +403,9 @@ private slots:
             auto *l = child<QLabel>(screen, n);
             return l->isVisible() ? pct->labelPosTwips(l) : QPointF(-1, -1);
         };
-        auto px = [](double x, double y) { return QPointF(design::twipsToPx(x) * 15, design::twipsToPx(y) * 15); };
+        auto px = [](double x, double y) {
+            return QPointF(design::twipsToPx(x) * 15, design::twipsToPx(y) * 15);
+        };
         QCOMPARE(at("lbl(1)"), px(a.x() - 187.5, a.y() - 400));
         QCOMPARE(at("lbl(2)"), px(b.x() + 50, 3951.5));
         QCOMPARE(at("lbl(3)"), px(c.x() - 425, 3951.5));

@@ -1,6 +1,6 @@
 // The one window: its screens as pages, the design at any scale, its own colours, the focus.
-#include "ui/designscale.h"
 #include "guitest.h"
+#include "ui/designscale.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractButton>

@@ -2,9 +2,9 @@
 
 #include "app/registry.h"
 #include "core/random.h"
+#include "core/strutture.h"
 #include "ui/screen.h"
 #include "ui/screens.h"
-#include "core/strutture.h"
 
 #include <QApplication>
 #include <QLocale>
