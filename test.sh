@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds Formivia and runs the whole test suite twice: a normal build with
-# warnings as errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Checks the formatting, then builds Formivia and runs the whole test suite twice: a
+# normal build with warnings as errors, then an AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/ensure-deps.sh" "$here/deps/run-packages.txt" "$here/deps/test-packages.txt"
+# Every C++ file as .clang-format writes it.
+"$here/scripts/check-format.sh"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Fails when a source folder includes a header of a folder it must not depend on.
+
+The folders of src/ are layers; each may include only the folders listed here, so the
+dependencies point one way. A figure's model files may include core only."""
+import os
+import re
+import sys
+
+SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+FIGURES = ["figures/circle", "figures/polygon", "figures/triangle", "figures/quadrilateral"]
+ALLOWED = {
+    "core": set(),
+    "history": set(),
+    "assets": set(),
+    "ui": {"core"},
+    "shell": {"ui", "core"},
+    "rules": {"ui"},
+    "exercise": {"ui", "rules", "history", "core"},
+    "progress": {"ui", "history", "core"},
+    "worksheet": {"ui", "core", *FIGURES},
+    **{f: {"exercise", "ui", "core"} for f in FIGURES},
+}
+MODEL_ROLES = ("_model.", "_patterns.", "_drawing.", "_steps.")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def folder(path):
+    parts = path.split("/")
+    return "/".join(parts[:2]) if parts[0] == "figures" else parts[0]
+
+
+def main():
+    problems = []
+    for root, _, files in os.walk(SRC):
+        for name in files:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            rel = os.path.relpath(os.path.join(root, name), SRC).replace(os.sep, "/")
+            me = folder(rel)
+            if me == "app":
+                continue
+            allowed = ALLOWED.get(me)
+            if allowed is None:
+                problems.append(f"{rel}: the folder {me} has no place among the layers")
+                continue
+            if me in FIGURES and any(role in name for role in MODEL_ROLES):
+                allowed = {"core"}
+            with open(os.path.join(root, name), encoding="utf-8") as f:
+                text = f.read()
+            for inc in INCLUDE.findall(text):
+                if "/" not in inc:
+                    continue  # a header of the same folder
+                other = folder(inc)
+                if other != me and other not in allowed:
+                    problems.append(f"{rel}: includes {inc}, but {me} may not depend on {other}")
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
