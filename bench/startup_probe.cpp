@@ -1,6 +1,7 @@
 // Start-up probe for benchmarks only: the real start screen, ended right after its
 // first paint. It is a separate program so the shipped one carries no such switch.
 #include "app/registry.h"
+#include "core/language.h"
 #include "ui/mainwindow.h"
 #include "ui/screen.h"
 #include "ui/screens.h"
@@ -18,10 +19,11 @@ struct QuitOnPaint : QObject {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    // As the program starts: its identity, its settings, then the start screen.
+    // As the program starts: its identity, its language, its settings, then the start screen.
     QCoreApplication::setApplicationName(QStringLiteral("org.formivia.Formivia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.formivia.Formivia"));
     QApplication app(argc, argv);
+    language::install(language::fromDesktop(QLocale::system().uiLanguages()));
     setUpApplication();
     MainWindow::instance()->restoreSettings();
     QuitOnPaint quit;
