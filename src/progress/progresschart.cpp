@@ -1,5 +1,6 @@
 #include "progresschart.h"
 
+#include "ui/design.h"
 #include "ui/designscale.h"
 
 #include <QBarSeries>
@@ -22,7 +23,7 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(FrmProgressi)
 };
 
-const QColor background(255, 192, 128);
+const QColor background = design::background();
 const QColor darkBlue(0, 0, 192);
 
 // The chart at the design's scale: its texts take the view's font, which the page scales,
