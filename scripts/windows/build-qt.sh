@@ -83,6 +83,10 @@ build_qtsvg() {
   rm -rf "$work" "$root/build-qtsvg" && mkdir -p "$work/src"
   cp -r "$dir/src/svg" "$work/src/"
   patch -s -p1 -d "$work" <"$port/qtsvg-qt6.patch"
+  # The font-size parser takes a string view too; changed here rather than in the patch,
+  # whose context lines would otherwise carry that function's own parameter name.
+  sed -i 's/^\(static FontSize[A-Za-z]* [A-Za-z]*\)(const QStringRef &/\1(const QStringView \&/' \
+    "$work/src/svg/qsvghandler.cpp"
   echo "Building Qt Svg's renderer for Windows (log: $log)" >&2
   {
     run_low cmake -S "$port" -B "$root/build-qtsvg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
