@@ -62,13 +62,15 @@ aptopts="$cache/aptopts.conf"
 apt-config dump | grep -E '^Acquire::(Check-Valid-Until|Check-Date|Retries|https?::Proxy|https?::proxy) ' \
   >"$aptopts" || true
 
-key=$(cat "${sources[@]}" "$aptopts" "$0" | sha256sum | cut -c1-16)
+recipe="bookworm --variant=apt --include=git" # what the root holds; its tarball's key with the sources
+key=$( (echo "$recipe" && cat "${sources[@]}" "$aptopts") | sha256sum | cut -c1-16)
 tarball="$cache/debian12-$key.tar"
 if [ "$refresh" -eq 1 ] || [ ! -s "$tarball" ]; then
   start=$(date +%s)
   rm -f "$cache"/debian12-*.tar
-  mmdebstrap --quiet --variant=apt --include=git --aptopt="$aptopts" bookworm "$tarball.part" \
-    "${sources[@]}"
+  rm -rf "$tarball.part"
+  # shellcheck disable=SC2086 # the recipe is words on purpose
+  mmdebstrap --quiet --format=tar --aptopt="$aptopts" $recipe "$tarball.part" "${sources[@]}"
   mv "$tarball.part" "$tarball"
   echo "root tarball made in $(($(date +%s) - start)) s: $tarball"
 fi
@@ -77,6 +79,7 @@ root=$(mktemp -d "$cache/root.XXXXXX")
 cleanup() {
   local rc=$?
   trap - EXIT INT TERM
+  set +e +o pipefail
   # The mounts, deepest first (the namespace's processes end with this script); never delete
   # through a mount that is still there.
   findmnt -rn -o TARGET | grep -F "$root/" | sort -r | while read -r m; do
