@@ -57,10 +57,10 @@ namespace {
 
 // clang-format off
 const AnswerBox<Box> answerTable[] = {
-    {.box = Box::Side,      .boxRect = {4920, 2400, 1095, 375}, .caption = "Label4", .captionText = QT_TR_NOOP("Lato:"),      .captionRect = {4920, 2160, 975, 255}, .unitRect = {6120, 2520, 495, 255}},
-    {.box = Box::Apothem,   .boxRect = {4920, 3240, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("Apotema:"),   .captionRect = {4920, 3000, 975, 255}, .unitRect = {6120, 3360, 495, 255}},
-    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label7", .captionText = QT_TR_NOOP("Area:"),      .captionRect = {6720, 2160, 975, 255}, .unitRect = {7920, 2520, 615, 255}},
-    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("Perimetro:"), .captionRect = {6720, 3000, 975, 255}, .unitRect = {7920, 3360, 615, 255}},
+    {.box = Box::Side,      .boxRect = {4920, 2400, 1095, 375}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Lato:"),      .captionRect = {4920, 2160, 975, 255}, .unitRect = {6120, 2520, 495, 255}},
+    {.box = Box::Apothem,   .boxRect = {4920, 3240, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Apotema:"),   .captionRect = {4920, 3000, 975, 255}, .unitRect = {6120, 3360, 495, 255}},
+    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label7", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Area:"),      .captionRect = {6720, 2160, 975, 255}, .unitRect = {7920, 2520, 615, 255}},
+    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Perimetro:"), .captionRect = {6720, 3000, 975, 255}, .unitRect = {7920, 3360, 615, 255}},
 };
 // clang-format on
 

@@ -28,12 +28,12 @@ namespace {
 
 // clang-format off
 const AnswerBox<Box> answerTable[] = {
-    {.box = Box::AB,        .boxRect = {4920, 1560, 1095, 420}, .caption = "Label4", .captionText = QT_TR_NOOP("AB"),         .captionRect = {4920, 1320, 1095, 255}, .unitRect = {6120, 1680, 495, 255}},
-    {.box = Box::BC,        .boxRect = {4920, 2400, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("BC (base)"),  .captionRect = {4920, 2160, 1095, 255}, .unitRect = {6120, 2520, 495, 255}},
-    {.box = Box::CA,        .boxRect = {4920, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("CA"),         .captionRect = {4920, 3000, 1095, 255}, .unitRect = {6120, 3360, 495, 255}},
-    {.box = Box::Height,    .boxRect = {6720, 1560, 1095, 375}, .caption = "Label7", .captionText = QT_TR_NOOP("Altezza:"),   .captionRect = {6720, 1320, 1095, 255}, .unitRect = {7920, 1680, 615, 255}},
-    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label8", .captionText = QT_TR_NOOP("Area:"),      .captionRect = {6720, 2160, 1095, 255}, .unitRect = {7920, 2520, 615, 255}},
-    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label9", .captionText = QT_TR_NOOP("Perimetro:"), .captionRect = {6720, 3000, 1095, 255}, .unitRect = {7920, 3360, 615, 255}},
+    {.box = Box::AB,        .boxRect = {4920, 1560, 1095, 420}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "AB"),         .captionRect = {4920, 1320, 1095, 255}, .unitRect = {6120, 1680, 495, 255}},
+    {.box = Box::BC,        .boxRect = {4920, 2400, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "BC (base)"),  .captionRect = {4920, 2160, 1095, 255}, .unitRect = {6120, 2520, 495, 255}},
+    {.box = Box::CA,        .boxRect = {4920, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "CA"),         .captionRect = {4920, 3000, 1095, 255}, .unitRect = {6120, 3360, 495, 255}},
+    {.box = Box::Height,    .boxRect = {6720, 1560, 1095, 375}, .caption = "Label7", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Altezza:"),   .captionRect = {6720, 1320, 1095, 255}, .unitRect = {7920, 1680, 615, 255}},
+    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label8", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Area:"),      .captionRect = {6720, 2160, 1095, 255}, .unitRect = {7920, 2520, 615, 255}},
+    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label9", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Perimetro:"), .captionRect = {6720, 3000, 1095, 255}, .unitRect = {7920, 3360, 615, 255}},
 };
 // clang-format on
 
