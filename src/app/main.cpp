@@ -2,6 +2,7 @@
 #include "core/language.h"
 #include "history/store.h"
 #include "registry.h"
+#include "ui/look.h"
 #include "ui/mainwindow.h"
 #include "ui/screens.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char *argv[]) {
     // class, so the task bar and the launcher know the window as this program's.
     QCoreApplication::setApplicationName(QStringLiteral("org.formivia.Formivia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.formivia.Formivia"));
+    look::prepare();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);

@@ -14,12 +14,10 @@
 #include "ui/screens.h"
 #include "worksheet/frmscheda.h"
 
-#include "ui/designscale.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
-#include <QToolTip>
 
 namespace {
 template <typename T> void add(const char *name) {
@@ -47,12 +45,9 @@ void setUpApplication() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
-    // One style everywhere, so the coloured button faces look the same on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The design's colours everywhere, tool tips included: a dark or high-contrast desktop
-    // palette would otherwise turn boxes and captions unreadable on the design's colours.
-    QApplication::setPalette(design::palette());
-    QToolTip::setPalette(design::palette());
+    // One style, the design's colours and fonts everywhere: a dark or high-contrast desktop
+    // would otherwise turn boxes and captions unreadable on the design's colours.
+    look::install();
     accessibility::install();
     registerAllScreens();
 }
