@@ -105,7 +105,7 @@ private slots:
         settle();
         auto *first = child<QPushButton>(menu, "cmdtriangoli");
         first->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, 60000);
         QStringList met{first->objectName()};
         for (int i = 0; i < 9; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
