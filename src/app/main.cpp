@@ -2,6 +2,7 @@
 #include "core/language.h"
 #include "history/store.h"
 #include "registry.h"
+#include "ui/look.h"
 #include "ui/mainwindow.h"
 #include "ui/screens.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char *argv[]) {
     // class, so the task bar and the launcher know the window as this program's.
     QCoreApplication::setApplicationName(QStringLiteral("org.formivia.Formivia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.formivia.Formivia"));
+    look::prepare();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     // A worksheet written from the command line paints text and lines only: no widgets.
     const std::unique_ptr<QGuiApplication> app = commandLine

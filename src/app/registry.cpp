@@ -11,15 +11,12 @@
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
 #include "ui/accessibility.h"
+#include "ui/look.h"
 #include "ui/screens.h"
 #include "worksheet/frmscheda.h"
 
-#include "ui/designscale.h"
-
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
-#include <QToolTip>
 
 namespace {
 template <typename T> void add(const char *name) {
@@ -51,12 +48,9 @@ void setUpFonts() {
 
 void setUpApplication() {
     setUpFonts();
-    // One style everywhere, so the coloured button faces look the same on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The design's colours everywhere, tool tips included: a dark or high-contrast desktop
-    // palette would otherwise turn boxes and captions unreadable on the design's colours.
-    QApplication::setPalette(design::palette());
-    QToolTip::setPalette(design::palette());
+    // One style, the design's colours and fonts everywhere: a dark or high-contrast desktop
+    // would otherwise turn boxes and captions unreadable on the design's colours.
+    look::install();
     accessibility::install();
     registerAllScreens();
 }

@@ -226,7 +226,8 @@ void FrmProgressi::exportCsv() {
     const QString suggested =
         QDir(folder.isEmpty() ? QDir::homePath() : folder)
             .filePath(tr("storia-formivia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
-    QString file = chooseFile()(this, suggested);
+    // Questions and dialogs belong to the main window, so a desktop puts them over it.
+    QString file = chooseFile()(window(), suggested);
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
     QString error;
@@ -241,7 +242,7 @@ void FrmProgressi::exportCsv() {
 
 void FrmProgressi::clearHistory() {
     history::Store *store = history::active();
-    if (!store || !confirmClear()(this)) return;
+    if (!store || !confirmClear()(window())) return;
     QString error;
     if (!store->clear(&error)) {
         say(error, true);

@@ -190,13 +190,14 @@ void FrmScheda::nuovoSeme() {
 
 void FrmScheda::anteprima() {
     if (!options()) return;
-    preview(sheet(), this);
+    // Dialogs belong to the main window, so a desktop puts them over it.
+    preview(sheet(), window());
 }
 
 void FrmScheda::stampa() {
     if (!options()) return;
     QPointer<FrmScheda> self(this);
-    print(sheet(), this, [self](bool started) {
+    print(sheet(), window(), [self](bool started) {
         if (!self) return;
         if (started)
             self->say(tr("La scheda è andata alla stampante."));
@@ -210,7 +211,7 @@ void FrmScheda::salvaPdf() {
     const Sheet s = sheet();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    auto *dialog = new QFileDialog(this, tr("Salva la scheda in PDF"),
+    auto *dialog = new QFileDialog(window(), tr("Salva la scheda in PDF"),
                                    QDir(folder).filePath(tr("scheda-%1.pdf").arg(s.options.seed)),
                                    tr("Documenti PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("salva"));

@@ -9,6 +9,7 @@
 #include "history/figures.h"
 #include "history/store.h"
 #include "progress/frmprogressi.h"
+#include "ui/mainwindow.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -187,8 +188,9 @@ private slots:
         // The export: one line per check or reveal; a wrong box shows what was typed into
         // it before the check emptied it.
         const QString csv = QDir(tmp_.path()).filePath("giro.csv");
-        FrmProgressi::setChooseFile([&](QWidget *, const QString &suggested) {
-            return suggested.endsWith(".csv") ? csv : QString();
+        FrmProgressi::setChooseFile([&](QWidget *parent, const QString &suggested) {
+            // The dialog belongs to the main window, so a desktop puts it over the window.
+            return parent == MainWindow::instance() && suggested.endsWith(".csv") ? csv : QString();
         });
         child<QPushButton>(page, "cmdesporta")->click();
         QVERIFY(child<QLabel>(page, "lblstato")->text().contains(QDir::toNativeSeparators(csv)));
@@ -339,8 +341,8 @@ private slots:
         Screen *page = screens::open("frmprogressi");
         int asked = 0;
         bool yes = false;
-        FrmProgressi::setConfirmClear([&](QWidget *) {
-            ++asked;
+        FrmProgressi::setConfirmClear([&](QWidget *parent) {
+            asked += parent == MainWindow::instance() ? 1 : 100; // the question is the window's
             return yes;
         });
         child<QPushButton>(page, "cmdcancella")->click();

@@ -2,6 +2,7 @@
 // the sheet, its three buttons open the preview, the print dialog and the file dialog, and
 // a saved sheet is the one the same choices make anywhere else.
 #include "guitest.h"
+#include "ui/mainwindow.h"
 #include "worksheet/frmscheda.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetlayout.h"
@@ -42,9 +43,12 @@ void choose(FrmScheda *page) {
     child<QComboBox>(page, "cbocarta")->setCurrentIndex(1);
 }
 
+// An open dialog of the page: the main window's own, so a desktop puts it over the window.
 template <typename Dialog> Dialog *openDialog(QWidget *page, const char *name) {
     QCoreApplication::processEvents();
-    auto *d = page->findChild<Dialog *>(QString::fromLatin1(name));
+    QWidget *window = page->window();
+    if (window != MainWindow::instance()) return nullptr;
+    auto *d = window->findChild<Dialog *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     return d && d->isVisible() ? d : nullptr;
 }
 

@@ -362,7 +362,7 @@ def wayland_tour(env):
             page = settled(shoot, menu, "exercise screen %d (Wayland)" % tabs)
             key("Escape")
             wait_for("the menu again (Wayland)", lambda: shoot() == menu)
-        # After them: progress, worksheet, eraser, rules, then the info box.
+        # After them: worksheet, progress, eraser, rules, then the info box.
         key(*(["Tab"] * 8 + ["Return"]))
         wait_for("the info box (Wayland)", lambda: text().count(".get_toplevel(") == 2)
         before = len(entered())
