@@ -162,7 +162,7 @@ void ExerciseScreen::setUnits(int k) {
     const QString unit = drawUnit(programRandom(), k);
     unit_ = unit;
     for (int i = 0; i < answers_.size(); ++i)
-        setUnit(answers_[i], i == area_ ? unit + u'q' : unit);
+        setUnit(answers_[i], unitText(unit, i == area_));
 }
 
 void ExerciseScreen::clearUnits() {
