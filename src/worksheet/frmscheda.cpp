@@ -57,8 +57,7 @@ template <typename W> W *input(QWidget *parent, const QString &name, Place place
 }
 
 // The number of exercises: a number out of its range stays as typed, so the page can say
-// which numbers it takes rather than change it under the pupil's fingers; leaving the box
-// then gives the nearest one it takes.
+// which numbers it takes rather than change it under the pupil's fingers.
 class CountBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
@@ -71,6 +70,12 @@ public:
         if (state == QValidator::Invalid && digits.match(text.trimmed()).hasMatch())
             return QValidator::Intermediate;
         return state;
+    }
+    // Leaving the box with a number it does not take gives the nearest one it takes.
+    void fixup(QString &input) const override {
+        bool number = false;
+        const int n = input.trimmed().toInt(&number);
+        if (number) input = QString::number(qBound(minimum(), n, maximum()));
     }
     void stepBy(int steps) override {
         QSpinBox::stepBy(steps);

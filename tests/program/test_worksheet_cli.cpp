@@ -326,8 +326,9 @@ private slots:
             QTest::addRow("/dev/stdout, a pipe%s", who)
                 << "/dev/stdout" << user << 0 << "standard output";
             QTest::addRow("a named pipe%s", who) << "fifo" << user << 0 << "Scheda scritta in";
-            QTest::addRow("/dev/null%s", who) << "/dev/null" << user << 0 << "Scheda scritta in";
-            // As root a copy of /dev/full: were it replaced, the real one stays whole.
+            // As root copies of the devices: were one replaced, the real one stays whole.
+            QTest::addRow("an empty device%s", who)
+                << (user ? "/dev/null" : "null") << user << 0 << "Scheda scritta in";
             QTest::addRow("a full device%s", who)
                 << (user ? "/dev/full" : "full") << user << 1 << "la scrittura non è riuscita";
             QTest::addRow("a link to a file%s", who) << "link" << user << 0 << "Scheda scritta in";
@@ -349,8 +350,9 @@ private slots:
         if (target == "fifo") {
             QVERIFY(::mkfifo(name.constData(), 0666) == 0);
             QVERIFY(QFile::setPermissions(made, QFileDevice::Permissions(0x6666)));
-        } else if (target == "full") {
-            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        } else if (target == "full" || target == "null") {
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, target == "full" ? 7 : 3)) !=
+                0)
                 QSKIP("a device cannot be made here");
         } else if (target == "link" || target == "dangling") {
             if (target == "link") {
