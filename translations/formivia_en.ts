@@ -1184,10 +1184,6 @@ time</translation>
         <translation>paper</translation>
     </message>
     <message>
-        <source>Il file PDF da scrivere (se c&apos;è già, viene sostituito).</source>
-        <translation>The PDF file to write (replaced if it is already there).</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>file</translation>
     </message>
@@ -1264,6 +1260,10 @@ time</translation>
             <numerusform>Worksheet written to %1: %n exercise (%2), seed %3.</numerusform>
             <numerusform>Worksheet written to %1: %n exercises (%2), seed %3.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il file PDF da scrivere (se c&apos;è già, viene sostituito); - per lo standard output.</source>
+        <translation>The PDF file to write (replaced if it exists); - for standard output.</translation>
     </message>
 </context>
 <context>

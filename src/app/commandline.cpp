@@ -290,7 +290,9 @@ int run(const QStringList &arguments) {
                                    Text::tr("carta"));
     const QCommandLineOption output(
         QStringLiteral("output"),
-        Text::tr("Il file PDF da scrivere (se c'è già, viene sostituito)."), Text::tr("file"));
+        Text::tr("Il file PDF da scrivere (se c'è già, viene sostituito); - per lo "
+                 "standard output."),
+        Text::tr("file"));
     // Read and put in place before the application started (language::fromArguments).
     const QCommandLineOption lang(
         QStringLiteral("lang"),
