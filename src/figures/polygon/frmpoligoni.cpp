@@ -94,7 +94,8 @@ FrmPoligoni::FrmPoligoni()
     // The unit labels show their design captions until the first exercise.
     const char *const designUnits[polygon::boxCount] = {"dam", "Km", "mm", "dam"};
     for (int b = 0; b < polygon::boxCount; ++b)
-        setUnit(answer(Box(b)), unitText(QString::fromLatin1(designUnits[b]), Box(b) == Box::Area));
+        setUnit(answer(Box(b)),
+                unitText(QString::fromLatin1(designUnits[b]), b == polygon::boxCount - 1));
     using enum Box;
     setOrders({.check = {Perimeter, Area, Apothem, Side},
                .reveal = {Side, Apothem, Area, Perimeter},
