@@ -476,6 +476,14 @@ time</translation>
         <source>ieri</source>
         <translation>yesterday</translation>
     </message>
+    <message>
+        <source>Esportazione della storia</source>
+        <translation>History export</translation>
+    </message>
+    <message>
+        <source>Esporto la storia: %p%</source>
+        <translation>Exporting the history: %p%</translation>
+    </message>
 </context>
 <context>
     <name>FrmQuadrilateri</name>
@@ -752,6 +760,10 @@ time</translation>
     <message>
         <source>Scheda salvata in %1.</source>
         <translation>Sheet saved in %1.</translation>
+    </message>
+    <message>
+        <source>Da %1 a %2 esercizi.</source>
+        <translation>From %1 to %2 exercises.</translation>
     </message>
 </context>
 <context>
@@ -1172,10 +1184,6 @@ time</translation>
         <translation>paper</translation>
     </message>
     <message>
-        <source>Il file PDF da scrivere (se c&apos;è già, viene sostituito).</source>
-        <translation>The PDF file to write (replaced if it is already there).</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>file</translation>
     </message>
@@ -1220,8 +1228,42 @@ time</translation>
         <translation>formivia: %1</translation>
     </message>
     <message>
-        <source>Scheda scritta in %1: %2 esercizi (%3), seme %4.</source>
-        <translation>Worksheet written to %1: %2 exercises (%3), seed %4.</translation>
+        <source>%1 è un collegamento a un file che non c&apos;è.</source>
+        <translation>%1 is a link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 non è un file: la scheda va in un file, in una pipe o in - (lo standard output).</source>
+        <translation>%1 is not a file: the worksheet goes into a file, a pipe or - (standard output).</translation>
+    </message>
+    <message>
+        <source>non posso scrivere %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Mostra la versione del programma.</source>
+        <translation>Show the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &apos;--%1&apos; è ripetuta</source>
+        <translation>the option &apos;--%1&apos; is given twice</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scheda scritta sullo standard output: %n esercizi (%1), seme %2.</source>
+        <translation>
+            <numerusform>Worksheet written to standard output: %n exercise (%1), seed %2.</numerusform>
+            <numerusform>Worksheet written to standard output: %n exercises (%1), seed %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scheda scritta in %1: %n esercizi (%2), seme %3.</source>
+        <translation>
+            <numerusform>Worksheet written to %1: %n exercise (%2), seed %3.</numerusform>
+            <numerusform>Worksheet written to %1: %n exercises (%2), seed %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il file PDF da scrivere (se c&apos;è già, viene sostituito); - per lo standard output.</source>
+        <translation>The PDF file to write (replaced if it exists); - for standard output.</translation>
     </message>
 </context>
 <context>

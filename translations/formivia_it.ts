@@ -11,4 +11,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>commandline</name>
+    <message numerus="yes">
+        <source>Scheda scritta sullo standard output: %n esercizi (%1), seme %2.</source>
+        <translation>
+            <numerusform>Scheda scritta sullo standard output: %n esercizio (%1), seme %2.</numerusform>
+            <numerusform>Scheda scritta sullo standard output: %n esercizi (%1), seme %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scheda scritta in %1: %n esercizi (%2), seme %3.</source>
+        <translation>
+            <numerusform>Scheda scritta in %1: %n esercizio (%2), seme %3.</numerusform>
+            <numerusform>Scheda scritta in %1: %n esercizi (%2), seme %3.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

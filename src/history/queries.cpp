@@ -19,15 +19,15 @@ QString isoDay(QDate d) {
 } // namespace
 
 QList<KindTotals> Store::kinds() {
-    if (!open()) return {};
-    flush();
-    QSqlQuery q(db_->db());
+    Connection *c = reader();
+    if (!c) return {};
+    QSqlQuery q(c->db());
     q.setForwardOnly(true);
     QList<KindTotals> result;
     if (!q.exec(QStringLiteral(
             "SELECT screen, kind, exercises, right_first, right_later, checks, checks_right, "
             "reveals, last_ms FROM kind_totals ORDER BY screen, kind"))) {
-        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return {};
     }
     while (q.next()) {
@@ -49,9 +49,8 @@ QList<KindTotals> Store::kinds() {
 QList<DayTotals> Store::lastDays(int days, QDate today) {
     const QDate first = today.addDays(1 - days);
     QHash<QDate, DayTotals> byDay;
-    if (open()) {
-        flush();
-        QSqlQuery q(db_->db());
+    if (Connection *c = reader()) {
+        QSqlQuery q(c->db());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT day, sum(checks), sum(checks_right) FROM day_totals "
                                  "WHERE day BETWEEN ? AND ? GROUP BY day"));
@@ -62,7 +61,7 @@ QList<DayTotals> Store::lastDays(int days, QDate today) {
                 const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
                 byDay.insert(d, DayTotals{d, q.value(1).toInt(), q.value(2).toInt()});
             }
-        } else {
+        } else if (c == db_) {
             fail(db_->statusOf(q.lastError()), q.lastError().text());
         }
     }
@@ -80,16 +79,16 @@ QList<DayTotals> Store::emptyDays(int days, QDate today) {
 }
 
 QList<ReviewItem> Store::toReview(int count, int days, QDate today) {
-    if (!open()) return {};
-    flush();
-    QSqlQuery q(db_->db());
+    Connection *c = reader();
+    if (!c) return {};
+    QSqlQuery q(c->db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), sum(reveals) "
                              "FROM day_totals WHERE day BETWEEN ? AND ? GROUP BY screen, kind"));
     q.addBindValue(isoDay(today.addDays(1 - days)));
     q.addBindValue(isoDay(today));
     if (!q.exec()) {
-        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return {};
     }
     QList<ReviewItem> items;

@@ -8,16 +8,18 @@
 #include "ui/design.h"
 #include "ui/screens.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QThread>
+#include <memory>
 
 namespace {
 
@@ -139,6 +141,13 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     connect(back, &QPushButton::clicked, this,
             [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
     setCancelButton(back);
+    // An export's progress, where its result is said when it ends.
+    exportBar_ = new QProgressBar(this);
+    exportBar_->setObjectName(QStringLiteral("barraesporta"));
+    exportBar_->setAccessibleName(tr("Esportazione della storia"));
+    exportBar_->setFormat(tr("Esporto la storia: %p%"));
+    controls::place(exportBar_, Place{240, 900, 8175, 375}, smallBold);
+    exportBar_->hide();
     refresh();
     QWidget *order[] = {tabfigure_,  cmdtabella_, ripassa_[0], ripassa_[1],
                         ripassa_[2], esporta,     cancella,    back};
@@ -199,6 +208,7 @@ void FrmProgressi::refresh() {
     lblniente_->setVisible(review.isEmpty());
     for (const char *name : {"cmdesporta", "cmdcancella"})
         findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(store != nullptr);
+    if (exporting_) findChild<QPushButton *>(QStringLiteral("cmdesporta"))->setEnabled(false);
 
     // What became of the history file, said here once rather than at every check.
     say(store ? store->message() : QString(), true);
@@ -231,13 +241,48 @@ void FrmProgressi::exportCsv() {
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = store->exportCsv(file, &error);
-    QApplication::restoreOverrideCursor();
-    if (ok)
-        say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)), false);
-    else
+    if (!store->readyToExport(&error)) {
         say(error, true);
+        return;
+    }
+    // The file is read and written beside the window, which answers meanwhile and shows
+    // how far the export has gone.
+    auto *esporta = findChild<QPushButton *>(QStringLiteral("cmdesporta"));
+    esporta->setEnabled(false);
+    exportBar_->setRange(0, 0);
+    lblstato_->hide();
+    exportBar_->show();
+    QProgressBar *bar = exportBar_; // lives until the export has ended (see the destructor)
+    const auto result = std::make_shared<QString>();
+    exporting_ = QThread::create([source = store->path(), file, bar, result] {
+        history::Store::exportCsvFrom(source, file, result.get(), [bar](int done, int total) {
+            QMetaObject::invokeMethod(
+                bar,
+                [bar, done, total] {
+                    bar->setRange(0, qMax(total, 1));
+                    bar->setValue(done);
+                },
+                Qt::QueuedConnection);
+        });
+    });
+    exporting_->setParent(this);
+    connect(exporting_, &QThread::finished, this, [this, esporta, file, result] {
+        exporting_->deleteLater();
+        exporting_ = nullptr;
+        exportBar_->hide();
+        lblstato_->show();
+        esporta->setEnabled(true);
+        if (result->isEmpty())
+            say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)),
+                false);
+        else
+            say(*result, true);
+    });
+    exporting_->start();
+}
+
+FrmProgressi::~FrmProgressi() {
+    if (exporting_) exporting_->wait();
 }
 
 void FrmProgressi::clearHistory() {

@@ -5,7 +5,9 @@
 #include <functional>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
+class QThread;
 class QTableWidget;
 class QWidget;
 
@@ -15,6 +17,8 @@ class FrmProgressi : public Screen {
     Q_OBJECT
 public:
     FrmProgressi();
+    // An export under way is let finish: its file is written whole or not at all.
+    ~FrmProgressi() override;
 
     // Fills the page from the history; runs when it opens and after a clearing.
     void refresh();
@@ -40,4 +44,6 @@ private:
     QLabel *lblleggenda_;
     QList<QPushButton *> ripassa_;
     QLabel *lblniente_;
+    QProgressBar *exportBar_;
+    QThread *exporting_ = nullptr;
 };

@@ -133,6 +133,48 @@ private slots:
         QCOMPARE(page->options()->seed, 123456789u);
     }
 
+    // A number of exercises out of range stays as typed, with the range said under the box;
+    // leaving the box gives the nearest number it takes, the range still in view.
+    void aCountOutOfRangeIsToldWhereItIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("becomes");
+        QTest::newRow("50") << "50" << 40;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("41") << "41" << 40;
+    }
+    void aCountOutOfRangeIsToldWhereItIsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, becomes);
+        auto *page = static_cast<FrmScheda *>(screens::open(QStringLiteral("frmscheda")));
+        auto *count = child<QSpinBox>(page, "txtesercizi");
+        auto *note = child<QLabel>(page, "lblintervallo");
+        QVERIFY(!note->isVisibleTo(page));
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, typed);
+        QCOMPARE(count->text(), typed);
+        QVERIFY(note->isVisibleTo(page));
+        QCOMPARE(note->text(), QStringLiteral("Da 1 a 40 esercizi."));
+        // Just under the box, not at the foot of the page.
+        const QRect box = count->geometry(), under = note->geometry();
+        QVERIFY(under.top() >= box.bottom() && under.top() - box.bottom() < box.height());
+        QVERIFY(under.right() >= box.left() && under.right() <= box.right() + 1);
+        child<QLineEdit>(page, "txtseme")->setFocus();
+        QCOMPARE(count->value(), becomes);
+        QVERIFY(note->isVisibleTo(page));
+        // A number it takes, typed or stepped to, puts the note away.
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("12"));
+        QVERIFY(!note->isVisibleTo(page));
+        QCOMPARE(count->value(), 12);
+        QTest::keyClicks(count, QStringLiteral("0"));
+        QVERIFY(note->isVisibleTo(page));
+        QTest::keyClick(count, Qt::Key_Up);
+        QVERIFY(!note->isVisibleTo(page));
+        QCOMPARE(page->options()->count, count->value());
+    }
+
     void saveWritesTheSheetOfTheseChoices() {
         QTemporaryDir dir;
         auto *page = static_cast<FrmScheda *>(screens::open(QStringLiteral("frmscheda")));

@@ -43,8 +43,9 @@ private slots:
         QTest::newRow("none") << QStringList{"--seme", "3"} << -1 << QString();
         QTest::newRow("en") << QStringList{"--lang", "en"} << en << QString();
         QTest::newRow("= form, capitals") << QStringList{"--lang=IT"} << it << QString();
-        QTest::newRow("the last one counts")
-            << QStringList{"--lang", "it", "--lang=en"} << en << QString();
+        QTest::newRow("repeated") << QStringList{"--lang", "it", "--lang=en"} << -1
+                                  << "formivia: l'opzione '--lang' è ripetuta "
+                                     "(formivia --help elenca le opzioni)";
         QTest::newRow("unknown") << QStringList{"--lang", "de"} << -1
                                  << "formivia: --lang vuole it o en, non 'de' "
                                     "(formivia --help elenca le opzioni)";

@@ -212,7 +212,9 @@ def heard(text):
     del announced[:]
 
 
-UNITS = ("mm", "cm", "dm", "m", "dam", "hm", "Km")
+# As readers of the language write them: "dmq" and "Km" in Italian, "dm²" and "km" in English.
+UNITS = ("mm", "cm", "dm", "m", "dam", "hm", "Km" if LANG == "it" else "km")
+SQUARE = "q" if LANG == "it" else "\u00b2"
 CONTAINERS = ("frame", "filler", "panel", "window", "page tab list", "application")
 FIGURE = re.compile(WORDS["figure"])
 
@@ -249,7 +251,7 @@ def check_drawing_and_units(what):
                 unit = node.description
                 area = node.name.startswith(WORDS["area"].rstrip(":"))
                 units.add(unit[:-1] if area else unit)
-                assert not area or unit.endswith("q"), (what, unit)
+                assert not area or unit.endswith(SQUARE), (what, unit)
     assert len(units) == 1 and units <= set(UNITS), (what, units)
     return name
 
