@@ -437,13 +437,6 @@ time</translation>
         <source>Grafico degli ultimi 30 giorni</source>
         <translation>Chart of the last 30 days</translation>
     </message>
-    <message numerus="yes">
-        <source>%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</source>
-        <translation>
-            <numerusform>%n check in the last 30 days, %1 right. The Show as table button shows the numbers day by day.</numerusform>
-            <numerusform>%n checks in the last 30 days, %1 right. The Show as table button shows the numbers day by day.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4.</source>
         <translation>%1: %2 right out of %3 tries in the last 30 days. Opens %4.</translation>
@@ -463,10 +456,6 @@ time</translation>
     <message>
         <source>La storia è stata cancellata.</source>
         <translation>The history was deleted.</translation>
-    </message>
-    <message>
-        <source>% esatti</source>
-        <translation>% right</translation>
     </message>
     <message>
         <source>oggi</source>
@@ -1395,6 +1384,24 @@ time</translation>
     <message>
         <source>nessuna cartella per i dati</source>
         <translation>no folder for the data</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressChart</name>
+    <message numerus="yes">
+        <source>Ultimi %1 giorni: %n controlli, %2 % esatti</source>
+        <translation>
+            <numerusform>Last %1 days: %n check, %2 % right</numerusform>
+            <numerusform>Last %1 days: %n checks, %2 % right</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ultimi %1 giorni: nessun controllo</source>
+        <translation>Last %1 days: no checks</translation>
+    </message>
+    <message>
+        <source>Nessun controllo in questi giorni</source>
+        <translation>No checks in these days</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,12 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
-    <name>FrmProgressi</name>
+    <name>progress::ProgressChart</name>
     <message numerus="yes">
-        <source>%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</source>
+        <source>Ultimi %1 giorni: %n controlli, %2 % esatti</source>
         <translation>
-            <numerusform>%n controllo negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</numerusform>
-            <numerusform>%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</numerusform>
+            <numerusform>Ultimi %1 giorni: %n controllo, %2 % esatti</numerusform>
+            <numerusform>Ultimi %1 giorni: %n controlli, %2 % esatti</numerusform>
         </translation>
     </message>
 </context>

@@ -101,6 +101,10 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     tabgiorni_->setAccessibleName(tr("Ultimi 30 giorni, giorno per giorno"));
     controls::place(tabgiorni_, chartPlace, small);
     tabgiorni_->hide();
+    chart_ = new progress::ProgressChart(this);
+    chart_->setObjectName(QStringLiteral("grafico"));
+    chart_->setAccessibleName(tr("Grafico degli ultimi 30 giorni"));
+    controls::place(chart_, chartPlace, small);
     cmdtabella_ = controls::button(this, QStringLiteral("cmdtabella"), tr("Vedi come &tabella"),
                                    Place{240, 5850, 1815, 375}, controls::yellow, smallBold);
     connect(cmdtabella_, &QPushButton::clicked, this,
@@ -170,24 +174,7 @@ void FrmProgressi::refresh() {
     lblvuoto_->setVisible(kinds.isEmpty());
     progress::fillDays(tabgiorni_, days);
 
-    const bool table = !tabgiorni_->isHidden();
-    delete chart_;
-    chart_ = progress::makeDaysChart(this, days);
-    chart_->setObjectName(QStringLiteral("grafico"));
-    controls::place(chart_, chartPlace, design::sans(8.25));
-    chart_->setFocusPolicy(Qt::NoFocus);
-    int checks = 0, right = 0;
-    for (const history::DayTotals &d : days) {
-        checks += d.checks;
-        right += d.right;
-    }
-    chart_->setAccessibleName(tr("Grafico degli ultimi 30 giorni"));
-    chart_->setAccessibleDescription(
-        tr("%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella "
-           "mostra i numeri giorno per giorno.",
-           nullptr, checks)
-            .arg(progress::percent(right, checks)));
-    showChartAsTable(table);
+    chart_->setDays(days);
 
     for (int i = 0; i < reviewCount; ++i) {
         QPushButton *b = ripassa_[i];
@@ -217,7 +204,7 @@ void FrmProgressi::refresh() {
 void FrmProgressi::showChartAsTable(bool table) {
     tabgiorni_->setVisible(table);
     lblleggenda_->setVisible(!table);
-    if (chart_) chart_->setVisible(!table);
+    chart_->setVisible(!table);
     cmdtabella_->setText(table ? tr("Vedi come &grafico") : tr("Vedi come &tabella"));
 }
 

@@ -11,6 +11,10 @@ class QThread;
 class QTableWidget;
 class QWidget;
 
+namespace progress {
+class ProgressChart;
+}
+
 // "I miei progressi": what the history holds, per figure and kind, the last 30 days as a
 // chart and as a table, the kinds to practise again, the export and the clearing.
 class FrmProgressi : public Screen {
@@ -38,7 +42,7 @@ private:
     QLabel *lblstato_;
     QTableWidget *tabfigure_;
     QLabel *lblvuoto_;
-    QWidget *chart_ = nullptr;
+    progress::ProgressChart *chart_;
     QTableWidget *tabgiorni_;
     QPushButton *cmdtabella_;
     QLabel *lblleggenda_;

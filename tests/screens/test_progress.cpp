@@ -9,17 +9,14 @@
 #include "history/figures.h"
 #include "history/store.h"
 #include "progress/frmprogressi.h"
+#include "progress/progresschart.h"
 #include "tmpfs.h"
 #include "ui/mainwindow.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -180,15 +177,15 @@ private slots:
         QCOMPARE(days->item(0, 1)->text(), QString::number(todayChecks));
         QCOMPARE(days->item(0, 2)->text(), QString::number(todayRight));
         QCOMPARE(days->item(1, 1)->text(), QString("0"));
-        auto *chart = child<QChartView>(page, "grafico");
-        auto *bars = qobject_cast<QBarSeries *>(chart->chart()->series().first());
-        QVERIFY(bars);
-        QCOMPARE(bars->barSets().at(0)->at(29), double(todayChecks));
-        QCOMPARE(bars->barSets().at(0)->at(28), 0.0);
-        auto *share = qobject_cast<QLineSeries *>(chart->chart()->series().at(1));
-        QVERIFY(share);
-        QCOMPARE(share->count(), 1);
-        QCOMPARE(share->at(0), QPointF(29, 100.0 * todayRight / todayChecks));
+        auto *chart = child<progress::ProgressChart>(page, "grafico");
+        QCOMPARE(chart->days().size(), 30);
+        QCOMPARE(chart->days().at(29).checks, todayChecks);
+        QCOMPARE(chart->days().at(29).right, todayRight);
+        QCOMPARE(chart->days().at(28).checks, 0);
+        QCOMPARE(chart->accessibleDescription(),
+                 QString("Ultimi 30 giorni: %1 controlli, %2 % esatti")
+                     .arg(todayChecks)
+                     .arg(qRound(100.0 * todayRight / todayChecks)));
 
         // The export: one line per check or reveal; a wrong box shows what was typed into
         // it before the check emptied it.
