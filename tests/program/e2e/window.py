@@ -255,10 +255,15 @@ def ended_by_sigterm(env):
     program = None
 
     def kept():
-        with open(config) as f:
-            text = f.read()
+        try:
+            with open(config) as f:
+                text = f.read()
+        except FileNotFoundError:
+            return None
         size = re.search(r"^size=@Size\((\d+) (\d+)\)$", text, re.M)
         full = re.search(r"^fullScreen=(\w+)$", text, re.M)
+        if not size or not full:
+            return None
         return (int(size.group(1)), int(size.group(2))), full.group(1)
 
     try:
@@ -267,6 +272,9 @@ def ended_by_sigterm(env):
         program, main = start_program(env)
         run("xdotool", "windowsize", str(main), "700", "515")
         wait_for("the resize", lambda: info(main)[2:] == (700, 515))
+        # Kept when it changes: a SIGTERM a moment later, whenever the machine gets the
+        # program to it, finds it already kept.
+        wait_for("the size kept", lambda: kept() == ((700, 515), "false"))
         program.send_signal(signal.SIGTERM)
         finish(program, "SIGTERM after a resize")
         assert kept() == ((700, 515), "false"), kept()
@@ -275,6 +283,7 @@ def ended_by_sigterm(env):
         wait_for("the size kept", lambda: info(main)[2:] == (700, 515))
         key("F11")
         wait_for("full screen", lambda: "FULLSCREEN" in prop(main, "_NET_WM_STATE"))
+        wait_for("full screen kept", lambda: kept() == ((700, 515), "true"))
         program.send_signal(signal.SIGTERM)
         finish(program, "SIGTERM at full screen")
         assert kept() == ((700, 515), "true"), kept()
