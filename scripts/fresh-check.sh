@@ -80,8 +80,10 @@ cleanup() {
   local rc=$?
   trap - EXIT INT TERM
   set +e +o pipefail
-  # The mounts, deepest first (the namespace's processes end with this script); never delete
-  # through a mount that is still there.
+  # This script is the first process of its own process namespace: kill -1 reaches every
+  # other process in it (the builds, the tests, the X server) and nothing outside.
+  [ $$ -eq 1 ] && kill -KILL -1 2>/dev/null
+  # Then the mounts, deepest first; never delete through a mount that is still there.
   findmnt -rn -o TARGET | grep -F "$root/" | sort -r | while read -r m; do
     umount -l "$m" 2>/dev/null || true
   done
@@ -135,7 +137,9 @@ stamp=$(date +%Y%m%d-%H%M%S)
 log="$cache/logs/$stamp-test.log"
 start=$(date +%s)
 set +e
-in_root /bin/bash -c 'cd /root/formivia && ./test.sh' </dev/null >"$log" 2>&1
+# In the background and waited for, so Ctrl-C is acted on at once, not when the suite ends.
+in_root /bin/bash -c 'cd /root/formivia && ./test.sh' </dev/null >"$log" 2>&1 &
+wait $!
 rc=$?
 set -e
 report "./test.sh" "$rc" $(($(date +%s) - start)) "$log"
@@ -176,7 +180,8 @@ set +e
     rc=1
   fi
   exit "$rc"
-) >"$log" 2>&1
+) >"$log" 2>&1 &
+wait $!
 rc=$?
 set -e
 report "xvfb-run ./run.sh (window seen, Esc)" "$rc" $(($(date +%s) - start)) "$log"
