@@ -6,6 +6,7 @@
 #include "progresstables.h"
 #include "ui/controls.h"
 #include "ui/design.h"
+#include "ui/question.h"
 #include "ui/screens.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -38,27 +38,19 @@ FrmProgressi::ChooseFile &chooseFile() {
     return choose;
 }
 
+// Asked inside the window, over the page: a separate dialog may open anywhere on a
+// compositor that places windows as it likes.
+bool askToClear(QWidget *parent) {
+    return question::ask(parent, FrmProgressi::tr("Cancella la storia"),
+                         FrmProgressi::tr("Vuoi cancellare tutta la storia dei tuoi esercizi?\n"
+                                          "Non si potrà più recuperare. Le risposte esatte ed "
+                                          "errate di oggi restano come sono."),
+                         {FrmProgressi::tr("&Sì, cancella"), FrmProgressi::tr("&No")}, 1, 1) == 0;
+}
+
+// A test's stand-in for the question; none asks the pupil.
 FrmProgressi::Confirm &confirmClear() {
-    static FrmProgressi::Confirm confirm = [](QWidget *parent) {
-        QMessageBox box(QMessageBox::Question, FrmProgressi::tr("Cancella la storia"),
-                        FrmProgressi::tr("Vuoi cancellare tutta la storia dei tuoi esercizi?\n"
-                                         "Non si potrà più recuperare. Le risposte esatte ed "
-                                         "errate di oggi restano come sono."),
-                        QMessageBox::NoButton, parent);
-        QPushButton *yes = box.addButton(FrmProgressi::tr("&Sì, cancella"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(FrmProgressi::tr("&No"), QMessageBox::NoRole);
-        box.setDefaultButton(no);
-        box.setEscapeButton(no);
-        QPalette pal = box.palette();
-        pal.setColor(QPalette::Window, design::background());
-        pal.setColor(QPalette::WindowText, Qt::black);
-        pal.setColor(QPalette::Button, controls::yellow);
-        pal.setColor(QPalette::ButtonText, Qt::black);
-        box.setPalette(pal);
-        box.setFont(design::sans(9.75));
-        box.exec();
-        return box.clickedButton() == yes;
-    };
+    static FrmProgressi::Confirm confirm;
     return confirm;
 }
 
@@ -274,7 +266,7 @@ FrmProgressi::~FrmProgressi() {
 
 void FrmProgressi::clearHistory() {
     history::Store *store = history::active();
-    if (!store || !confirmClear()(window())) return;
+    if (!store || !(confirmClear() ? confirmClear()(window()) : askToClear(window()))) return;
     QString error;
     if (!store->clear(&error)) {
         say(error, true);

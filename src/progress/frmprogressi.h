@@ -27,7 +27,8 @@ public:
     // Fills the page from the history; runs when it opens and after a clearing.
     void refresh();
 
-    // Where the export asks for a file name, and how clearing asks first; tests replace them.
+    // Where the export asks for a file name, and how clearing asks first; tests replace them
+    // (an empty Confirm asks the pupil again).
     using ChooseFile = std::function<QString(QWidget *parent, const QString &suggested)>;
     using Confirm = std::function<bool(QWidget *parent)>;
     static void setChooseFile(ChooseFile choose);

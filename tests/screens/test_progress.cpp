@@ -13,6 +13,7 @@
 #include "tmpfs.h"
 #include "ui/mainwindow.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -361,6 +363,84 @@ private slots:
         QVERIFY(child<QLabel>(page, "lblvuoto")->isVisibleTo(page));
         QCOMPARE(child<QLabel>(page, "lblstato")->text(), QString("La storia è stata cancellata."));
         QCOMPARE(strutture::esatte, qint16(1));
+    }
+
+    // The question is asked inside the window, over the page, centred on it: a compositor
+    // that places separate windows as it likes cannot put it elsewhere. It holds the
+    // keyboard; Esc and Enter on "No" keep the history, Tab to "Sì, cancella" and Enter
+    // clears it, and nothing on the page answers meanwhile.
+    void clearAsksInsideTheWindow_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("Esc") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Enter on No") << QList<int>{Qt::Key_Return} << false;
+        QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << true;
+        QTest::newRow("Tab twice, Enter")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter} << false;
+        QTest::newRow("Shift+Tab, Enter") << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << true;
+    }
+    void clearAsksInsideTheWindow() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, cleared);
+        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
+        s->clickMain();
+        answer(s, true);
+        s->clickMain();
+        guitest::closeAll();
+        FrmProgressi::setConfirmClear({}); // the program's own question
+        Screen *page = screens::open("frmprogressi");
+        MainWindow *window = MainWindow::instance();
+        window->resize(MainWindow::designSize() * 3 / 2);
+        QTRY_VERIFY(QApplication::activeWindow() == window);
+        struct Seen {
+            bool found = false, child = false, centred = false, focused = false, pageOff = false,
+                 tabStays = false, dialog = false;
+            QString text;
+        } seen;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = window->findChild<QFrame *>("domandariquadro");
+            if (!box || !box->isVisible()) {
+                // The question is elsewhere: answer it so the test goes on, and fail.
+                if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+                return;
+            }
+            seen.found = true;
+            seen.child = !box->isWindow() && box->window() == window;
+            const QPoint centre = box->mapTo(window, box->rect().center());
+            seen.centred = (centre - window->rect().center()).manhattanLength() <= 2 &&
+                           window->rect().contains(box->mapTo(window, box->rect().topLeft())) &&
+                           window->rect().contains(box->mapTo(window, box->rect().bottomRight()));
+            auto *no = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            seen.focused = no && no->text() == "&No" && box->isAncestorOf(no);
+            seen.pageOff = !page->isEnabled();
+            QWidget *w = QApplication::focusWidget();
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                w = QApplication::focusWidget();
+                if (!w || !box->isAncestorOf(w)) break;
+            }
+            seen.tabStays = w == no;
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+            seen.dialog = a && a->role() == QAccessible::Dialog &&
+                          a->text(QAccessible::Name) == "Cancella la storia";
+            seen.text = a ? a->text(QAccessible::Description) : QString();
+            for (int key : keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        });
+        child<QPushButton>(page, "cmdcancella")->click();
+        QVERIFY2(seen.found, "no question inside the window");
+        QVERIFY(seen.child);
+        QVERIFY(seen.centred);
+        QVERIFY(seen.focused);
+        QVERIFY(seen.pageOff);
+        QVERIFY(seen.tabStays);
+        QVERIFY(seen.dialog);
+        QVERIFY(seen.text.startsWith("Vuoi cancellare tutta la storia"));
+        QCOMPARE(store_->kinds().isEmpty(), cleared);
+        QVERIFY(page->isEnabled());
+        QVERIFY(!window->findChild<QFrame *>("domandariquadro"));
+        QCOMPARE(child<QTableWidget>(page, "tabfigure")->isVisibleTo(page), !cleared);
+        window->resize(MainWindow::designSize());
     }
 
     // A damaged file: the program plays on, the page says once what happened.

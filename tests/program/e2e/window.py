@@ -4,7 +4,8 @@
 Under Xvfb with a window manager: the window opens centred with its real outer size,
 stays put and alone across a tour of every screen, carries the desktop entry's class,
 follows a resize and full screen. Without a window manager: after the info box closes,
-the main window has the keyboard focus. Under a headless Wayland compositor (when one
+the main window has the keyboard focus. The question to clear the history is drawn
+inside the window, under X11 and under weston alike. Under a headless Wayland compositor (when one
 runs here): the program runs natively as one window with the entry's app id.
 """
 import os
@@ -24,6 +25,7 @@ ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "..", "packaging",
                      "org.formivia.Formivia.desktop")
 TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
 DESIGN = (578, 425)  # the client size at scale 1
+BACKGROUND = 0xFFC080  # the screens' background colour
 
 
 def run(*args):
@@ -205,6 +207,36 @@ def with_window_manager(env):
         assert rules not in seen, "Regole: the same page as before"
         click(main, 532, 380)
         assert screen_changes("back from Regole", rules) == menu
+
+        # The question before clearing the history is drawn inside the window, centred on
+        # it, the page dimmed beneath: no second window.
+        click(main, 286, 92)
+        progress = screen_changes("I miei progressi", menu)
+        click(main, 456, 392)
+
+        def question():
+            if len(windows(pid)) > 1:
+                return "a window of its own"
+            return "inside" if pixels(main) != progress else None
+        where = wait_for("the question to clear the history", question)
+        assert where == "inside", "the question opened %s: %s" % (where, windows(pid))
+        asked = screen_changes("the question to clear the history", progress)
+        w, h, rows = asked
+        box = [(x, y) for y in range(h) for x in range(w) if rows[y][x] == BACKGROUND]
+        assert box, "no undimmed background: the question is not drawn in the window"
+        left, right = min(x for x, _ in box), max(x for x, _ in box)
+        top, bottom = min(y for _, y in box), max(y for _, y in box)
+        assert right - left > w // 3 and bottom - top > h // 8, (left, top, right, bottom)
+        assert abs((left + right) - w) <= 4 and abs((top + bottom) - h) <= 4, \
+            "the question at %s in a window of %dx%d" % ((left, top, right, bottom), w, h)
+        key("Escape")
+        # The page again, undimmed (the button clicked keeps the focus).
+        answered = screen_changes("Esc on the question", asked)
+        assert answered[2][:10] == progress[2][:10], "the page still dimmed"
+        key("Escape")
+        assert screen_changes("Esc on I miei progressi", progress) == menu
+        print("the question drawn inside the window at %s, the window %dx%d"
+              % ((left, top, right, bottom), w, h))
 
         click(main, 532, 292)
         wait_for("the info box", lambda: len(windows(pid)) == 2)
@@ -420,6 +452,16 @@ def wayland_tour(env):
             page = settled(shoot, menu, "exercise screen %d (Wayland)" % tabs)
             key("Escape")
             wait_for("the menu again (Wayland)", lambda: shoot() == menu)
+        # The question before clearing the history is drawn in the same top-level window.
+        key(*(["Tab"] * 5 + ["Return"]))
+        progress = settled(shoot, menu, "I miei progressi (Wayland)")
+        key("alt+c")
+        asked = settled(shoot, progress, "the question to clear the history (Wayland)")
+        assert text().count(".get_toplevel(") == 1, "the question opened a window of its own"
+        key("Escape")
+        settled(shoot, asked, "the question answered (Wayland)")
+        key("Escape")
+        wait_for("the menu again (Wayland)", lambda: shoot() == menu)
         # After them: worksheet, progress, eraser, rules, then the info box.
         key(*(["Tab"] * 8 + ["Return"]))
         wait_for("the info box (Wayland)", lambda: text().count(".get_toplevel(") == 2)
@@ -439,7 +481,8 @@ def wayland_tour(env):
         ids = set(re.findall(r'set_app_id\("([^"]*)"\)', err))
         assert toplevels == 2, "%d top-level windows for the menu and the info box" % toplevels
         assert ids == {"org.formivia.Formivia"}, ids
-        print("Wayland tour by keyboard: start, menu, 4 exercise screens, info box; "
+        print("Wayland tour by keyboard: start, menu, 4 exercise screens, the question to clear, "
+              "info box; "
               "one main window, app id %s, Esc on the menu ended it" % ids.pop())
     finally:
         if program and program.poll() is None:
