@@ -72,6 +72,9 @@ MainWindow::MainWindow() : QWidget(nullptr) {
             return;
         }
         if (frameGeometry().size() != centredOuter_) fitAndCentre(frameMargins());
+        // Centred with the real frame: from now on the window is the user's to move and size
+        // (a resize in this first second was otherwise undone).
+        if (!frameMargins().isNull()) frameWatch_->stop();
     });
 }
 

@@ -302,6 +302,8 @@ def ended_by_sigterm(env):
         wait_for("the window manager",
                  lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         program, main = start_program(env)
+        # As a user does: once the window manager has framed the window.
+        wait_for("the frame", lambda: "=" in prop(main, "_NET_FRAME_EXTENTS"))
         run("xdotool", "windowsize", str(main), "700", "515")
         wait_for("the resize", lambda: info(main)[2:] == (700, 515))
         # Kept when it changes: a SIGTERM a moment later, whenever the machine gets the
