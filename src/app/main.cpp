@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -76,7 +77,10 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("org.formivia.Formivia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.formivia.Formivia"));
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-    QApplication app(argc, argv);
+    // A worksheet written from the command line paints text and lines only: no widgets.
+    const std::unique_ptr<QGuiApplication> app = commandLine
+                                                     ? std::make_unique<QGuiApplication>(argc, argv)
+                                                     : std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     // The command line answers in one line of its own; Qt's notes are for the window.
     if (!commandLine) {
@@ -87,12 +91,11 @@ int main(int argc, char *argv[]) {
 
     language::install(
         lang.language.value_or(language::fromDesktop(QLocale::system().uiLanguages())));
-    setUpApplication();
     if (commandLine) {
-        const int code = commandline::run(QCoreApplication::arguments());
-        screens::destroyAll();
-        return code;
+        setUpFonts();
+        return commandline::run(QCoreApplication::arguments());
     }
+    setUpApplication();
     MainWindow::instance()->restoreSettings();
     // The history file is opened at the first check or visit to the progress page, so
     // start-up never waits for the disk.

@@ -42,13 +42,17 @@ void registerAllScreens() {
     add<FrmScheda>("frmscheda");
 }
 
-void setUpApplication() {
+void setUpFonts() {
     loadBundledFonts();
     // The design names Windows faces; Debian's metric-compatible fonts stand in for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
+}
+
+void setUpApplication() {
+    setUpFonts();
     // One style everywhere, so the coloured button faces look the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The design's colours everywhere, tool tips included: a dark or high-contrast desktop

@@ -54,7 +54,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
                                         Place{240, 1560, 4575, 4575}, QFont(), Qt::AlignCenter,
                                         QColor(), QColor(), true));
     pct_ = new Surface(this, QStringLiteral("pct"), background);
-    design::setGeometry(pct_, design::twipsRect(360, 1680, 4335, 4335));
+    design::setGeometry(pct_, design::twipsRect(360, 1680, surfaceWidthTwips, surfaceWidthTwips));
     describeDrawing(tr("Disegno"), QString());
 
     cmdcontrolla_ =
@@ -101,15 +101,13 @@ ExerciseScreen::Answer &ExerciseScreen::addAnswer(const AnswerDesign &design) {
     auto *unit = controls::label(this, QStringLiteral("lblum(%1)").arg(answers_.size() + 1),
                                  QString(), placeOf(design.unitRect), design::sans(9.75));
     accessibility::hide(unit); // told as the box's description
-    answers_.append(Answer{box, caption, unit, Measure{}});
+    answers_.append(Answer{box, caption, unit, Measure{}, true, false});
     return answers_.last();
 }
 
-void ExerciseScreen::setOrders(const QList<int> &check, const QList<int> &reveal, int gate,
-                               int area) {
+void ExerciseScreen::setOrders(const QList<int> &check, const QList<int> &reveal, int area) {
     checkOrder_ = check;
     revealOrder_ = reveal;
-    gate_ = gate;
     area_ = area;
 }
 
@@ -158,16 +156,34 @@ void ExerciseScreen::showGiven(const QList<bool> &given) {
     }
 }
 
-void ExerciseScreen::setUnits(int k) {
-    const QString unit = drawUnit(programRandom(), k);
-    unit_ = unit;
+void ExerciseScreen::showExercise(const Exercise &exercise) {
+    for (int i = 0; i < answers_.size(); ++i) {
+        Answer &a = answers_[i];
+        a.expected = exercise.expected.value(i);
+        const bool shown = exercise.shown.value(i);
+        a.inExercise = shown;
+        if (a.box->isHidden() == shown) {
+            a.box->setVisible(shown);
+            a.caption->setVisible(shown);
+        }
+    }
+    pattern_ = exercise.pattern;
+    showKind(exercise.kind);
+    showGiven(exercise.given);
+    focusAt(exercise.focus);
+    unit_ = exercise.unit;
     for (int i = 0; i < answers_.size(); ++i)
-        setUnit(answers_[i], i == area_ ? unit + u'q' : unit);
+        setUnit(answers_[i], exercise.units.value(i));
 }
 
-void ExerciseScreen::clearUnits() {
-    for (Answer &a : answers_)
-        setUnit(a, QString());
+void ExerciseScreen::setSegment(SurfaceLine *line, const FigureDrawing::Segment &segment) {
+    line->setPoints(segment.from.x(), segment.from.y(), segment.to.x(), segment.to.y());
+    line->show();
+}
+
+void ExerciseScreen::placeLetter(QLabel *label, const FigureDrawing::Letter &letter) {
+    pct_->placeLabel(label, letter.topLeft.x(), letter.topLeft.y());
+    label->show();
 }
 
 void ExerciseScreen::setUnit(Answer &a, const QString &unit) {
@@ -185,7 +201,7 @@ void ExerciseScreen::focusAt(int index) {
 }
 
 bool ExerciseScreen::exerciseExists() const {
-    return gate_ < answers_.size() && answers_.at(gate_).box->isEnabled();
+    return started_;
 }
 
 bool ExerciseScreen::isWrong(const Answer &a) const {
@@ -201,8 +217,10 @@ void ExerciseScreen::setState(State state) {
 
 void ExerciseScreen::clickMain() {
     programRandom().reseed();
-    for (Answer &a : answers_)
+    for (Answer &a : answers_) {
+        a.revealed = false;
         setTextColor(a.box, controls::darkBlue);
+    }
 
     // A reveal before the first exercise leaves "&Prossimo" over disabled boxes:
     // that click then starts the first exercise, as "&Inizia!" would.
@@ -213,6 +231,7 @@ void ExerciseScreen::clickMain() {
     } else {
         for (Answer &a : answers_)
             a.box->setEnabled(true);
+        started_ = true;
         build(true);
     }
 }
@@ -242,7 +261,7 @@ void ExerciseScreen::check() {
     int wrong = 0;
     for (int index : std::as_const(checkOrder_)) {
         Answer &a = answers_[index];
-        if (a.box->isHidden()) continue; // a hidden box is no part of the exercise on show
+        if (!a.inExercise) continue;
         if (isWrong(a)) {
             a.box->clear();
             a.box->setFocus();
@@ -277,6 +296,7 @@ void ExerciseScreen::reveal() {
         for (int index : std::as_const(revealOrder_)) {
             Answer &a = answers_[index];
             if (isWrong(a)) {
+                a.revealed = true;
                 setTextColor(a.box, red);
                 a.box->setText(displayText(a.expected));
             }
@@ -291,7 +311,7 @@ void ExerciseScreen::reveal() {
 void ExerciseScreen::explainRevealed() {
     const QList<steps::Step> chain = solution();
     for (Answer &a : answers_) {
-        if (a.box->palette().color(QPalette::Text) != red) continue;
+        if (!a.revealed) continue;
         for (const steps::Step &s : chain) {
             if (s.id != a.box->objectName()) continue;
             a.box->setToolTip(s.text());
@@ -308,7 +328,7 @@ steps::Exercise ExerciseScreen::exerciseOnShow() const {
         const Answer &a = answers_.at(i);
         const QString name = a.box->objectName();
         e.values.insert(name, a.expected);
-        if (a.box->isHidden()) continue; // a hidden box is no part of the exercise on show
+        if (!a.inExercise) continue;
         (isGiven(i) ? e.given : e.blank).append(name);
     }
     e.unit = unit_;
@@ -363,7 +383,7 @@ QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
     QList<history::BoxEntry> entries;
     for (int i = 0; i < answers_.size(); ++i) {
         const Answer &a = answers_.at(i);
-        if (a.box->isHidden()) continue; // no part of the exercise on show
+        if (!a.inExercise) continue;
         entries.append({a.box->objectName(), a.caption->text(), isGiven(i),
                         comparisonText(a.expected.value, a.expected.precision), a.box->text(),
                         !isWrong(a)});

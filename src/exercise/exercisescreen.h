@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/boxes.h"
+#include "core/exercise.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 #include "frmsoluzione.h"
@@ -20,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class Surface;
+class SurfaceLine;
 
 // Where the controls that differ between the four exercise screens stand, in twips.
 struct ExerciseLayout {
@@ -48,7 +50,6 @@ template <typename Box> struct BoxOrders {
     // box of this order.
     QList<Box> check;
     QList<Box> reveal;
-    Box gate; // enabled only once an exercise exists
     Box area; // its unit takes a "q"
 };
 
@@ -94,6 +95,8 @@ protected:
         QLabel *caption;
         QLabel *unit;
         Measure expected;
+        bool inExercise; // part of the exercise on show (a square has no height box)
+        bool revealed;   // wrong at the reveal, now showing its expected value
     };
     // Called once, after the screen's own controls exist: buttons on top, tab order set.
     void finishLayout();
@@ -109,12 +112,13 @@ protected:
     virtual QList<steps::Step> workedSteps(const steps::Exercise &exercise) const = 0;
     virtual QString rulesPage() const = 0;
 
-    // Draws one unit (k = 7 or 10), writes it beside every box and "q" after the area's.
-    void setUnits(int k);
-    // Which boxes this exercise gives, in the screen's own numbering; the history keeps it.
-    void setPattern(int pattern) { pattern_ = pattern; }
-    // Empties every unit label (some builds start so).
-    void clearUnits();
+    // Shows an exercise that the figure's model built: the kind, every box's expected value,
+    // which boxes are part of it and which are given, the focus and the units. The figure
+    // draws its own lines and letters.
+    void showExercise(const Exercise &exercise);
+    // One segment or letter of a figure's drawing, on the surface's own line or label.
+    void setSegment(SurfaceLine *line, const FigureDrawing::Segment &segment);
+    void placeLetter(QLabel *label, const FigureDrawing::Letter &letter);
     // Writes a unit beside one box; a screen reader hears it with the box.
     void setUnit(Answer &a, const QString &unit);
     // Names the figure on the drawing surface and says what is drawn, for screen readers.
@@ -144,7 +148,7 @@ protected:
         QRect unitRect;
     };
     Answer &addAnswer(const AnswerDesign &design);
-    void setOrders(const QList<int> &check, const QList<int> &reveal, int gate, int area);
+    void setOrders(const QList<int> &check, const QList<int> &reveal, int area);
     Answer &answerAt(int index) { return answers_[index]; }
     const Answer &answerAt(int index) const { return answers_.at(index); }
     // Writes the display text of each given box's expected value and empties every other box.
@@ -168,10 +172,11 @@ private:
 
     QList<Answer> answers_;
     QList<int> checkOrder_, revealOrder_;
-    int gate_ = 0, area_ = 0;
+    int area_ = 0;
     QList<bool> given_; // per box
     QString unit_;
     int pattern_ = 0;
+    bool started_ = false; // an exercise exists: the boxes are open for answers
     qint64 exercise_ = 0;
     int events_ = 0;
     QElapsedTimer shown_;
@@ -212,24 +217,10 @@ protected:
         }
     }
     void setOrders(const BoxOrders<Box> &orders) {
-        ExerciseScreen::setOrders(indices(orders.check), indices(orders.reveal), int(orders.gate),
-                                  int(orders.area));
+        ExerciseScreen::setOrders(indices(orders.check), indices(orders.reveal), int(orders.area));
     }
 
     Answer &answer(Box b) { return answerAt(int(b)); }
-    void setExpected(Box b, Measure value) { answer(b).expected = value; }
-    void showGiven(Boxes given) {
-        QList<bool> flags;
-        for (int i = 0; i < answers().size(); ++i)
-            flags.append(given.contains(Box(i)));
-        ExerciseScreen::showGiven(flags);
-    }
-    void focusBox(Box b) { focusAt(int(b)); }
-    // The given boxes and the focus of one pattern.
-    void showPattern(const BoxPattern<Box> &pattern) {
-        showGiven(pattern.given);
-        focusBox(pattern.focus);
-    }
 
 private:
     static QList<int> indices(const QList<Box> &boxes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/exercise.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -12,8 +14,8 @@ namespace design {
 constexpr int twipsPerPixel = 15;
 
 // The vertex and measure letters drawn on a figure: one size on every screen.
-constexpr int letterWidthTwips = 375;
-constexpr int letterHeightTwips = 255;
+constexpr int letterWidthTwips = ::letterWidthTwips;
+constexpr int letterHeightTwips = ::letterHeightTwips;
 
 inline int twipsToPx(double tw) {
     return qRound(tw / double(twipsPerPixel));

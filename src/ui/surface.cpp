@@ -265,6 +265,21 @@ void Surface::paintEvent(QPaintEvent *event) {
     paintObjects(p, design::scale());
 }
 
+namespace {
+
+QPen linePen(QColor color, int widthPx, Qt::PenStyle style) {
+    QPen pen(color, widthPx * perPx, style, Qt::FlatCap);
+    if (style != Qt::SolidLine && widthPx == 1) {
+        // Dashes of a one-pixel line look better a little longer than Qt's default.
+        pen.setDashPattern(style == Qt::DotLine ? QList<qreal>{1, 2} : QList<qreal>{5, 3});
+    } else if (style == Qt::SolidLine) {
+        pen.setCapStyle(Qt::RoundCap);
+    }
+    return pen;
+}
+
+} // namespace
+
 void Surface::paintObjects(QPainter &p, qreal scale) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale / perPx, scale / perPx);
@@ -281,15 +296,7 @@ void Surface::paintObjects(QPainter &p, qreal scale) const {
     for (const QObject *child : children()) {
         if (const auto *line = qobject_cast<const SurfaceLine *>(child)) {
             if (!line->isVisible()) continue;
-            QPen pen(line->color(), line->widthPx() * perPx, line->style(), Qt::FlatCap);
-            if (line->style() != Qt::SolidLine && line->widthPx() == 1) {
-                // Dashes of a one-pixel line look better a little longer than Qt's default.
-                pen.setDashPattern(line->style() == Qt::DotLine ? QList<qreal>{1, 2}
-                                                                : QList<qreal>{5, 3});
-            } else if (line->style() == Qt::SolidLine) {
-                pen.setCapStyle(Qt::RoundCap);
-            }
-            p.setPen(pen);
+            p.setPen(linePen(line->color(), line->widthPx(), line->style()));
             p.drawLine(line->p1(), line->p2());
         }
     }
@@ -318,4 +325,41 @@ void Surface::paintFigure(QPainter &p) const {
         p.drawText(QRectF(design::geometry(label).translated(-origin)), int(label->alignment()),
                    label->text());
     }
+}
+
+void paintDrawing(QPainter &p, const FigureDrawing &drawing, QColor ink, double letterScale) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1 / perPx, 1 / perPx);
+    p.setBrush(Qt::NoBrush);
+    for (const FigureDrawing::Ellipse &e : drawing.ellipses) {
+        const double w = e.widthPx * perPx;
+        p.setPen(QPen(ink, w));
+        // An outline stays inside the shape's box, as the design draws it.
+        p.drawEllipse(QRectF(e.box).adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    }
+    for (const FigureDrawing::Segment &s : drawing.segments) {
+        p.setPen(linePen(ink, s.widthPx, s.style));
+        p.drawLine(s.from, s.to);
+    }
+    p.restore();
+    p.save();
+    p.setPen(ink);
+    const QRect box = design::twipsRect(0, 0, letterWidthTwips, letterHeightTwips);
+    const QSize grown = box.size() * letterScale;
+    for (const FigureDrawing::Letter &l : drawing.letters) {
+        QFont f = design::sans(9.75, l.bold);
+        f.setPixelSize(qRound(f.pixelSize() * letterScale));
+        p.setFont(f);
+        const QPoint at(design::twipsToPx(l.topLeft.x()), design::twipsToPx(l.topLeft.y()));
+        const Qt::Alignment a = l.alignment;
+        const int dx = a & Qt::AlignHCenter ? (box.width() - grown.width()) / 2
+                       : a & Qt::AlignRight ? box.width() - grown.width()
+                                            : 0;
+        const int dy = a & Qt::AlignVCenter  ? (box.height() - grown.height()) / 2
+                       : a & Qt::AlignBottom ? box.height() - grown.height()
+                                             : 0;
+        p.drawText(QRectF(QRect(at + QPoint(dx, dy), grown)), int(a), l.text);
+    }
+    p.restore();
 }

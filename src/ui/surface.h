@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/exercise.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QImage>
@@ -138,3 +140,10 @@ private:
     mutable bool stale_ = true;
     bool redrawing_ = false;
 };
+
+// A figure's drawing onto any painter, in design pixels from a surface's inner corner, as
+// vectors and text that a printer keeps sharp at any size: a worksheet's page, a print
+// preview. Paper carries no colour, so every line and letter takes `ink`; each letter grows
+// by `letterScale` about the point its alignment holds (on a figure a few centimetres wide a
+// pupil needs them larger than on a screen).
+void paintDrawing(QPainter &painter, const FigureDrawing &drawing, QColor ink, double letterScale);

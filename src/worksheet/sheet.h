@@ -1,16 +1,14 @@
 #pragma once
 
+#include "core/exercise.h"
+
 #include <QList>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 
-class QWidget;
-class Surface;
-
-// A worksheet: exercises built by the exercise screens themselves, for paper.
+// A worksheet: exercises built by the figures' models, as the screens build them, for paper.
 namespace worksheet {
 
 // The figures a sheet can hold, in the menu's order; a sheet groups its exercises so.
@@ -54,10 +52,7 @@ struct Exercise {
     Figure figure = Figure::Triangoli;
     QString kind;    // the screen's name for it: "Triangolo isoscele", "Esagono"
     QList<Row> rows; // in the screen's order
-    // The screen that built the exercise, kept unshown for its drawing surface, which
-    // paints its figure onto a page as vectors and text.
-    std::shared_ptr<QWidget> screen;
-    const Surface *drawing = nullptr;
+    FigureDrawing drawing;
 };
 
 struct Sheet {
@@ -66,8 +61,7 @@ struct Sheet {
     QList<Exercise> exercises;
 };
 
-// Builds every exercise with its own screen and the sheet's seed as the only random source.
-// The program's random source is restored afterwards.
+// Builds every exercise with the sheet's seed as the only random source.
 Sheet build(const Options &options);
 
 } // namespace worksheet

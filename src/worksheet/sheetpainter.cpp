@@ -79,14 +79,12 @@ void paintCard(QPainter &p, const Exercise &e, const CardPlace &c) {
                QStringLiteral("%1. %2").arg(e.number).arg(e.kind));
 
     // The figure as the screen draws it, scaled to its square.
-    if (e.drawing) {
-        p.save();
-        p.translate(c.drawing.topLeft());
-        const double scale = c.drawing.width() / qMax(1.0, e.drawing->innerWidthTwips() / 15.0);
-        p.scale(scale, scale);
-        e.drawing->paintFigure(p);
-        p.restore();
-    }
+    p.save();
+    p.translate(c.drawing.topLeft());
+    const double scale = c.drawing.width() / (surfaceWidthTwips / 15.0);
+    p.scale(scale, scale);
+    paintDrawing(p, e.drawing, Qt::black, 1.6);
+    p.restore();
     p.setPen(ink(0.2));
     p.drawRect(c.drawing);
 

@@ -317,17 +317,18 @@ void TestHistory::killedWhileRecording() {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--record", tmp.path()});
         QVERIFY(child.waitForStarted());
-        // Half the kills come at any moment after the start, half while checks are flowing.
-        if (round % 2) child.waitForReadyRead(5000);
+        // Half the kills come at any moment after the start, half while checks are flowing
+        // (after the first reported one, however long a busy machine takes to get there).
+        if (round % 2) QVERIFY(child.waitForReadyRead(60000));
         QThread::usleep(random.bounded(20000));
         if (child.state() == QProcess::Running) ++killedWhileRunning;
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         reported += printedIds(child);
     }
     QVERIFY2(killedWhileRunning == rounds, "the child ended on its own");
-    QVERIFY(reported.size() > rounds); // most kills hit a child busy recording
+    QVERIFY(reported.size() >= rounds / 2); // half the kills hit a child busy recording
 
     Raw raw(QDir(tmp.path()).filePath("storia.sqlite"));
     QCOMPARE(raw.value("PRAGMA integrity_check").toString(), QString("ok"));

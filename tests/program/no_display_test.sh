@@ -25,7 +25,7 @@ for c in "${cases[@]}"; do
   set +e
   # shellcheck disable=SC2086 # the variables are words on purpose
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" $vars \
-        timeout -k 5 20 "$program" 2>"$runtime/err")
+        timeout -k 5 120 "$program" 2>"$runtime/err")
   code=$?
   set -e
   err=$(cat "$runtime/err")

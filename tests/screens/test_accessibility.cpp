@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
 
 using guitest::child;
@@ -83,7 +84,9 @@ private slots:
         }
 
         // The tick empties and hides it: nothing unnamed is left showing.
-        QTRY_VERIFY_WITH_TIMEOUT(lblmess->isHidden(), 3500);
+        QSignalSpy tick(child<QTimer>(screen, "time"), &QTimer::timeout);
+        QVERIFY(tick.wait(60000)); // late is load; never is a fault
+        QVERIFY(lblmess->isHidden());
         QVERIFY(lblmess->text().isEmpty());
         QVERIFY(accessible(lblmess)->text(QAccessible::Name).isEmpty());
     }

@@ -1,5 +1,7 @@
 // The circle's values, patterns and drawing.
+#include "exercisevalue.h"
 #include "figures/circle/circle_drawing.h"
+#include "figures/circle/circle_exercise.h"
 #include "figures/circle/circle_model.h"
 #include "figures/circle/circle_patterns.h"
 #include "figures/circle/frmcerchio.h"
@@ -135,6 +137,11 @@ private slots:
         QCOMPARE(surface->labelPosTwips(child<QLabel>(screen, "lbld")).toPoint(),
                  QPoint(design::twipsToPx(2784) * 15, design::twipsToPx(1865) * 15));
         QCOMPARE(child<QLabel>(screen, "lbltipo")->text(), QString("Circonferenza"));
+    }
+
+    void screenShowsWhatBuildReturned() {
+        // The screen's main button and the model's build(), from the same seed.
+        exercisevalue::screenShowsBuild(QStringLiteral("frmcerchio"), circle::build);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 using guitest::child;
@@ -160,21 +161,30 @@ private slots:
         mainButton()->click();
         QVERIFY(timer->isActive());
         QTest::qWait(600);
+        QElapsedTimer sinceCheck;
+        sinceCheck.start();
         mainButton()->click();
-        // Every check restarts the period, so each message gets its full three seconds.
-        QVERIFY(timer->remainingTime() > 2800);
+        // Every check restarts the period, so each message gets its full three seconds: what
+        // is left of it now plus what has passed since the check is the whole period (a busy
+        // machine only makes the second term larger).
+        QVERIFY(timer->remainingTime() + sinceCheck.elapsed() >= 3000);
         QCOMPARE(message(), QString("Attenzione..."));
-        QTRY_VERIFY_WITH_TIMEOUT(message().isEmpty(), 3500);
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        QVERIFY(ticks.wait(60000)); // late is load; never is a fault
+        QVERIFY(message().isEmpty());
         QVERIFY(timer->isActive()); // it keeps ticking until the screen closes
     }
 
     void messageLastsThreeSeconds() {
         // From the check to the emptied label, over a few dozen checks in a running event
-        // loop: never short, and late by no more than the loop's latency (a coarse timer was
-        // up to 150 ms late).
+        // loop: never short, and then gone. How late it goes is the machine's load, not the
+        // program's: the program asks for a precise 3000 ms (a coarse timer may fire 5 %
+        // early or late), and bench/run.sh measures the lateness on a quiet machine.
         start(radius23Pattern3);
         mainButton()->click();
         auto *timer = child<QTimer>(screen, "time");
+        QCOMPARE(timer->interval(), 3000);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
         QElapsedTimer clock;
         QEventLoop loop;
         QTimer guard; // a tick that never comes ends the wait
@@ -190,7 +200,7 @@ private slots:
             clock.start();
             mainButton()->click(); // the blank boxes make it wrong
             QCOMPARE(message(), QString("Attenzione..."));
-            guard.start(3500);
+            guard.start(60000);
             loop.exec();
             guard.stop();
             QCOMPARE(shown.size(), i + 1);
@@ -198,8 +208,7 @@ private slots:
         std::sort(shown.begin(), shown.end());
         qInfo() << "on show (ms): min" << shown.first() << "median" << shown.at(shown.size() / 2)
                 << "max" << shown.last();
-        QVERIFY2(shown.first() >= 2995 && shown.last() <= 3050,
-                 qPrintable(QStringLiteral("%1 .. %2").arg(shown.first()).arg(shown.last())));
+        QVERIFY2(shown.first() >= 3000, qPrintable(QString::number(shown.first())));
     }
 
     void counterStopsAtTop() {

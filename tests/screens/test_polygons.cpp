@@ -1,8 +1,10 @@
 // The regular polygon screen: its drawing, the fixed numbers measured on it, the values
 // and the seven patterns, driven through the real window with scripted draws.
 #include "exercise/exercisescreen.h"
+#include "exercisevalue.h"
 #include "figures/polygon/frmpoligoni.h"
 #include "figures/polygon/polygon_drawing.h"
+#include "figures/polygon/polygon_exercise.h"
 #include "figures/polygon/polygon_model.h"
 #include "figures/polygon/polygon_patterns.h"
 #include "guitest.h"
@@ -390,6 +392,11 @@ private slots:
         QCOMPARE(polygon::draw(1.0, 5, edge).risl, 5.0f);
         QCOMPARE(polygon::drawPattern(edge), 1);
         QVERIFY(FrmPoligoni::polygonName(4).isEmpty() && FrmPoligoni::polygonName(21).isEmpty());
+    }
+
+    void screenShowsWhatBuildReturned() {
+        // The screen's main button and the model's build(), from the same seed.
+        exercisevalue::screenShowsBuild(QStringLiteral("frmpoligoni"), polygon::build);
     }
 };
 

@@ -1,5 +1,7 @@
 // The quadrilateral screen driven through its real widgets.
+#include "exercisevalue.h"
 #include "figures/quadrilateral/frmquadrilateri.h"
+#include "figures/quadrilateral/quadrilateral_exercise.h"
 #include "figures/quadrilateral/quadrilateral_patterns.h"
 #include "guitest.h"
 #include "ui/design.h"
@@ -285,6 +287,13 @@ private slots:
             mainButton()->click();
             QVERIFY2(label("lblmess")->text() == "Esatto!", qPrintable(row));
         }
+    }
+
+    void screenShowsWhatBuildReturned() {
+        // The screen's main button and the model's build(), from the same seed.
+        exercisevalue::screenShowsBuild(QStringLiteral("frmquadrilateri"), [](Random &r, int w) {
+            return quadrilateral::build(r, w);
+        });
     }
 };
 

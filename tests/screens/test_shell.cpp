@@ -27,8 +27,10 @@ private slots:
         QCOMPARE(start->window(), window);
         QCOMPARE(start->geometry(), QRect(QPoint(0, 0), QSize(578, 425)));
         const QRect area = window->screen()->availableGeometry();
-        QTRY_VERIFY(qAbs(window->frameGeometry().center().x() - area.center().x()) <= 1 &&
-                    qAbs(window->frameGeometry().center().y() - area.center().y()) <= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qAbs(window->frameGeometry().center().x() - area.center().x()) <= 1 &&
+                qAbs(window->frameGeometry().center().y() - area.center().y()) <= 1,
+            60000);
         QCOMPARE(window->windowTitle(), QString("Formivia!"));
         QCOMPARE(child<QLabel>(start, "lbltitolo")->text(), QString("Formivia!"));
     }

@@ -1,8 +1,10 @@
 // The triangle's kinds, figures and questions: the model with scripted and seeded
 // draws, then the real screen.
 #include "boxnames.h"
+#include "exercisevalue.h"
 #include "figures/triangle/frmtriangoli.h"
 #include "figures/triangle/triangle_drawing.h"
+#include "figures/triangle/triangle_exercise.h"
 #include "figures/triangle/triangle_model.h"
 #include "figures/triangle/triangle_patterns.h"
 #include "guitest.h"
@@ -520,6 +522,11 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(screens::find("frmscelta"));
         QVERIFY(!screens::find("frmtriangoli"));
+    }
+
+    void screenShowsWhatBuildReturned() {
+        // The screen's main button and the model's build(), from the same seed.
+        exercisevalue::screenShowsBuild(QStringLiteral("frmtriangoli"), triangle::build);
     }
 };
 

@@ -199,7 +199,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, focused);
         Screen *s = screens::open(screen);
-        QVERIFY(QTest::qWaitForWindowActive(s->window()));
+        QVERIFY(QTest::qWaitForWindowActive(s->window(), 60000));
         auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
         QVERIFY(button);
         QCOMPARE(button->objectName(), focused);

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(preview);
         auto *widget = preview->findChild<QPrintPreviewWidget *>();
         QVERIFY(widget);
-        QTRY_VERIFY(widget->pageCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(widget->pageCount() > 0, 60000);
         QCOMPARE(widget->pageCount(), layOut(build(*page->options())).pageCount);
         preview->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

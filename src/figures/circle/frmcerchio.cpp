@@ -1,7 +1,6 @@
 #include "frmcerchio.h"
 
-#include "circle_drawing.h"
-#include "circle_patterns.h"
+#include "circle_exercise.h"
 #include "circle_steps.h"
 #include "core/random.h"
 #include "ui/design.h"
@@ -10,6 +9,26 @@
 #include <QLabel>
 
 using circle::Box;
+
+namespace {
+
+// clang-format off
+const AnswerBox<Box> answerTable[] = {
+    {.box = Box::Radius,        .boxRect = {4920, 1800, 1095, 375}, .caption = "Label3", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Raggio:"),        .captionRect = {4920, 1560, 1095, 255}, .unitRect = {6120, 1920, 495, 255}},
+    {.box = Box::Diameter,      .boxRect = {4920, 2640, 1095, 375}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Diametro:"),      .captionRect = {4920, 2400, 1095, 255}, .unitRect = {6120, 2760, 495, 255}},
+    {.box = Box::Area,          .boxRect = {6720, 1800, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Area:"),          .captionRect = {6720, 1560, 1095, 255}, .unitRect = {7920, 1920, 615, 255}},
+    {.box = Box::Circumference, .boxRect = {6720, 2640, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Circonferenza:"), .captionRect = {6720, 2400, 1575, 255}, .unitRect = {7920, 2760, 615, 255}},
+};
+// clang-format on
+
+} // namespace
+
+QStringList FrmCerchio::captions() {
+    QStringList texts;
+    for (const AnswerBox<Box> &a : answerTable)
+        texts.append(tr(a.captionText));
+    return texts;
+}
 
 FrmCerchio::FrmCerchio()
     : FigureScreen(QStringLiteral("frmcerchio"),
@@ -20,19 +39,10 @@ FrmCerchio::FrmCerchio()
                                   .message = QRect(5040, 4200, 3375, 615),
                                   .backButton = "cmdesci"}) {
     showKind(QT_TR_NOOP("Circonferenza"));
-    // clang-format off
-    static const AnswerBox<Box> answers[] = {
-        {.box = Box::Radius,        .boxRect = {4920, 1800, 1095, 375}, .caption = "Label3", .captionText = QT_TR_NOOP("Raggio:"),        .captionRect = {4920, 1560, 1095, 255}, .unitRect = {6120, 1920, 495, 255}},
-        {.box = Box::Diameter,      .boxRect = {4920, 2640, 1095, 375}, .caption = "Label4", .captionText = QT_TR_NOOP("Diametro:"),      .captionRect = {4920, 2400, 1095, 255}, .unitRect = {6120, 2760, 495, 255}},
-        {.box = Box::Area,          .boxRect = {6720, 1800, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("Area:"),          .captionRect = {6720, 1560, 1095, 255}, .unitRect = {7920, 1920, 615, 255}},
-        {.box = Box::Circumference, .boxRect = {6720, 2640, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("Circonferenza:"), .captionRect = {6720, 2400, 1575, 255}, .unitRect = {7920, 2760, 615, 255}},
-    };
-    // clang-format on
-    addAnswers(answers);
+    addAnswers(answerTable);
     using enum Box;
     setOrders({.check = {Circumference, Area, Diameter, Radius},
                .reveal = {Radius, Diameter, Area, Circumference},
-               .gate = Radius,
                .area = Area});
 
     cerchio_ = pct()->addShape(QStringLiteral("cerchio"));
@@ -46,49 +56,24 @@ FrmCerchio::FrmCerchio()
     finishLayout();
 }
 
-void FrmCerchio::buildFirst() {
-    crea();
-    immagine();
-}
-
-void FrmCerchio::crea() {
-    const circle::Values v = circle::draw(programRandom());
-    for (Box b : {Box::Radius, Box::Diameter, Box::Area, Box::Circumference})
-        setExpected(b, circle::expected(v, b));
-    mostra();
-}
-
-void FrmCerchio::mostra() {
-    const int number = circle::drawPattern(programRandom());
-    setPattern(number);
-    showPattern(circle::pattern(number));
-    setUnits(7);
+void FrmCerchio::buildNext() {
+    const Exercise e = circle::build(programRandom(), pct()->innerWidthTwips());
+    showExercise(e);
+    showDrawing(e.drawing);
 }
 
 QList<steps::Step> FrmCerchio::workedSteps(const steps::Exercise &exercise) const {
     return circle::workedSteps(exercise);
 }
 
-void FrmCerchio::immagine() {
-    lind_->hide();
-    linr_->hide();
-    lbld_->hide();
-    lblr_->hide();
-    cerchio_->hide();
+void FrmCerchio::showDrawing(const FigureDrawing &d) {
     pct()->clear();
-
-    const circle::Drawing d = circle::drawing(pct()->innerWidthTwips(), design::letterWidthTwips,
-                                              design::letterHeightTwips);
-    const QRect c = d.cerchio;
+    const QRect c = d.ellipses.at(0).box;
     cerchio_->setGeometry(c.x(), c.y(), c.width(), c.height());
     cerchio_->show();
-    lind_->setPoints(d.lind.x1(), d.lind.y1(), d.lind.x2(), d.lind.y2());
-    linr_->setPoints(d.linrFrom.x(), d.linrFrom.y(), d.linrTo.x(), d.linrTo.y());
-    pct()->placeLabel(lbld_, d.lbld.x(), d.lbld.y());
-    pct()->placeLabel(lblr_, d.lblr.x(), d.lblr.y());
-    lbld_->show();
-    lblr_->show();
-    lind_->show();
-    linr_->show();
+    setSegment(lind_, d.segments.at(0));
+    setSegment(linr_, d.segments.at(1));
+    placeLetter(lbld_, d.letters.at(0));
+    placeLetter(lblr_, d.letters.at(1));
     describeDrawing(tr("Circonferenza"), tr("Circonferenza, diametro d, raggio r"));
 }

@@ -13,17 +13,17 @@ class FrmCerchio : public FigureScreen<circle::Box> {
 public:
     FrmCerchio();
 
-    void crea();
-    void mostra();
-    void immagine();
+    // The captions of the answer boxes, in the boxes' order.
+    static QStringList captions();
 
 protected:
-    void buildFirst() override;
-    void buildNext() override { crea(); }
+    void buildNext() override;
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override { return QStringLiteral("frmregcer"); }
 
 private:
+    void showDrawing(const FigureDrawing &d);
+
     SurfaceShape *cerchio_;
     SurfaceLine *lind_;
     SurfaceLine *linr_;

@@ -2,7 +2,7 @@
 
 #include "core/random.h"
 #include "polygon_drawing.h"
-#include "polygon_patterns.h"
+#include "polygon_exercise.h"
 #include "polygon_steps.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -17,12 +17,6 @@ namespace {
 
 constexpr int letterWidth = design::letterWidthTwips;
 constexpr int letterHeight = design::letterHeightTwips;
-
-// Vertex letters: "A" to "Z", then four symbols that no polygon reaches.
-QString letter(int i) {
-    static const QString extra = QStringLiteral("£$§ç");
-    return i <= 26 ? QString(QChar(u'A' + i - 1)) : QString(extra.at(i - 27));
-}
 
 QLabel *valueLabel(QWidget *parent, const QString &name, controls::Place place) {
     return controls::label(parent, name, QString(), place, design::sans(9.75),
@@ -51,20 +45,32 @@ QString FrmPoligoni::fixedNumber() {
 }
 
 const char *FrmPoligoni::polygonSource(int lati) {
-    static const char *const names[] = {
-        QT_TR_NOOP("Pentagono"),     QT_TR_NOOP("Esagono"),       QT_TR_NOOP("Ettagono"),
-        QT_TR_NOOP("Ottagono"),      QT_TR_NOOP("Ennagono"),      QT_TR_NOOP("Decagono"),
-        QT_TR_NOOP("Endecagono"),    QT_TR_NOOP("Dodecagono"),    QT_TR_NOOP("Tridecagono"),
-        QT_TR_NOOP("Tetradecagono"), QT_TR_NOOP("Pentadecagono"), QT_TR_NOOP("Esadecagono"),
-        QT_TR_NOOP("Ettadecagono"),  QT_TR_NOOP("Ottadecagono"),  QT_TR_NOOP("Ennadecagono"),
-        QT_TR_NOOP("Icosagono")};
-    if (lati < polygon::fewestSides || lati > polygon::mostSides) return nullptr;
-    return names[lati - polygon::fewestSides];
+    return polygon::kindSource(lati);
 }
 
 QString FrmPoligoni::polygonName(int lati) {
     const char *source = polygonSource(lati);
     return source ? tr(source) : QString();
+}
+
+namespace {
+
+// clang-format off
+const AnswerBox<Box> answerTable[] = {
+    {.box = Box::Side,      .boxRect = {4920, 2400, 1095, 375}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Lato:"),      .captionRect = {4920, 2160, 975, 255}, .unitRect = {6120, 2520, 495, 255}},
+    {.box = Box::Apothem,   .boxRect = {4920, 3240, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Apotema:"),   .captionRect = {4920, 3000, 975, 255}, .unitRect = {6120, 3360, 495, 255}},
+    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label7", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Area:"),      .captionRect = {6720, 2160, 975, 255}, .unitRect = {7920, 2520, 615, 255}},
+    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Perimetro:"), .captionRect = {6720, 3000, 975, 255}, .unitRect = {7920, 3360, 615, 255}},
+};
+// clang-format on
+
+} // namespace
+
+QStringList FrmPoligoni::captions() {
+    QStringList texts;
+    for (const AnswerBox<Box> &a : answerTable)
+        texts.append(tr(a.captionText));
+    return texts;
 }
 
 FrmPoligoni::FrmPoligoni()
@@ -82,15 +88,7 @@ FrmPoligoni::FrmPoligoni()
     lblfisso_ = valueLabel(this, QStringLiteral("lblfisso"), {6720, 1560, 1095, 375});
     showValue(lblfisso_, fixedNumber(), QString());
 
-    // clang-format off
-    static const AnswerBox<Box> answers[] = {
-        {.box = Box::Side,      .boxRect = {4920, 2400, 1095, 375}, .caption = "Label4", .captionText = QT_TR_NOOP("Lato:"),      .captionRect = {4920, 2160, 975, 255}, .unitRect = {6120, 2520, 495, 255}},
-        {.box = Box::Apothem,   .boxRect = {4920, 3240, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("Apotema:"),   .captionRect = {4920, 3000, 975, 255}, .unitRect = {6120, 3360, 495, 255}},
-        {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label7", .captionText = QT_TR_NOOP("Area:"),      .captionRect = {6720, 2160, 975, 255}, .unitRect = {7920, 2520, 615, 255}},
-        {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("Perimetro:"), .captionRect = {6720, 3000, 975, 255}, .unitRect = {7920, 3360, 615, 255}},
-    };
-    // clang-format on
-    addAnswers(answers);
+    addAnswers(answerTable);
     // The unit labels show their design captions until the first exercise.
     const char *const designUnits[polygon::boxCount] = {"dam", "Km", "mm", "damq"};
     for (int b = 0; b < polygon::boxCount; ++b)
@@ -98,14 +96,13 @@ FrmPoligoni::FrmPoligoni()
     using enum Box;
     setOrders({.check = {Perimeter, Area, Apothem, Side},
                .reveal = {Side, Apothem, Area, Perimeter},
-               .gate = Side,
                .area = Area});
 
     const QColor blue = design::bgr(0xFF0000);
     for (int i = 1; i <= polygon::lineSlots; ++i) {
         ln_.append(pct()->addLine(QStringLiteral("ln(%1)").arg(i), blue, 3, Qt::SolidLine));
-        lbl_.append(pct()->addLabel(QStringLiteral("lbl(%1)").arg(i), letter(i), letterWidth,
-                                    letterHeight, design::sans(9.75, true),
+        lbl_.append(pct()->addLabel(QStringLiteral("lbl(%1)").arg(i), polygon::vertexLetter(i),
+                                    letterWidth, letterHeight, design::sans(9.75, true),
                                     Qt::AlignLeft | Qt::AlignTop));
     }
     linapo_ = pct()->addLine(QStringLiteral("linapo"), Qt::black, 1, Qt::DashLine);
@@ -114,66 +111,37 @@ FrmPoligoni::FrmPoligoni()
     finishLayout();
 }
 
-void FrmPoligoni::visualizza() {
-    pct()->clear();
-    const int width = pct()->innerWidthTwips();
-    const int lati = polygon::drawSides(programRandom());
+void FrmPoligoni::buildNext() {
+    const Exercise e = polygon::build(programRandom(), pct()->innerWidthTwips());
+    lati_ = e.kindNumber;
+    fisso_ = polygon::fixedOf(e);
+    showValue(lblnum_, numberOfSides(), displayText(e.extras.at(0).value));
+    showValue(lblfisso_, fixedNumber(), displayText(e.extras.at(1).value));
+    showExercise(e);
+    showDrawing(e.drawing);
+}
 
+void FrmPoligoni::showDrawing(const FigureDrawing &d) {
+    pct()->clear();
     // Everything of the previous polygon goes, so a smaller one shows nothing left over.
-    linapo_->hide();
-    lblapo_->hide();
     for (int i = 0; i < polygon::lineSlots; ++i) {
         lbl_[i]->hide();
         ln_[i]->hide();
     }
-
-    const polygon::Drawing d = polygon::drawing(lati, width, letterWidth);
-    for (int i = 0; i < lati; ++i) {
-        const QLineF &side = d.sides.at(i);
-        ln_[i]->setPoints(side.x1(), side.y1(), side.x2(), side.y2());
-        ln_[i]->show();
-    }
-    for (int i = 0; i < lati; ++i) {
-        pct()->placeLabel(lbl_[i], d.letters.at(i).x(), d.letters.at(i).y());
-        lbl_[i]->show();
-    }
-    linapo_->setPoints(d.apothem.x1(), d.apothem.y1(), d.apothem.x2(), d.apothem.y2());
-    linapo_->show();
-    pct()->placeLabel(lblapo_, d.apothemLetter.x(), d.apothemLetter.y());
-    lblapo_->show();
+    const int lati = lati_;
+    for (int i = 0; i < lati; ++i)
+        setSegment(ln_[i], d.segments.at(i));
+    for (int i = 0; i < lati; ++i)
+        placeLetter(lbl_[i], d.letters.at(i));
+    setSegment(linapo_, d.segments.at(lati));
+    placeLetter(lblapo_, d.letters.at(lati));
     QString letters;
     for (int i = 0; i < lati; ++i)
         letters += lbl_[i]->text();
     const QString figure = tr("%1 %2").arg(polygonName(lati), letters);
     describeDrawing(figure, tr("%1, apotema a").arg(figure));
-
-    crea(lati);
-}
-
-void FrmPoligoni::crea(int lati) {
-    // Measured on the lines as the surface holds them, so the number shown is the
-    // one this drawing gives.
-    const SurfaceLine *side = ln_.first();
-    const double fisso =
-        polygon::measureFixed(side->p1(), side->p2(), linapo_->p1(), linapo_->p2());
-    const polygon::Values v = polygon::draw(fisso, lati, programRandom());
-    for (Box b : {Box::Side, Box::Apothem, Box::Area, Box::Perimeter})
-        setExpected(b, polygon::expected(v, b));
-    lati_ = lati;
-    fisso_ = fisso;
-    showValue(lblnum_, numberOfSides(), QString::number(lati));
-    showValue(lblfisso_, fixedNumber(), displayText(fisso, Precision::Double));
-    mostra(lati);
 }
 
 QList<steps::Step> FrmPoligoni::workedSteps(const steps::Exercise &exercise) const {
     return polygon::workedSteps(exercise, lati_, fisso_);
-}
-
-void FrmPoligoni::mostra(int lati) {
-    const int p = polygon::drawPattern(programRandom());
-    setPattern(p);
-    showKind(polygonSource(lati));
-    showPattern(polygon::pattern(p));
-    setUnits(10);
 }

@@ -15,9 +15,8 @@ class FrmPoligoni : public FigureScreen<polygon::Box> {
 public:
     FrmPoligoni();
 
-    void visualizza();
-    void crea(int lati);
-    void mostra(int lati);
+    // The captions of the answer boxes, in the boxes' order.
+    static QStringList captions();
 
     // The name shown for a polygon of `lati` sides (5 to 20); empty otherwise.
     static QString polygonName(int lati);
@@ -25,11 +24,13 @@ public:
     static const char *polygonSource(int lati);
 
 protected:
-    void buildNext() override { visualizza(); }
+    void buildNext() override;
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override { return QStringLiteral("frmregpol"); }
 
 private:
+    void showDrawing(const FigureDrawing &d);
+
     int lati_ = 0;
     double fisso_ = 0; // the fixed number on show
     // The captions of the two value labels.

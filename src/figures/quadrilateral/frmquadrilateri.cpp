@@ -1,8 +1,7 @@
 #include "frmquadrilateri.h"
 
 #include "core/random.h"
-#include "quadrilateral_drawing.h"
-#include "quadrilateral_patterns.h"
+#include "quadrilateral_exercise.h"
 #include "quadrilateral_steps.h"
 #include "ui/design.h"
 #include "ui/designscale.h"
@@ -31,23 +30,7 @@ QRect px(QRect tw) {
 } // namespace
 
 const char *FrmQuadrilateri::kindSource(Tipo tipo) {
-    switch (tipo) {
-    case Quadrato:
-        return QT_TR_NOOP("Quadrato");
-    case Rettangolo:
-        return QT_TR_NOOP("Rettangolo");
-    case Parallelogramma:
-        return QT_TR_NOOP("Parallelogramma");
-    case Rombo:
-        return QT_TR_NOOP("Rombo");
-    case TrIsoscele:
-        return QT_TR_NOOP("Trapezio isoscele");
-    case TrScaleno:
-        return QT_TR_NOOP("Trapezio scaleno");
-    case TrRettangolo:
-        break;
-    }
-    return QT_TR_NOOP("Trapezio rettangolo");
+    return quadrilateral::kindSource(tipo);
 }
 
 QString FrmQuadrilateri::kindName(Tipo tipo) {
@@ -96,10 +79,7 @@ FrmQuadrilateri::FrmQuadrilateri()
     };
     // clang-format on
     addAnswers(answers);
-    setOrders({.check = {A, P, H, DA, CD, BC, AB},
-               .reveal = {AB, BC, CD, DA, H, A, P},
-               .gate = AB,
-               .area = A});
+    setOrders({.check = {A, P, H, DA, CD, BC, AB}, .reveal = {AB, BC, CD, DA, H, A, P}, .area = A});
 
     const QColor blue = design::bgr(0xFF0000);
     const char *const sideNames[] = {"lnab", "lnbc", "lncd", "lnda"};
@@ -136,77 +116,36 @@ void FrmQuadrilateri::setCaptionPlace(Box box, QRect twipsRect, Qt::Alignment ve
     caption->setContentsMargins(0, 0, 0, vertical == Qt::AlignBottom ? 2 : 0);
 }
 
-void FrmQuadrilateri::place(QLabel *label, QPointF topLeft) {
-    pct()->placeLabel(label, topLeft.x(), topLeft.y());
-}
-
-void FrmQuadrilateri::visualizza() {
-    // A box that the next kind does not use expects 0.
-    figure_ = Figure{};
-    for (int b = 0; b < boxCount; ++b)
-        setExpected(Box(b), quadrilateral::expected(figure_, Box(b)));
-    for (QLabel *l : vertexLetters_)
-        l->hide();
-    for (QLabel *l : markers_)
-        l->hide();
-    linh_->hide();
-    lind_->hide();
-    for (SurfaceLine *s : sides_)
-        s->hide();
-    pct()->clear();
-
-    figure_ = drawFigure(programRandom());
-    passo_ = double(float(pct()->innerWidthTwips()) / 10.0f);
-    showFigure();
-    mostra(figure_.tipo);
-
-    const Drawing d = quadrilateral::drawing(figure_, passo_, QSizeF(letterWidth, letterHeight));
-    for (int i = 0; i < 4; ++i) {
-        const QPointF from = d.vertex[i];
-        const QPointF to = d.vertex[(i + 1) % 4];
-        sides_[i]->setPoints(from.x(), from.y(), to.x(), to.y());
-        sides_[i]->show();
-        vertexLetters_[i]->show();
-    }
-}
-
-// The kind's own part of the build: expected values, letters, markers, captions and boxes.
-void FrmQuadrilateri::showFigure() {
-    for (int b = 0; b < boxCount; ++b)
-        setExpected(Box(b), quadrilateral::expected(figure_, Box(b)));
-
-    const Drawing d = quadrilateral::drawing(figure_, passo_, QSizeF(letterWidth, letterHeight));
-    for (int i = 0; i < 4; ++i)
-        place(vertexLetters_[i], d.vertexLetter[i]);
-    if (figure_.linh) {
-        linh_->setPoints(d.linh.x1(), d.linh.y1(), d.linh.x2(), d.linh.y2());
-        linh_->show();
-    }
-    if (figure_.lind) {
-        lind_->setPoints(d.lind.x1(), d.lind.y1(), d.lind.x2(), d.lind.y2());
-        lind_->show();
-    }
-    for (int m = 0; m < markerCount; ++m) {
-        if ((figure_.markers >> m) & 1u) {
-            place(markers_[m], d.marker[m]);
-            markers_[m]->show();
-        }
-    }
-
-    showKind(kindSource(figure_.tipo));
-    describeFigure();
+void FrmQuadrilateri::buildNext() {
+    const Exercise e = quadrilateral::build(programRandom(), pct()->innerWidthTwips(), &figure_);
+    caso_ = e.pattern;
     const std::array<QString, boxCount> texts = captions(figure_.tipo);
-    for (int b = 0; b < boxCount; ++b) {
-        Answer &a = answer(Box(b));
-        a.caption->setText(texts[b]);
-        const bool shown = figure_.shown.contains(Box(b));
-        a.caption->setVisible(shown);
-        a.box->setVisible(shown);
-    }
+    for (int b = 0; b < boxCount; ++b)
+        answer(Box(b)).caption->setText(texts[b]);
     if (figure_.tipo == Rombo) {
         setCaptionPlace(BC, lblbcTwoLines, Qt::AlignBottom);
         setCaptionPlace(CD, lblcdTwoLines, Qt::AlignBottom);
     }
+    showExercise(e);
+    describeFigure();
+    showDrawing(e.drawing);
+}
+
+void FrmQuadrilateri::showDrawing(const FigureDrawing &d) {
+    for (QLabel *l : markers_)
+        l->hide();
+    linh_->hide();
+    lind_->hide();
+    pct()->clear();
+    qsizetype segment = 0, letter = 0;
+    for (SurfaceLine *s : sides_)
+        setSegment(s, d.segments.at(segment++));
+    if (figure_.linh) setSegment(linh_, d.segments.at(segment++));
+    if (figure_.lind) setSegment(lind_, d.segments.at(segment++));
+    for (QLabel *l : vertexLetters_)
+        placeLetter(l, d.letters.at(letter++));
+    for (int m = 0; m < markerCount; ++m)
+        if ((figure_.markers >> m) & 1u) placeLetter(markers_[m], d.letters.at(letter++));
 }
 
 QList<steps::Step> FrmQuadrilateri::workedSteps(const steps::Exercise &exercise) const {
@@ -241,22 +180,4 @@ void FrmQuadrilateri::describeFigure() {
     for (int m = 0; m < markerCount; ++m)
         if ((figure_.markers >> m) & 1u) parts.append(meaning[m]);
     describeDrawing(figure, parts.join(QStringLiteral(", ")));
-}
-
-void FrmQuadrilateri::mostra(Tipo tipo) {
-    caso_ = drawCaso(programRandom(), tipo);
-    setPattern(int(caso_));
-    const Plan p = plan(figure_, caso_);
-    showGiven(p.given);
-    if (tipo == TrRettangolo) {
-        // The right trapezoid's height is its side DA.
-        Answer &h = answer(H);
-        h.box->hide();
-        h.caption->hide();
-    }
-    focusBox(p.focus);
-    setUnits(10);
-    const Boxes noUnit = withoutUnit(tipo);
-    for (int b = 0; b < boxCount; ++b)
-        if (noUnit.contains(Box(b))) setUnit(answer(Box(b)), QString());
 }

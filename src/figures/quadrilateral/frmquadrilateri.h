@@ -15,11 +15,6 @@ class FrmQuadrilateri : public FigureScreen<quadrilateral::Box> {
 public:
     FrmQuadrilateri();
 
-    // A new exercise: a kind drawn at random, its figure, then mostra.
-    void visualizza();
-    // The pattern of given and blank boxes, the focus and the units.
-    void mostra(quadrilateral::Tipo tipo);
-
     // The figure and pattern on show, for tests and the gallery.
     const quadrilateral::Figure &figure() const { return figure_; }
     int caso() const { return caso_; }
@@ -32,21 +27,20 @@ public:
     static std::array<QString, quadrilateral::boxCount> captions(quadrilateral::Tipo tipo);
 
 protected:
-    void buildNext() override { visualizza(); }
+    void buildNext() override;
     void beforeBuild() override;
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override;
 
 private:
-    void showFigure();
+    // The sides, the height or diagonals and the letters the kind shows.
+    void showDrawing(const FigureDrawing &d);
     // Names the figure on show for screen readers, with the letters that mark it.
     void describeFigure();
-    void place(QLabel *label, QPointF topLeft);
     void setCaptionPlace(quadrilateral::Box box, QRect twipsRect, Qt::Alignment vertical);
 
     quadrilateral::Figure figure_;
     int caso_ = 0;
-    double passo_ = 0;
     std::array<SurfaceLine *, 4> sides_{};
     SurfaceLine *linh_;
     SurfaceLine *lind_;

@@ -1,8 +1,7 @@
 #include "frmtriangoli.h"
 
 #include "core/random.h"
-#include "triangle_drawing.h"
-#include "triangle_patterns.h"
+#include "triangle_exercise.h"
 #include "triangle_steps.h"
 #include "ui/design.h"
 #include "ui/surface.h"
@@ -18,21 +17,33 @@ constexpr int letterHeight = design::letterHeightTwips;
 } // namespace
 
 const char *FrmTriangoli::kindSource(Kind kind) {
-    switch (kind) {
-    case Kind::Equilatero:
-        return QT_TR_NOOP("Triangolo equilatero");
-    case Kind::Isoscele:
-        return QT_TR_NOOP("Triangolo isoscele");
-    case Kind::Rettangolo:
-        return QT_TR_NOOP("Triangolo rettangolo");
-    case Kind::Scaleno:
-        break;
-    }
-    return QT_TR_NOOP("Triangolo scaleno");
+    return triangle::kindSource(kind);
 }
 
 QString FrmTriangoli::kindName(Kind kind) {
     return tr(kindSource(kind));
+}
+
+namespace {
+
+// clang-format off
+const AnswerBox<Box> answerTable[] = {
+    {.box = Box::AB,        .boxRect = {4920, 1560, 1095, 420}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "AB"),         .captionRect = {4920, 1320, 1095, 255}, .unitRect = {6120, 1680, 495, 255}},
+    {.box = Box::BC,        .boxRect = {4920, 2400, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "BC (base)"),  .captionRect = {4920, 2160, 1095, 255}, .unitRect = {6120, 2520, 495, 255}},
+    {.box = Box::CA,        .boxRect = {4920, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "CA"),         .captionRect = {4920, 3000, 1095, 255}, .unitRect = {6120, 3360, 495, 255}},
+    {.box = Box::Height,    .boxRect = {6720, 1560, 1095, 375}, .caption = "Label7", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Altezza:"),   .captionRect = {6720, 1320, 1095, 255}, .unitRect = {7920, 1680, 615, 255}},
+    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label8", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Area:"),      .captionRect = {6720, 2160, 1095, 255}, .unitRect = {7920, 2520, 615, 255}},
+    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label9", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Perimetro:"), .captionRect = {6720, 3000, 1095, 255}, .unitRect = {7920, 3360, 615, 255}},
+};
+// clang-format on
+
+} // namespace
+
+QStringList FrmTriangoli::captions() {
+    QStringList texts;
+    for (const AnswerBox<Box> &a : answerTable)
+        texts.append(tr(a.captionText));
+    return texts;
 }
 
 FrmTriangoli::FrmTriangoli()
@@ -43,22 +54,11 @@ FrmTriangoli::FrmTriangoli()
                                   .mainButton = QRect(5520, 4080, 2055, 495),
                                   .message = QRect(4920, 4680, 3615, 615),
                                   .backButton = "cmdesci"}) {
-    // clang-format off
-    static const AnswerBox<Box> answers[] = {
-        {.box = Box::AB,        .boxRect = {4920, 1560, 1095, 420}, .caption = "Label4", .captionText = QT_TR_NOOP("AB"),         .captionRect = {4920, 1320, 1095, 255}, .unitRect = {6120, 1680, 495, 255}},
-        {.box = Box::BC,        .boxRect = {4920, 2400, 1095, 375}, .caption = "Label5", .captionText = QT_TR_NOOP("BC (base)"),  .captionRect = {4920, 2160, 1095, 255}, .unitRect = {6120, 2520, 495, 255}},
-        {.box = Box::CA,        .boxRect = {4920, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TR_NOOP("CA"),         .captionRect = {4920, 3000, 1095, 255}, .unitRect = {6120, 3360, 495, 255}},
-        {.box = Box::Height,    .boxRect = {6720, 1560, 1095, 375}, .caption = "Label7", .captionText = QT_TR_NOOP("Altezza:"),   .captionRect = {6720, 1320, 1095, 255}, .unitRect = {7920, 1680, 615, 255}},
-        {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label8", .captionText = QT_TR_NOOP("Area:"),      .captionRect = {6720, 2160, 1095, 255}, .unitRect = {7920, 2520, 615, 255}},
-        {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label9", .captionText = QT_TR_NOOP("Perimetro:"), .captionRect = {6720, 3000, 1095, 255}, .unitRect = {7920, 3360, 615, 255}},
-    };
-    // clang-format on
-    addAnswers(answers);
+    addAnswers(answerTable);
     using enum Box;
     // Checked from the area back to AB, so the focus ends on the first wrong box on screen.
     setOrders({.check = {Area, Perimeter, Height, CA, BC, AB},
                .reveal = {AB, BC, CA, Height, Area, Perimeter},
-               .gate = AB,
                .area = Area});
 
     const QColor blue = design::bgr(0xFF0000);
@@ -78,28 +78,13 @@ FrmTriangoli::FrmTriangoli()
     finishLayout();
 }
 
-void FrmTriangoli::visualizza() {
-    clearUnits();
-    for (QLabel *l : lbl_)
-        l->hide();
-    linh_->hide();
-    lblh_->hide();
-    lblb_->hide();
-    lnab_->hide();
-    lnbc_->hide();
-    lnca_->hide();
-    pct()->clear();
-
-    const triangle::Triangle t = triangle::generate(programRandom());
-    kind_ = t.kind;
-    showKind(kindSource(t.kind));
-    const QString figure = tr("%1 ABC").arg(kindName(t.kind));
+void FrmTriangoli::buildNext() {
+    const Exercise e = triangle::build(programRandom(), pct()->innerWidthTwips());
+    kind_ = Kind(e.kindNumber);
+    showExercise(e);
+    const QString figure = tr("%1 ABC").arg(kindName(kind_));
     describeDrawing(figure, tr("%1, base b, altezza h").arg(figure));
-    layOut(triangle::layoutOf(t));
-    for (int b = 0; b < triangle::boxCount; ++b)
-        setExpected(Box(b), triangle::expected(t, Box(b)));
-    mostra();
-    finalLayout();
+    showDrawing(e.drawing);
 }
 
 QList<steps::Step> FrmTriangoli::workedSteps(const steps::Exercise &exercise) const {
@@ -121,36 +106,17 @@ QString FrmTriangoli::rulesPage() const {
     return QStringLiteral("frmregscaleno");
 }
 
-void FrmTriangoli::mostra() {
-    const int number = triangle::drawPattern(programRandom());
-    setPattern(number);
-    showPattern(triangle::pattern(number));
-    setUnits(10);
-}
-
-void FrmTriangoli::layOut(triangle::Layout layout) {
-    drawing_ = triangle::drawing(layout, pct()->innerWidthTwips(), letterWidth);
-    const triangle::Drawing &f = drawing_;
+void FrmTriangoli::showDrawing(const FigureDrawing &d) {
+    pct()->clear();
+    SurfaceLine *const sides[] = {lnab_, lnbc_, lnca_};
     for (int i = 0; i < 3; ++i)
-        pct()->placeLabel(lbl_[i], f.letters[i].x(), f.letters[i].y());
-    if (f.height) {
-        linh_->setPoints(f.a.x(), f.a.y(), f.heightFoot.x(), f.heightFoot.y());
-        linh_->show();
-    }
-}
-
-void FrmTriangoli::finalLayout() {
-    const triangle::Drawing &f = drawing_;
-    lnab_->setPoints(f.a.x(), f.a.y(), f.b.x(), f.b.y());
-    lnbc_->setPoints(f.b.x(), f.b.y(), f.c.x(), f.c.y());
-    lnca_->setPoints(f.c.x(), f.c.y(), f.a.x(), f.a.y());
-    pct()->placeLabel(lblb_, f.lblb.x(), f.lblb.y());
-    pct()->placeLabel(lblh_, f.lblh.x(), f.lblh.y());
-    lnab_->show();
-    lnbc_->show();
-    lnca_->show();
-    for (QLabel *l : lbl_)
-        l->show();
-    lblh_->show();
-    lblb_->show();
+        setSegment(sides[i], d.segments.at(i));
+    if (d.segments.size() > 3)
+        setSegment(linh_, d.segments.at(3));
+    else
+        linh_->hide();
+    for (int i = 0; i < 3; ++i)
+        placeLetter(lbl_[i], d.letters.at(i));
+    placeLetter(lblb_, d.letters.at(3));
+    placeLetter(lblh_, d.letters.at(4));
 }

@@ -13,8 +13,8 @@ class FrmTriangoli : public FigureScreen<triangle::Box> {
 public:
     FrmTriangoli();
 
-    void visualizza();
-    void mostra();
+    // The captions of the answer boxes, in the boxes' order.
+    static QStringList captions();
 
     // The name shown for a kind of triangle.
     static QString kindName(triangle::Kind kind);
@@ -22,17 +22,14 @@ public:
     static const char *kindSource(triangle::Kind kind);
 
 protected:
-    void buildNext() override { visualizza(); }
+    void buildNext() override;
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override;
 
 private:
-    // Places the vertex letters and, but for the right triangle, the dashed height.
-    void layOut(triangle::Layout layout);
-    // Places the sides and the markers "b" and "h", then shows the figure.
-    void finalLayout();
+    // The sides, the dashed height (not on the right triangle) and the letters.
+    void showDrawing(const FigureDrawing &d);
 
-    triangle::Drawing drawing_; // xa ... yc and the markers of the figure on show
     triangle::Kind kind_ = triangle::Kind::Equilatero;
     SurfaceLine *lnab_;
     SurfaceLine *lnbc_;

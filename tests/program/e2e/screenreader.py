@@ -21,7 +21,7 @@ from xserver import start_x_server
 
 PROGRAM = sys.argv[1]
 LANG = sys.argv[2] if len(sys.argv) > 2 else "it"
-TIMEOUT = 20.0
+TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
 
 # The names and announcements a reader meets, in each language.
 WORDS = {
@@ -366,7 +366,11 @@ def main():
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     try:
-        time.sleep(0.5)
+        # Listening before the launcher owns its name on the session bus finds no bus.
+        wait_for("the accessibility bus", lambda: "boolean true" in subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            capture_output=True, text=True, env=env).stdout)
         listen()
         program = subprocess.Popen([PROGRAM] + (["--lang", LANG] if LANG != "it" else []),
                                    env=env)

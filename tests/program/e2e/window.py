@@ -22,7 +22,7 @@ from xserver import start_x_server
 PROGRAM = sys.argv[1]
 ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "..", "packaging",
                      "org.formivia.Formivia.desktop")
-TIMEOUT = 20.0
+TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
 DESIGN = (578, 425)  # the client size at scale 1
 
 
@@ -133,21 +133,39 @@ def with_window_manager(env):
         pid = program.pid
         frame = frame_of(main)
         assert frame != main, "the window manager did not frame the window"
-        # The frame settles once the window manager has decorated it.
-        time.sleep(1.5)
         area = [int(v) for v in run("xprop", "-root", "_NET_WORKAREA").split("=")[1]
                 .split(",")[:4]]
-        fx, fy, fw, fh = info(frame)
-        cx, cy, cw, ch = info(main)
-        left, right, top, bottom = [int(v) for v in prop(main, "_NET_FRAME_EXTENTS")
-                                    .split("=")[1].split(",")]
+
+        def geometry():
+            extents = prop(main, "_NET_FRAME_EXTENTS")
+            if "=" not in extents:
+                return None  # not decorated yet
+            return info(frame), info(main), [int(v) for v in extents.split("=")[1].split(",")]
+
+        def centred():
+            # The frame settles once the window manager has decorated it, and the program
+            # centres itself again with the frame's real size: wait for both, however slow.
+            g = geometry()
+            if not g:
+                return None
+            (fx, fy, fw, fh), (cx, cy, cw, ch), (left, right, top, bottom) = g
+            want = (area[0] + (area[2] - fw) / 2, area[1] + (area[3] - fh) / 2)
+            if abs(fx - want[0]) <= 2 and abs(fy - want[1]) <= 2:
+                time.sleep(0.3)
+                return g if geometry() == g else None
+            return None
+
+        try:
+            g = wait_for("the window centred with its frame", centred)
+        except AssertionError:
+            g = geometry()
+            raise AssertionError("not centred: work area %s, frame, client, extents %s"
+                                 % (area, g))
+        (fx, fy, fw, fh), (cx, cy, cw, ch), (left, right, top, bottom) = g
         print("work area %s, frame %s, client %s, extents %s"
               % (area, (fx, fy, fw, fh), (cx, cy, cw, ch), (left, right, top, bottom)))
         assert (cw, ch) == DESIGN, "client size %dx%d" % (cw, ch)
         assert (fw, fh) == (cw + left + right, ch + top + bottom), "outer size"
-        want = (area[0] + (area[2] - fw) / 2, area[1] + (area[3] - fh) / 2)
-        assert abs(fx - want[0]) <= 2 and abs(fy - want[1]) <= 2, \
-            "frame at %d,%d, centred would be %s" % (fx, fy, want)
 
         wm_class = re.findall(r'"([^"]*)"', prop(main, "WM_CLASS"))
         with open(ENTRY) as f:
@@ -200,10 +218,10 @@ def with_window_manager(env):
         # The window follows a resize, and the design with it.
         run("xdotool", "windowsize", str(main), "867", "638")
         wait_for("the resize", lambda: info(main)[2:] == (867, 638))
-        time.sleep(0.3)
-        _, _, rows = pixels(main)
         _, _, small = menu
-        assert rows[int(116 * 1.5)][int(30 * 1.5)] == small[116][30], "the design did not scale"
+        # The repaint at the new size comes when the machine gets to it.
+        wait_for("the design drawn at 1.5 times its size",
+                 lambda: pixels(main)[2][int(116 * 1.5)][int(30 * 1.5)] == small[116][30])
         assert len(windows(pid)) == 1
         key("F11")
         wait_for("full screen", lambda: "FULLSCREEN" in prop(main, "_NET_WM_STATE"))

@@ -13,7 +13,7 @@ def start_x_server():
         server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24",
                                    "-nolisten", "tcp"],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + 60
         while time.monotonic() < deadline and server.poll() is None:
             with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
                 try:

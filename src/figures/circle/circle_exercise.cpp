@@ -1,0 +1,50 @@
+#include "circle_exercise.h"
+
+#include "circle_drawing.h"
+#include "circle_model.h"
+#include "circle_patterns.h"
+#include "core/twips.h"
+
+#include <QCoreApplication>
+
+namespace circle {
+
+namespace {
+
+FigureDrawing figure(int width) {
+    using Ink = FigureDrawing::Ink;
+    const Drawing d = drawing(width, letterWidthTwips, letterHeightTwips);
+    FigureDrawing f;
+    f.ellipses.append({d.cerchio, Ink::Figure, 3});
+    f.segments.append({d.lind.p1(), d.lind.p2(), Ink::Guide, 1, Qt::DashLine});
+    const auto held = [](QPointF p) { return QPoint(twips::whole(p.x()), twips::whole(p.y())); };
+    f.segments.append({held(d.linrFrom), held(d.linrTo), Ink::Guide, 1, Qt::DotLine});
+    f.letters.append({QCoreApplication::translate("FrmCerchio", "d"), d.lbld});
+    f.letters.append({QCoreApplication::translate("FrmCerchio", "r"), d.lblr});
+    return f;
+}
+
+} // namespace
+
+Exercise build(Random &random, int width) {
+    // The draws in the screen's order: the radius, the pattern, the unit.
+    const Values v = draw(random);
+    Exercise e;
+    e.kind = QT_TRANSLATE_NOOP("FrmCerchio", "Circonferenza");
+    for (int b = 0; b < boxCount; ++b)
+        e.expected.append(expected(v, Box(b)));
+    e.pattern = drawPattern(random);
+    const Pattern p = pattern(e.pattern);
+    for (int b = 0; b < boxCount; ++b) {
+        e.shown.append(true);
+        e.given.append(p.given.contains(Box(b)));
+    }
+    e.focus = int(p.focus);
+    e.unit = drawUnit(random, 7);
+    for (int b = 0; b < boxCount; ++b)
+        e.units.append(Box(b) == Box::Area ? e.unit + u'q' : e.unit);
+    e.drawing = figure(width);
+    return e;
+}
+
+} // namespace circle

@@ -1,0 +1,86 @@
+#include "polygon_exercise.h"
+
+#include "polygon_drawing.h"
+#include "polygon_model.h"
+#include "polygon_patterns.h"
+
+#include <QCoreApplication>
+
+namespace polygon {
+
+const char *kindSource(int lati) {
+    static const char *const names[] = {QT_TRANSLATE_NOOP("FrmPoligoni", "Pentagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Esagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Ettagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Ottagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Ennagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Decagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Endecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Dodecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Tridecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Tetradecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Pentadecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Esadecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Ettadecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Ottadecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Ennadecagono"),
+                                        QT_TRANSLATE_NOOP("FrmPoligoni", "Icosagono")};
+    if (lati < fewestSides || lati > mostSides) return nullptr;
+    return names[lati - fewestSides];
+}
+
+QString vertexLetter(int i) {
+    static const QString extra = QStringLiteral("£$§ç");
+    return i <= 26 ? QString(QChar(u'A' + i - 1)) : QString(extra.at(i - 27));
+}
+
+Exercise build(Random &random, int width) {
+    using Ink = FigureDrawing::Ink;
+    Exercise e;
+    const int lati = drawSides(random);
+    const Drawing d = drawing(lati, width, letterWidthTwips);
+    FigureDrawing &f = e.drawing;
+    for (int i = 0; i < lati; ++i) {
+        const QLine side = heldLine(d.sides.at(i));
+        f.segments.append({side.p1(), side.p2(), Ink::Figure, 3, Qt::SolidLine});
+    }
+    const QLine apothem = heldLine(d.apothem);
+    f.segments.append({apothem.p1(), apothem.p2(), Ink::Guide, 1, Qt::DashLine});
+    for (int i = 0; i < lati; ++i)
+        f.letters.append(
+            {vertexLetter(i + 1), d.letters.at(i), true, Qt::AlignLeft | Qt::AlignTop});
+    f.letters.append({QCoreApplication::translate("FrmPoligoni", "a"), d.apothemLetter, false,
+                      Qt::AlignHCenter | Qt::AlignTop});
+
+    // Measured on the lines as a surface holds them, so the number shown is the one this
+    // drawing gives.
+    const QLine first = heldLine(d.sides.first());
+    const double fisso = measureFixed(first.p1(), first.p2(), apothem.p1(), apothem.p2());
+    const Values v = draw(fisso, lati, random);
+    for (int b = 0; b < boxCount; ++b)
+        e.expected.append(expected(v, Box(b)));
+    e.kindNumber = lati;
+    e.extras = {{QCoreApplication::translate("FrmPoligoni", "Numero lati:"),
+                 Measure::singlePrecision(float(lati))},
+                {QCoreApplication::translate("FrmPoligoni", "Numero fisso:"),
+                 Measure::doublePrecision(fisso)}};
+
+    e.pattern = drawPattern(random);
+    e.kind = kindSource(lati);
+    const Pattern p = pattern(e.pattern);
+    for (int b = 0; b < boxCount; ++b) {
+        e.shown.append(true);
+        e.given.append(p.given.contains(Box(b)));
+    }
+    e.focus = int(p.focus);
+    e.unit = drawUnit(random, 10);
+    for (int b = 0; b < boxCount; ++b)
+        e.units.append(Box(b) == Box::Area ? e.unit + u'q' : e.unit);
+    return e;
+}
+
+double fixedOf(const Exercise &e) {
+    return e.extras.size() < 2 ? 0 : e.extras.at(1).value.value;
+}
+
+} // namespace polygon

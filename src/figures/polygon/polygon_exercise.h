@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/exercise.h"
+
+class Random;
+
+namespace polygon {
+
+// The polygon's name as written in the program ("Esagono"), translated in the screen's
+// context; nullptr outside 5..20 sides.
+const char *kindSource(int lati);
+
+// The letter of vertex i (from 1): "A" to "Z", then four symbols that no polygon reaches.
+QString vertexLetter(int i);
+
+// A polygon exercise as the screen's main button builds it, on a surface `width` twips
+// wide: the number of sides, the drawing, the fixed number measured on it, the side,
+// the pattern and the unit. The extras are the number of sides and the fixed number.
+Exercise build(Random &random, int width);
+
+// The fixed number of an exercise that build() made; its sides are its kindNumber.
+double fixedOf(const Exercise &e);
+
+} // namespace polygon

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/exercise.h"
+#include "quadrilateral_model.h"
+
+class Random;
+
+namespace quadrilateral {
+
+// The kind's name as written in the program, translated in the screen's context.
+const char *kindSource(Tipo tipo);
+
+// A quadrilateral exercise as the screen's main button builds it, on a surface `width`
+// twips wide: the kind and its figure, the pattern and the unit. Its kindNumber is the Tipo;
+// the boxes a kind does not use are not shown and expect 0. `figure`, if given, receives the
+// figure the exercise was made from.
+Exercise build(Random &random, int width, Figure *figure = nullptr);
+
+} // namespace quadrilateral

@@ -1,0 +1,70 @@
+#include "triangle_exercise.h"
+
+#include "core/twips.h"
+#include "triangle_drawing.h"
+#include "triangle_patterns.h"
+
+#include <QCoreApplication>
+
+namespace triangle {
+
+namespace {
+
+QPoint held(QPointF p) {
+    return QPoint(twips::whole(p.x()), twips::whole(p.y()));
+}
+
+FigureDrawing figure(Layout layout, int width) {
+    using Ink = FigureDrawing::Ink;
+    const Drawing d = drawing(layout, width, letterWidthTwips);
+    FigureDrawing f;
+    f.segments = {{held(d.a), held(d.b), Ink::Figure, 3, Qt::SolidLine},
+                  {held(d.b), held(d.c), Ink::Figure, 3, Qt::SolidLine},
+                  {held(d.c), held(d.a), Ink::Figure, 3, Qt::SolidLine}};
+    if (d.height) f.segments.append({held(d.a), held(d.heightFoot), Ink::Guide, 1, Qt::DashLine});
+    const char *const names[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i)
+        f.letters.append({QString::fromLatin1(names[i]), d.letters[i], true});
+    f.letters.append({QCoreApplication::translate("FrmTriangoli", "b"), d.lblb});
+    f.letters.append({QCoreApplication::translate("FrmTriangoli", "h"), d.lblh});
+    return f;
+}
+
+} // namespace
+
+const char *kindSource(Kind kind) {
+    switch (kind) {
+    case Kind::Equilatero:
+        return QT_TRANSLATE_NOOP("FrmTriangoli", "Triangolo equilatero");
+    case Kind::Isoscele:
+        return QT_TRANSLATE_NOOP("FrmTriangoli", "Triangolo isoscele");
+    case Kind::Rettangolo:
+        return QT_TRANSLATE_NOOP("FrmTriangoli", "Triangolo rettangolo");
+    case Kind::Scaleno:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("FrmTriangoli", "Triangolo scaleno");
+}
+
+Exercise build(Random &random, int width) {
+    const Triangle t = generate(random);
+    Exercise e;
+    e.kind = kindSource(t.kind);
+    e.kindNumber = int(t.kind);
+    e.drawing = figure(layoutOf(t), width);
+    for (int b = 0; b < boxCount; ++b)
+        e.expected.append(expected(t, Box(b)));
+    e.pattern = drawPattern(random);
+    const Pattern p = pattern(e.pattern);
+    for (int b = 0; b < boxCount; ++b) {
+        e.shown.append(true);
+        e.given.append(p.given.contains(Box(b)));
+    }
+    e.focus = int(p.focus);
+    e.unit = drawUnit(random, 10);
+    for (int b = 0; b < boxCount; ++b)
+        e.units.append(Box(b) == Box::Area ? e.unit + u'q' : e.unit);
+    return e;
+}
+
+} // namespace triangle
