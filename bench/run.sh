@@ -38,12 +38,12 @@ min_mb=$(peak_of "$bin/bench-minimal") fv_mb=$(peak_of "$bin/bench-startup")
 
 echo "Start-up (whole process, first paint, median of $runs after 3 warm-ups)"
 awk -v a="$min_ms" -v b="$fv_ms" -v c="$min_mb" -v d="$fv_mb" 'BEGIN {
-  printf "  %-44s %8.2f ms  %6.1f MB peak\n", "bare Qt window, same size", a, c
+  printf "  %-44s %8.2f ms  %6.1f MB peak  (floor)\n", "bare Qt window, same size", a, c
   printf "  %-44s %8.2f ms  %6.1f MB peak\n", "Formivia start screen", b, d
   r = b / a; m = d - c
-  printf "  time %.2fx (target <= 1.2x): %s; memory %+.1f MB (target <= +10 MB): %s\n",
-         r, r <= 1.2 ? "ok" : "MISSED", m, m <= 10 ? "ok" : "MISSED"
-  exit !(r <= 1.2 && m <= 10)
+  printf "  time %.2fx (target <= 1.1x): %s; memory %+.1f MB (target <= +10 MB): %s\n",
+         r, r <= 1.1 ? "ok" : "MISSED", m, m <= 10 ? "ok" : "MISSED"
+  exit !(r <= 1.1 && m <= 10)
 }' && startup_ok=1 || startup_ok=0
 
 # A worksheet of 40 exercises of every figure with its key, the whole command-line run

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMap>
@@ -25,6 +27,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -190,6 +197,47 @@ const char *verdict(bool ok) {
     return ok ? "ok" : "MISSED";
 }
 
+// The floor for the 4K rows: a bare Qt window with as many widgets as the screen it is
+// compared with (a title and buttons in a grid, nothing of ours), on the design's background.
+struct BareGrid : QWidget {
+    explicit BareGrid(int widgets) {
+        setObjectName(QStringLiteral("baregrid"));
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(255, 255, 192));
+        setPalette(pal);
+        setAutoFillBackground(true);
+        auto *grid = new QGridLayout(this);
+        auto *title = new QLabel(QStringLiteral("Titolo"), this);
+        grid->addWidget(title, 0, 0, 1, 4);
+        for (int i = 1; i < widgets; ++i)
+            grid->addWidget(new QPushButton(QStringLiteral("Pulsante %1").arg(i), this),
+                            1 + (i - 1) / 4, (i - 1) % 4);
+    }
+};
+
+int widgetCount(const QString &name) {
+    Screen *s = screens::open(name);
+    const int n = int(s->findChildren<QWidget *>().size()) + 1;
+    closeAll();
+    return n;
+}
+
+// The bare grid resized from the design's size to a 4K screen's and painted.
+double bareResize(PaintWatch &watch, int widgets) {
+    BareGrid w(widgets);
+    w.resize(MainWindow::designSize());
+    w.show();
+    settle();
+    watch.match = [&w](QObject *o) { return o == &w; };
+    return watch.time([&w] { w.resize(3840, 2160); });
+}
+
+// The bare grid at 4K painted again whole, without a resize.
+double bareRepaint(PaintWatch &watch, BareGrid &w) {
+    watch.match = [&w](QObject *o) { return o == &w; };
+    return watch.time([&w] { w.update(); });
+}
+
 // The window resized from the design's size to a 4K screen's: the screen on show laid out
 // again at the new scale and painted.
 double resizeTo4k(PaintWatch &watch, const QString &name) {
@@ -203,6 +251,89 @@ double resizeTo4k(PaintWatch &watch, const QString &name) {
     window->resize(MainWindow::designSize());
     settle();
     return ms;
+}
+
+// A page change while the window fills a 4K screen (a whiteboard): the click to the new page
+// painted. The window stays at that size for the whole row, so no resize is still being
+// painted while a page change is timed.
+double switchAt4k(PaintWatch &watch, const QString &target, const Route &route) {
+    // Under callgrind (--collect-atstart=no) only these page changes are counted.
+    CALLGRIND_TOGGLE_COLLECT;
+    const double ms = screenSwitch(watch, target, route);
+    CALLGRIND_TOGGLE_COLLECT;
+    return ms;
+}
+
+// Shows a window at 4K and waits until it is painted there.
+void showAt4k(PaintWatch &watch, QWidget *w) {
+    watch.match = [w](QObject *o) { return o == w; };
+    watch.time([w] {
+        w->resize(3840, 2160);
+        w->show();
+    });
+    for (int i = 0; i < 5; ++i)
+        settle();
+}
+
+// Each row's runs alternate with its floor's, so both see the same machine.
+struct Timed {
+    double mine, floor;
+};
+Timed sideBySide(const std::function<double()> &row, const std::function<double()> &floor) {
+    QList<double> a, b;
+    for (int i = 0; i < warmUps + runs; ++i) {
+        const double f = floor();
+        const double m = row();
+        if (i >= warmUps) {
+            a.append(m);
+            b.append(f);
+        }
+    }
+    return {median(a), median(b)};
+}
+
+bool fourKRows(const QMap<QString, Route> &routes, const QString &only = QString()) {
+    PaintWatch watch;
+    const char *const names[] = {"frminizio", "frmscelta", "frmquadrilateri", "frmregrombi",
+                                 "frmprogressi"};
+    std::printf("\nThe window resized to 3840 x 2160 (median of %d, resize to the screen painted)\n"
+                "  floor: a bare Qt window with as many widgets, resized and painted\n",
+                runs);
+    bool ok = true;
+    for (const char *name : names) {
+        const QString screen = QString::fromLatin1(name);
+        if (!routes.contains(screen) || !screen.contains(only)) continue;
+        const int widgets = widgetCount(screen);
+        const Timed t = sideBySide([&] { return resizeTo4k(watch, screen); },
+                                   [&] { return bareResize(watch, widgets); });
+        const double ratio = t.mine / t.floor;
+        ok = ok && ratio <= 1.0;
+        std::printf("  %-18s %8.2f ms  floor (%3d widgets) %8.2f ms  %5.2fx (target <= 1.0x): %s\n",
+                    name, t.mine, widgets, t.floor, ratio, verdict(ratio <= 1.0));
+    }
+
+    std::printf("\nA page change at 3840 x 2160 (median of %d, click to the new page painted)\n"
+                "  floor: a full repaint of a bare 4K Qt window with as many widgets\n",
+                runs);
+    for (const char *name : names) {
+        const QString screen = QString::fromLatin1(name);
+        const Route route = routes.value(screen);
+        if (route.from.isEmpty() || !screen.contains(only)) continue;
+        const int widgets = widgetCount(screen);
+        BareGrid bare(widgets);
+        showAt4k(watch, &bare);
+        showAt4k(watch, MainWindow::instance());
+        const Timed t = sideBySide([&] { return switchAt4k(watch, screen, route); },
+                                   [&] { return bareRepaint(watch, bare); });
+        MainWindow::instance()->resize(MainWindow::designSize());
+        settle();
+        const double ratio = t.mine / t.floor;
+        ok = ok && ratio <= 1.5;
+        std::printf("  %-18s %8.2f ms  floor (%3d widgets) %8.2f ms  %5.2fx (target <= 1.5x): %s\n",
+                    qPrintable(route.from + u'/' + route.button), t.mine, widgets, t.floor, ratio,
+                    verdict(ratio <= 1.5));
+    }
+    return ok;
 }
 
 // Recording a check: the same wrong check on the triangle screen, with the history on and
@@ -289,10 +420,11 @@ bool progressRow(PaintWatch &watch, double ordinaryMs) {
     const double m = median(mine), ratio = m / ordinaryMs;
     std::printf("\nThe progress page with %d stored checks (median of %d; filled in %.1f s)\n",
                 checks, runs, double(filling.elapsed()) / 1000);
-    std::printf("  %-44s %8.2f ms\n", "an ordinary screen change (median above)", ordinaryMs);
-    std::printf("  %-44s %8.2f ms  %.2fx (target <= 2x): %s\n", "frmscelta/cmdprogressi", m, ratio,
-                verdict(ratio <= 2));
-    return ratio <= 2;
+    std::printf("  %-44s %8.2f ms  (floor)\n", "an ordinary screen change (median above)",
+                ordinaryMs);
+    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.5x): %s\n", "frmscelta/cmdprogressi", m,
+                ratio, verdict(ratio <= 1.5));
+    return ratio <= 1.5;
 }
 
 // A class of 30 pupils with 300 000 checks over 60 days, written behind the store in one
@@ -374,15 +506,16 @@ bool classRows(PaintWatch &watch, double ordinaryMs, double floorMs) {
     const double mw = median(who), mp = median(page), mc = median(classView);
     std::printf("\nA class of %d pupils, %d stored checks (median of %d; filled in %.1f s)\n",
                 pupils, checks, runs, double(filling.elapsed()) / 1000);
-    std::printf("  %-44s %8.2f ms\n", "an ordinary screen change (median above)", ordinaryMs);
-    // "Chi sei?" is held to every screen's own target: at most 3 bare window changes.
-    std::printf("  %-44s %8.2f ms  %.2fx of bare Qt (target <= 3x): %s\n",
-                "frminizio/cmdvai to \"Chi sei?\"", mw, mw / floorMs, verdict(mw <= 3 * floorMs));
-    std::printf("  %-44s %8.2f ms  %.2fx\n", "frmscelta/cmdprogressi (one pupil)", mp,
+    std::printf("  %-44s %8.2f ms  (floor)\n", "an ordinary screen change (median above)",
+                ordinaryMs);
+    // "Chi sei?" is held to every screen's own target: no slower than one bare window change.
+    std::printf("  %-44s %8.2f ms  %5.2fx of bare Qt (target <= 1.0x): %s\n",
+                "frminizio/cmdvai to \"Chi sei?\"", mw, mw / floorMs, verdict(mw <= floorMs));
+    std::printf("  %-44s %8.2f ms  %5.2fx\n", "frmscelta/cmdprogressi (one pupil)", mp,
                 mp / ordinaryMs);
-    std::printf("  %-44s %8.2f ms  %.2fx (target <= 1.5x): %s\n", "the class view chosen", mc,
+    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.5x): %s\n", "the class view chosen", mc,
                 mc / ordinaryMs, verdict(mc <= 1.5 * ordinaryMs));
-    return mw <= 3 * floorMs && mc <= 1.5 * ordinaryMs;
+    return mw <= floorMs && mc <= 1.5 * ordinaryMs;
 }
 
 } // namespace
@@ -398,6 +531,13 @@ int main(int argc, char *argv[]) {
 
     PaintWatch watch;
     const QMap<QString, Route> routes = findRoutes();
+    // "4k" as a third argument times only the 4K rows (for callgrind's --toggle-collect).
+    if (argc > 3 && QByteArray(argv[3]) == "4k") {
+        const bool ok = fourKRows(routes, QString::fromLocal8Bit(argv[2]));
+        screens::destroyAll();
+        setProgramRandom(nullptr);
+        return ok ? 0 : 1;
+    }
 
     // Each screen's runs alternate with the floor's, so both see the same machine.
     QList<double> floor;
@@ -425,7 +565,8 @@ int main(int argc, char *argv[]) {
 
     std::printf(
         "\nMoving between screens (in-process, median of %d, click to new screen painted)\n", runs);
-    std::printf("  %-44s %8.2f ms\n", "bare Qt: open a second window, close the first", floorMs);
+    std::printf("  %-44s %8.2f ms  (floor)\n", "bare Qt: open a second window, close the first",
+                floorMs);
     QList<double> ratios;
     for (auto it = switchMs.cbegin(); it != switchMs.cend(); ++it) {
         const Route r = routes.value(it.key());
@@ -439,24 +580,11 @@ int main(int argc, char *argv[]) {
     const double medianRatio = median(ratios);
     const double worst = ratios.isEmpty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
     // A screen is now a page of the window that stays: it should cost well under a window.
-    std::printf("  median of the screens %.2fx (target <= 0.5x): %s; slowest %.2fx\n", medianRatio,
-                verdict(medianRatio <= 0.5), worst);
+    std::printf("  median of the screens %.2fx (target <= 0.5x): %s; slowest %.2fx (target <= "
+                "1.0x): %s\n",
+                medianRatio, verdict(medianRatio <= 0.5), worst, verdict(worst <= 1.0));
 
-    std::printf(
-        "\nThe window resized to 3840 x 2160 (median of %d, resize to the screen painted)\n", runs);
-    bool resizeOk = true;
-    for (const char *name : {"frminizio", "frmscelta", "frmquadrilateri", "frmregrombi"}) {
-        if (!routes.contains(QString::fromLatin1(name))) continue;
-        QList<double> mine;
-        for (int i = 0; i < warmUps + runs; ++i) {
-            const double ms = resizeTo4k(watch, QString::fromLatin1(name));
-            if (i >= warmUps) mine.append(ms);
-        }
-        const double m = median(mine);
-        resizeOk = resizeOk && m <= 16;
-        std::printf("  %-18s %8.2f ms (target <= 16 ms, one frame): %s\n", name, m,
-                    verdict(m <= 16));
-    }
+    const bool fourKOk = fourKRows(routes);
 
     std::printf(
         "\nA new exercise (median of %d, \"&Prossimo\" click to the new exercise painted)\n", runs);
@@ -489,7 +617,8 @@ int main(int argc, char *argv[]) {
     const bool classOk = ordinary.isEmpty() || classRows(watch, median(ordinary), floorMs);
     screens::destroyAll();
     setProgramRandom(nullptr);
-    return medianRatio <= 0.5 && resizeOk && exercisesOk && recordingOk && progressOk && classOk
+    return medianRatio <= 0.5 && worst <= 1.0 && fourKOk && exercisesOk && recordingOk &&
+                   progressOk && classOk
                ? 0
                : 1;
 }

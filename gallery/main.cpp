@@ -44,6 +44,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     setUpApplication();
+    // A steady caret: a blinking one would show or not by the moment of the shot.
+    QApplication::setCursorFlashTime(0);
     screens::setEndAction([] {});
 
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1])
@@ -107,6 +109,9 @@ int main(int argc, char *argv[]) {
             if (s.prepare) s.prepare(screen);
             QWidget *target = s.pick ? s.pick(screen) : screen;
             QCoreApplication::processEvents();
+            // The focus marks and the caret as the window holding the keyboard shows them,
+            // whenever a real display's window system gets round to activating it.
+            QApplication::setActiveWindow(target->window());
             // Render at the chosen pixel ratio, as a high-DPI display would show it.
             QImage image(target->size() * v.dpr, QImage::Format_ARGB32);
             image.setDevicePixelRatio(v.dpr);

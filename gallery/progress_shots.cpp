@@ -80,6 +80,35 @@ void playWeek(history::Store *store) {
     }
 }
 
+// A month of steady practice: every day but Sundays, up to sixty checks a day, the share
+// right growing; the chart's axes and day labels at their fullest.
+void playMonth(history::Store *store) {
+    QRandomGenerator random(30);
+    const QDate today = QDate::currentDate();
+    qint64 exercise = 0;
+    for (int daysAgo = 29; daysAgo >= 0; --daysAgo) {
+        const QDate day = today.addDays(-daysAgo);
+        if (day.dayOfWeek() == 7) continue;
+        const int checks = 5 + int(random.bounded(56));
+        const double rightChance = 0.4 + 0.5 * (29 - daysAgo) / 29.0;
+        QDateTime at(day, QTime(9, 0));
+        for (int n = 0; n < checks; ++n) {
+            history::Check c;
+            c.at = at.addSecs(60 * n);
+            c.screen = QStringLiteral("frmcerchio");
+            c.kind = QStringLiteral("Circonferenza");
+            c.pattern = 1;
+            c.unit = QStringLiteral("cm");
+            c.exercise = ++exercise;
+            c.eventNo = 1;
+            c.verdict = random.generateDouble() < rightChance ? history::Verdict::Right
+                                                              : history::Verdict::Wrong;
+            c.seconds = 30;
+            store->record(c);
+        }
+    }
+}
+
 void show(Screen *s, history::Store *store) {
     history::setActive(store);
     static_cast<FrmProgressi *>(s)->refresh();
@@ -92,6 +121,11 @@ void gallery::progressShots() {
     shot("progressi-settimana", "frmprogressi", [](Screen *s) {
         history::Store *store = storeIn("settimana");
         if (store->kinds().isEmpty()) playWeek(store);
+        show(s, store);
+    });
+    shot("progressi-mese", "frmprogressi", [](Screen *s) {
+        history::Store *store = storeIn("mese");
+        if (store->kinds().isEmpty()) playMonth(store);
         show(s, store);
     });
     shot("progressi-settimana-tabella", "frmprogressi", [](Screen *s) {

@@ -472,13 +472,6 @@ time</translation>
         <source>Grafico degli ultimi 30 giorni</source>
         <translation>Chart of the last 30 days</translation>
     </message>
-    <message numerus="yes">
-        <source>%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</source>
-        <translation>
-            <numerusform>%n check in the last 30 days, %1 right. The Show as table button shows the numbers day by day.</numerusform>
-            <numerusform>%n checks in the last 30 days, %1 right. The Show as table button shows the numbers day by day.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4.</source>
         <translation>%1: %2 right out of %3 tries in the last 30 days. Opens %4.</translation>
@@ -498,10 +491,6 @@ time</translation>
     <message>
         <source>La storia è stata cancellata.</source>
         <translation>The history was deleted.</translation>
-    </message>
-    <message>
-        <source>% esatti</source>
-        <translation>% right</translation>
     </message>
     <message>
         <source>oggi</source>
@@ -625,6 +614,14 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
             <numerusform>Do you want to delete %1 and their whole history (%n checks)?
 It cannot be brought back: if it is needed, export the history first.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Esportazione della storia</source>
+        <translation>History export</translation>
+    </message>
+    <message>
+        <source>Esporto la storia: %p%</source>
+        <translation>Exporting the history: %p%</translation>
     </message>
 </context>
 <context>
@@ -914,6 +911,10 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>Scheda salvata in %1.</source>
         <translation>Sheet saved in %1.</translation>
+    </message>
+    <message>
+        <source>Da %1 a %2 esercizi.</source>
+        <translation>From %1 to %2 exercises.</translation>
     </message>
 </context>
 <context>
@@ -1334,10 +1335,6 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
         <translation>paper</translation>
     </message>
     <message>
-        <source>Il file PDF da scrivere (se c&apos;è già, viene sostituito).</source>
-        <translation>The PDF file to write (replaced if it is already there).</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>file</translation>
     </message>
@@ -1382,8 +1379,42 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
         <translation>formivia: %1</translation>
     </message>
     <message>
-        <source>Scheda scritta in %1: %2 esercizi (%3), seme %4.</source>
-        <translation>Worksheet written to %1: %2 exercises (%3), seed %4.</translation>
+        <source>%1 è un collegamento a un file che non c&apos;è.</source>
+        <translation>%1 is a link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 non è un file: la scheda va in un file, in una pipe o in - (lo standard output).</source>
+        <translation>%1 is not a file: the worksheet goes into a file, a pipe or - (standard output).</translation>
+    </message>
+    <message>
+        <source>non posso scrivere %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Mostra la versione del programma.</source>
+        <translation>Show the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>l&apos;opzione &apos;--%1&apos; è ripetuta</source>
+        <translation>the option &apos;--%1&apos; is given twice</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scheda scritta sullo standard output: %n esercizi (%1), seme %2.</source>
+        <translation>
+            <numerusform>Worksheet written to standard output: %n exercise (%1), seed %2.</numerusform>
+            <numerusform>Worksheet written to standard output: %n exercises (%1), seed %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scheda scritta in %1: %n esercizi (%2), seme %3.</source>
+        <translation>
+            <numerusform>Worksheet written to %1: %n exercise (%2), seed %3.</numerusform>
+            <numerusform>Worksheet written to %1: %n exercises (%2), seed %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il file PDF da scrivere (se c&apos;è già, viene sostituito); - per lo standard output.</source>
+        <translation>The PDF file to write (replaced if it exists); - for standard output.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1597,24 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressChart</name>
+    <message numerus="yes">
+        <source>Ultimi %1 giorni: %n controlli, %2 % esatti</source>
+        <translation>
+            <numerusform>Last %1 days: %n check, %2 % right</numerusform>
+            <numerusform>Last %1 days: %n checks, %2 % right</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ultimi %1 giorni: nessun controllo</source>
+        <translation>Last %1 days: no checks</translation>
+    </message>
+    <message>
+        <source>Nessun controllo in questi giorni</source>
+        <translation>No checks in these days</translation>
     </message>
 </context>
 <context>

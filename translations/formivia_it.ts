@@ -4,10 +4,13 @@
 <context>
     <name>FrmProgressi</name>
     <message numerus="yes">
-        <source>%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</source>
+        <source>Vuoi eliminare %1 e tutta la sua storia (%n controlli)?
+Non si potrà più recuperare: se serve, prima esporta la storia.</source>
         <translation>
-            <numerusform>%n controllo negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</numerusform>
-            <numerusform>%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella mostra i numeri giorno per giorno.</numerusform>
+            <numerusform>Vuoi eliminare %1 e tutta la sua storia (%n controllo)?
+Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
+            <numerusform>Vuoi eliminare %1 e tutta la sua storia (%n controlli)?
+Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -17,14 +20,31 @@
             <numerusform>Importati %n controlli nuovi.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>commandline</name>
     <message numerus="yes">
-        <source>Vuoi eliminare %1 e tutta la sua storia (%n controlli)?
-Non si potrà più recuperare: se serve, prima esporta la storia.</source>
+        <source>Scheda scritta sullo standard output: %n esercizi (%1), seme %2.</source>
         <translation>
-            <numerusform>Vuoi eliminare %1 e tutta la sua storia (%n controllo)?
-Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
-            <numerusform>Vuoi eliminare %1 e tutta la sua storia (%n controlli)?
-Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
+            <numerusform>Scheda scritta sullo standard output: %n esercizio (%1), seme %2.</numerusform>
+            <numerusform>Scheda scritta sullo standard output: %n esercizi (%1), seme %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scheda scritta in %1: %n esercizi (%2), seme %3.</source>
+        <translation>
+            <numerusform>Scheda scritta in %1: %n esercizio (%2), seme %3.</numerusform>
+            <numerusform>Scheda scritta in %1: %n esercizi (%2), seme %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressChart</name>
+    <message numerus="yes">
+        <source>Ultimi %1 giorni: %n controlli, %2 % esatti</source>
+        <translation>
+            <numerusform>Ultimi %1 giorni: %n controllo, %2 % esatti</numerusform>
+            <numerusform>Ultimi %1 giorni: %n controlli, %2 % esatti</numerusform>
         </translation>
     </message>
 </context>

@@ -38,7 +38,6 @@ log=$root/build.log
 source_package() {
   case $1 in
     qtbase) echo qt6-base ;;
-    qtcharts) echo qt6-charts ;;
     *) echo "unknown Qt module: $1" >&2; exit 1 ;;
   esac
 }

@@ -11,7 +11,18 @@
 #include <QHash>
 #include <QSet>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace commandline {
 
@@ -97,6 +108,98 @@ QString unwritable(const QString &path) {
     if (file.exists() && !file.isWritable())
         return Text::tr("non posso scrivere %1: il file è protetto dalla scrittura.").arg(shown);
     return QString();
+}
+
+// Where the sheet goes. Only a regular file is written beside its place and renamed over
+// it; a pipe or a device (standard output, /dev/null) takes the PDF as it is made, since
+// renaming over one would replace it with a file. Anything else is refused.
+struct Target {
+    enum Kind { File, Stream, Refused } kind = Refused;
+    QString path; // for a file: where it is written (a link's target); for a stream: opened
+    QString why;  // when refused
+};
+
+#ifndef Q_OS_WIN
+using StatBuf = struct stat;
+
+// Whether `st` is the program's own standard output (/dev/stdout, /proc/self/fd/1):
+// that is written through the descriptor the program has, which a user may not be
+// allowed to open again.
+bool isStdout(const StatBuf &st) {
+    StatBuf out{};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == st.st_dev &&
+           out.st_ino == st.st_ino && out.st_rdev == st.st_rdev;
+}
+#endif
+
+Target targetOf(const QString &path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (path == QStringLiteral("-")) return {Target::Stream, path, {}};
+#ifndef Q_OS_WIN
+    const QByteArray name = QFile::encodeName(path);
+    StatBuf link{}, st{};
+    if (::lstat(name.constData(), &link) == 0) {
+        if (::stat(name.constData(), &st) != 0)
+            return {Target::Refused, path,
+                    Text::tr("%1 è un collegamento a un file che non c'è.").arg(shown)};
+        if (S_ISREG(st.st_mode)) {
+            // Through a link the file it points to is replaced, and the link stays.
+            const QString real = QFileInfo(path).canonicalFilePath();
+            if (const QString why = unwritable(real); !why.isEmpty())
+                return {Target::Refused, path, why};
+            return {Target::File, real, {}};
+        }
+        if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || isStdout(st))
+            return {Target::Stream, path, {}};
+        if (S_ISDIR(st.st_mode))
+            return {Target::Refused, path, Text::tr("%1 è una cartella, non un file.").arg(shown)};
+        return {Target::Refused, path,
+                Text::tr("%1 non è un file: la scheda va in un file, in una pipe o in - (lo "
+                         "standard output).")
+                    .arg(shown)};
+    }
+#endif
+    if (const QString why = unwritable(path); !why.isEmpty()) return {Target::Refused, path, why};
+    return {Target::File, path, {}};
+}
+
+// Opens a stream target for writing, never creating or replacing anything; `toStdout`
+// tells whether it is the standard output, where the one line then must not go.
+QString openStream(const QString &path, QFile *file, bool *toStdout) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto failed = [&](const QString &why) {
+        return Text::tr("non posso scrivere %1: %2").arg(shown, why);
+    };
+#ifndef Q_OS_WIN
+    StatBuf named{};
+    if (path == QStringLiteral("-") ||
+        (::stat(QFile::encodeName(path).constData(), &named) == 0 && isStdout(named))) {
+        *toStdout = true;
+        return file->open(STDOUT_FILENO, QIODevice::WriteOnly) ? QString()
+                                                               : failed(file->errorString());
+    }
+    // No O_CREAT: a pipe or a device that went away meanwhile is not made a file here.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    StatBuf st{};
+    if (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+        ::close(fd);
+        return Text::tr("%1 non è un file: la scheda va in un file, in una pipe o in - (lo "
+                        "standard output).")
+            .arg(shown);
+    }
+    *toStdout = isStdout(st);
+    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(file->errorString());
+    }
+    return QString();
+#else
+    // Only "-" streams here.
+    *toStdout = true;
+    _setmode(_fileno(stdout), _O_BINARY); // a PDF, not text
+    return file->open(stdout, QIODevice::WriteOnly) ? QString() : failed(file->errorString());
+#endif
 }
 
 } // namespace
@@ -187,15 +290,19 @@ int run(const QStringList &arguments) {
                                    Text::tr("carta"));
     const QCommandLineOption output(
         QStringLiteral("output"),
-        Text::tr("Il file PDF da scrivere (se c'è già, viene sostituito)."), Text::tr("file"));
+        Text::tr("Il file PDF da scrivere (se c'è già, viene sostituito); - per lo "
+                 "standard output."),
+        Text::tr("file"));
     // Read and put in place before the application started (language::fromArguments).
     const QCommandLineOption lang(
         QStringLiteral("lang"),
         Text::tr("La lingua del programma e della scheda: it o en (quella del desktop, se "
                  "manca)."),
         Text::tr("lingua"));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     Text::tr("Mostra la versione del programma."));
     parser.addOption(help);
-    parser.addOptions({figures, count, seed, paper, output, lang});
+    parser.addOptions({figures, count, seed, paper, output, lang, version});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -204,8 +311,16 @@ int run(const QStringList &arguments) {
         return bad(Text::tr("opzione sconosciuta '%1%2'")
                        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     }
+    // Given twice, an option has no one value the teacher surely meant.
+    for (const QCommandLineOption &o : {figures, count, seed, paper, output, lang})
+        if (parser.values(o).size() > 1)
+            return bad(Text::tr("l'opzione '--%1' è ripetuta").arg(o.names().constFirst()));
     if (parser.isSet(help)) {
         say(stdout, parser.helpText().trimmed());
+        return Done;
+    }
+    if (parser.isSet(version)) {
+        say(stdout, QStringLiteral("Formivia " FORMIVIA_VERSION));
         return Done;
     }
     if (!parser.positionalArguments().isEmpty())
@@ -257,21 +372,44 @@ int run(const QStringList &arguments) {
         return bad(Text::tr("manca --output, il file PDF da scrivere."));
     const QString path = parser.value(output);
 
-    // A path that cannot take the file is told before any exercise is built.
-    if (const QString why = unwritable(path); !why.isEmpty()) {
-        say(stderr, Text::tr("formivia: %1").arg(why));
+    // A place that cannot take the file is told before any exercise is built.
+    const Target target = targetOf(path);
+    if (target.kind == Target::Refused) {
+        say(stderr, Text::tr("formivia: %1").arg(target.why));
         return WriteFailed;
     }
     const worksheet::Sheet sheet = worksheet::build(options);
-    if (const QString why = worksheet::writePdf(sheet, path); !why.isEmpty()) {
-        say(stderr, Text::tr("formivia: %1").arg(why));
-        return WriteFailed;
+    bool toStdout = false;
+    if (target.kind == Target::File) {
+        if (const QString why = worksheet::writePdf(sheet, target.path); !why.isEmpty()) {
+            say(stderr, Text::tr("formivia: %1").arg(why));
+            return WriteFailed;
+        }
+    } else {
+#ifndef Q_OS_WIN
+        // A reader that goes away is a failed write, told as one, not a silent end.
+        std::signal(SIGPIPE, SIG_IGN);
+#endif
+        QFile stream;
+        QString why = openStream(target.path, &stream, &toStdout);
+        if (why.isEmpty())
+            why = worksheet::streamPdf(sheet, stream, QDir::toNativeSeparators(path));
+        if (!why.isEmpty()) {
+            say(stderr, Text::tr("formivia: %1").arg(why));
+            return WriteFailed;
+        }
     }
-    say(stdout, Text::tr("Scheda scritta in %1: %2 esercizi (%3), seme %4.")
-                    .arg(QDir::toNativeSeparators(path))
-                    .arg(sheet.exercises.size())
-                    .arg(worksheet::figureList(sheet.figures))
-                    .arg(options.seed));
+    const QString figureList = worksheet::figureList(sheet.figures);
+    const QString seedText = QString::number(options.seed);
+    const int exercises = int(sheet.exercises.size());
+    // With the PDF on the standard output, the line goes where it cannot spoil it.
+    if (toStdout)
+        say(stderr, Text::tr("Scheda scritta sullo standard output: %n esercizi (%1), seme %2.",
+                             nullptr, exercises)
+                        .arg(figureList, seedText));
+    else
+        say(stdout, Text::tr("Scheda scritta in %1: %n esercizi (%2), seme %3.", nullptr, exercises)
+                        .arg(QDir::toNativeSeparators(path), figureList, seedText));
     return Done;
 }
 

@@ -2,17 +2,23 @@
 #include "core/language.h"
 #include "history/store.h"
 #include "registry.h"
+#include "ui/look.h"
 #include "ui/mainwindow.h"
 #include "ui/screens.h"
 
 #include <QApplication>
 #include <QByteArrayList>
+#include <QEvent>
 #include <QLocale>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #ifndef Q_OS_WIN
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h> // _exit; Windows declares it in <cstdlib>
 #endif
@@ -55,6 +61,64 @@ void holdMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
     heldMessages().append(message.toLocal8Bit());
 }
 
+// The window's size and full screen are kept when they change, a little after the last
+// change, so a run that ends without closing the window (the session going, the X
+// server gone) still finds them at the next start.
+class SettingsKeeper : public QObject {
+public:
+    explicit SettingsKeeper(MainWindow *window) : QObject(window), window_(window) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(500);
+        connect(&timer_, &QTimer::timeout, this, [this] { window_->saveSettings(); });
+        window->installEventFilter(this);
+        // Logging out through a session manager: it asks before it ends the program.
+        connect(qApp, &QGuiApplication::commitDataRequest, this,
+                [this] { window_->saveSettings(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
+            timer_.start();
+        return false;
+    }
+
+private:
+    MainWindow *window_;
+    QTimer timer_;
+};
+
+#ifndef Q_OS_WIN
+// SIGTERM (logout, shutdown), SIGHUP and SIGINT end the program as closing it does: the
+// window's settings are saved and the checks waiting in memory written. The handler only
+// writes a byte; the event loop does the rest.
+int signalSockets[2] = {-1, -1};
+
+void onEndingSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalSockets[1], &byte, 1);
+}
+
+void endCleanlyOnSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
+    auto *notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(signalSockets[0], &byte, 1);
+        // What the window system said just before (a resize, full screen) counts too.
+        QCoreApplication::processEvents();
+        MainWindow::instance()->saveSettings();
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -76,6 +140,7 @@ int main(int argc, char *argv[]) {
     // class, so the task bar and the launcher know the window as this program's.
     QCoreApplication::setApplicationName(QStringLiteral("org.formivia.Formivia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.formivia.Formivia"));
+    look::prepare();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     // A worksheet written from the command line paints text and lines only: no widgets.
     const std::unique_ptr<QGuiApplication> app = commandLine
@@ -97,6 +162,10 @@ int main(int argc, char *argv[]) {
     }
     setUpApplication();
     MainWindow::instance()->restoreSettings();
+    new SettingsKeeper(MainWindow::instance());
+#ifndef Q_OS_WIN
+    endCleanlyOnSignals();
+#endif
     // The history file is opened at the first check or visit to the progress page, so
     // start-up never waits for the disk.
     history::Store store(history::Store::defaultFolder());

@@ -12,15 +12,12 @@
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
 #include "ui/accessibility.h"
+#include "ui/look.h"
 #include "ui/screens.h"
 #include "worksheet/frmscheda.h"
 
-#include "ui/designscale.h"
-
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
-#include <QToolTip>
 
 namespace {
 template <typename T> void add(const char *name) {
@@ -43,6 +40,12 @@ void registerAllScreens() {
 }
 
 void setUpFonts() {
+    // Text is drawn from Qt's glyph cache only up to 64 px; above that every letter is filled
+    // as a path at each paint, which at full screen on a 4K display made a page change cost
+    // several times a bare window's repaint. The design's largest text there is under 256 px.
+    // Read at the first text drawn, so set before any; a value the user set is kept.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     loadBundledFonts();
     // The design names Windows faces; Debian's metric-compatible fonts stand in for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -53,12 +56,9 @@ void setUpFonts() {
 
 void setUpApplication() {
     setUpFonts();
-    // One style everywhere, so the coloured button faces look the same on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The design's colours everywhere, tool tips included: a dark or high-contrast desktop
-    // palette would otherwise turn boxes and captions unreadable on the design's colours.
-    QApplication::setPalette(design::palette());
-    QToolTip::setPalette(design::palette());
+    // One style, the design's colours and fonts everywhere: a dark or high-contrast desktop
+    // would otherwise turn boxes and captions unreadable on the design's colours.
+    look::install();
     accessibility::install();
     registerAllScreens();
 }

@@ -57,9 +57,16 @@ Request fromArguments(int argc, const char *const *argv) {
     // language asked for is exactly what cannot be trusted here.
     const QString help = QStringLiteral(" (formivia --help elenca le opzioni)");
     Request r;
+    bool seen = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         QString value;
+        if ((a == "--lang" || a.startsWith("--lang=")) && seen) {
+            // Two languages asked for: neither can be trusted to be the one meant.
+            r.language.reset();
+            r.problem = QStringLiteral("formivia: l'opzione '--lang' è ripetuta") + help;
+            return r;
+        }
         if (a == "--lang") {
             if (i + 1 >= argc) {
                 r.problem = QStringLiteral("formivia: manca il valore dopo '--lang'") + help;
@@ -71,6 +78,7 @@ Request fromArguments(int argc, const char *const *argv) {
         } else {
             continue;
         }
+        seen = true;
         r.language = fromCode(value);
         if (!r.language) {
             r.problem =

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include "language.h"
 #include "random.h"
 
 #include <charconv>
@@ -192,4 +193,10 @@ QString drawUnit(Random &random, int k) {
     static const char *const units[] = {"mm", "cm", "dm", "m", "dam", "hm"};
     const int u = int(std::floor(float(k) * random.rnd() + 1.0f));
     return u >= 1 && u <= 6 ? QString::fromLatin1(units[u - 1]) : QStringLiteral("Km");
+}
+
+QString unitText(const QString &unit, bool square) {
+    if (language::current() == language::Language::Italian) return square ? unit + u'q' : unit;
+    const QString english = unit.toLower();
+    return square ? english + QChar(0x00B2) : english;
 }

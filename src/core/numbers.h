@@ -51,3 +51,7 @@ inline float roundHalfEven(float x, int decimals) {
 // The unit of one exercise: u = floor(k * rnd + 1) picks "mm" .. "hm", and
 // every u above 6 gives "Km".
 QString drawUnit(Random &random, int k);
+
+// A unit as readers of the program's language write it, `square` for an area: "dmq" and
+// "Km" in Italian, "dm²" and "km" in English. `unit` is one drawUnit gives.
+QString unitText(const QString &unit, bool square);

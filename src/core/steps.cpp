@@ -102,7 +102,7 @@ QList<Step> Solver::solve() const {
             step.uses = uses;
             step.numbers = writeOut(r.formula, texts);
             step.result = textOf(id);
-            step.unit = id == exercise_.areaBox ? exercise_.unit + u'q' : exercise_.unit;
+            step.unit = unitText(exercise_.unit, id == exercise_.areaBox);
             chain.append(step);
             known.insert(id);
             progress = true;

@@ -394,6 +394,8 @@ QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
 void ExerciseScreen::showKind(const char *source) {
     kind_ = QString::fromUtf8(source);
     lbltipo_->setText(QCoreApplication::translate(metaObject()->className(), source));
+    // Before the first exercise the drawing is what its caption says.
+    if (pct_->accessibleDescription().isEmpty()) pct_->setAccessibleName(lbltipo_->text());
 }
 
 void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEntry> &boxes) {

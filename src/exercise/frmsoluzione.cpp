@@ -7,8 +7,11 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -78,19 +81,94 @@ FrmSoluzione::FrmSoluzione(const QString &figure, const QList<Row> &rows, const 
 
 void FrmSoluzione::load() {
     Screen::load();
+    placeBesideExercise();
+}
+
+void FrmSoluzione::resizeEvent(QResizeEvent *event) {
+    Screen::resizeEvent(event);
+    if (isVisible()) placeBesideExercise();
+}
+
+void FrmSoluzione::placeBesideExercise() {
     if (!exercise_) return;
-    // Beside the window of the exercise: right of it if the display has room, else left of
-    // it, else against the display's right edge; level with its top.
     const QWidget *window = exercise_->window();
     const QScreen *display = window->screen();
     if (!display) return;
-    const QRect room = display->availableGeometry();
-    const QRect beside = window->frameGeometry();
-    const QSize outer = frameGeometry().size();
-    int x = beside.right() + 1;
-    if (x + outer.width() > room.right() + 1) x = beside.left() - outer.width();
-    if (x < room.left()) x = room.right() + 1 - outer.width();
-    const int y = std::clamp(beside.top(), room.top(),
-                             std::max(room.top(), room.bottom() + 1 - outer.height()));
-    move(x, y);
+    QList<QRect> boxes;
+    for (const QLineEdit *box : exercise_->findChildren<QLineEdit *>())
+        if (box->isVisible()) boxes.append(QRect(box->mapToGlobal(QPoint()), box->size()));
+    move(place(display->availableGeometry(), window->frameGeometry(), frameGeometry().size(),
+               boxes));
+}
+
+QPoint FrmSoluzione::place(const QRect &room, const QRect &window, const QSize &outer,
+                           const QList<QRect> &boxes) {
+    QRect answers; // where the boxes are, with their captions between them
+    for (const QRect &b : boxes)
+        answers |= b;
+    const auto clear = [&](const QRect &r, bool ofArea) {
+        if (!room.contains(r)) return false;
+        if (ofArea) return !r.intersects(answers);
+        return std::none_of(boxes.begin(), boxes.end(),
+                            [&](const QRect &b) { return r.intersects(b); });
+    };
+    // Level with the exercise's top, on the display.
+    const int top = std::clamp(window.top(), room.top(),
+                               std::max(room.top(), room.bottom() + 1 - outer.height()));
+    // Beside the exercise's window, right then left, when the display has room.
+    for (const int x : {window.right() + 1, window.left() - outer.width()})
+        if (clear(QRect(QPoint(x, top), outer), false)) return {x, top};
+    // Over it, as near the boxes as it can stand: clear of the whole area of the answers
+    // (the drawing, usually), else clear of every box.
+    QList<int> xs{room.left(),
+                  window.left(),
+                  window.right() + 1 - outer.width(),
+                  room.right() + 1 - outer.width(),
+                  answers.left() - outer.width(),
+                  answers.right() + 1};
+    QList<int> ys{top,
+                  room.top(),
+                  window.bottom() + 1 - outer.height(),
+                  room.bottom() + 1 - outer.height(),
+                  answers.top() - outer.height(),
+                  answers.bottom() + 1};
+    for (const QRect &b : boxes) {
+        xs << b.left() - outer.width() << b.right() + 1;
+        ys << b.top() - outer.height() << b.bottom() + 1;
+    }
+    for (const bool ofArea : {true, false}) {
+        std::optional<QPoint> best;
+        qint64 nearest = 0;
+        for (const int x : std::as_const(xs))
+            for (const int y : std::as_const(ys)) {
+                const QRect r(QPoint(x, y), outer);
+                if (!clear(r, ofArea)) continue;
+                const QPoint d = r.center() - answers.center();
+                const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+                if (!best || distance < nearest) {
+                    best = r.topLeft();
+                    nearest = distance;
+                }
+            }
+        if (best) return *best;
+    }
+    // Nowhere clear (a small display, a long list): on the display, over as little of the
+    // boxes as it can.
+    std::optional<QPoint> best;
+    qint64 least = 0;
+    for (const int x : std::as_const(xs))
+        for (const int y : std::as_const(ys)) {
+            const QRect r(QPoint(x, y), outer);
+            if (!room.contains(r)) continue;
+            qint64 covered = 0;
+            for (const QRect &b : boxes) {
+                const QRect c = r.intersected(b);
+                covered += qint64(c.width()) * c.height();
+            }
+            if (!best || covered < least) {
+                best = r.topLeft();
+                least = covered;
+            }
+        }
+    return best.value_or(QPoint(room.right() + 1 - outer.width(), top));
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 // "Come si fa?": a small window beside an exercise that lists how each blank value is
@@ -22,12 +23,22 @@ public:
                  QWidget *exercise);
 
     void load() override;
+    // Where a window of `outer` size stands for an exercise's `window` on a display's `room`,
+    // given where the exercise's answer boxes are.
+    static QPoint place(const QRect &room, const QRect &window, const QSize &outer,
+                        const QList<QRect> &boxes);
 
     QString rulesPage() const { return rulesPage_; }
     // The exercise screen whose steps it lists.
     QWidget *exercise() const { return exercise_; }
 
+protected:
+    // Grown or shrunk with the exercise's window: it finds its place again.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void placeBesideExercise();
+
     QString rulesPage_;
     QPointer<QWidget> exercise_;
 };

@@ -1,5 +1,8 @@
 #include "connection.h"
 
+#include "schema.h"
+
+#include <QUrl>
 #include <QVariant>
 #include <atomic>
 
@@ -55,6 +58,26 @@ Connection::Connection(const QString &path, int lockWaitMs)
     open_ = d.open();
     if (!open_) openError_ = d.lastError();
 }
+
+std::unique_ptr<Connection> Connection::forReading(const QString &path) {
+    QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    for (const char *mode : {"?mode=ro", "?immutable=1"}) {
+        auto c = std::unique_ptr<Connection>(new Connection);
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c->name_);
+        d.setDatabaseName(uri + QLatin1String(mode));
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        c->open_ = d.open();
+        QSqlError e;
+        int version = 0;
+        // Opening is lazy: the first read tells whether the file can be read this way.
+        if (c->open_ && c->pragma(QStringLiteral("user_version"), &version, &e) &&
+            version == schema::current())
+            return c;
+    }
+    return nullptr;
+}
+
+Connection::Connection() : name_(QStringLiteral("formivia-history-%1").arg(++connectionCount)) {}
 
 Connection::~Connection() {
     close();

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace history {
@@ -16,6 +17,10 @@ namespace history {
 class Connection {
 public:
     Connection(const QString &path, int lockWaitMs);
+    // The file opened for reading only, as it is: for a folder that cannot be written, where
+    // SQLite cannot make its shared index, it is read as a file nothing changes. Null when
+    // it cannot be read.
+    static std::unique_ptr<Connection> forReading(const QString &path);
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -47,6 +52,7 @@ public:
     Status statusOf(const QSqlError &error) const;
 
 private:
+    Connection(); // not yet open: forReading opens it
     bool rollback(const QSqlError &cause, QSqlError *error);
 
     QString name_;

@@ -58,20 +58,19 @@ struct Line {
     }
 };
 
-} // namespace
-
-bool Store::exportCsv(const QString &file, QString *error) {
-    if (!open()) {
-        *error = message();
-        return false;
+// Writes every check of `db` into `file`; the reason for a failure, or nothing.
+QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progress &progress) {
+    int total = 0;
+    if (progress) {
+        QSqlQuery count(db);
+        if (count.exec(QStringLiteral("SELECT count(*) FROM checks")) && count.next())
+            total = count.value(0).toInt();
+        progress(0, total);
     }
-    flush();
     // Written beside the target and renamed over it at the end: a failure leaves no half file.
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
-        return false;
-    }
+    if (!out.open(QIODevice::WriteOnly))
+        return Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
     const QStringList header = {Text::tr("Alunno"),
                                 Text::tr("Data"),
                                 Text::tr("Ora"),
@@ -93,26 +92,26 @@ bool Store::exportCsv(const QString &file, QString *error) {
     out.write("\xEF\xBB\xBF");
     out.write((quotedHeader.join(u';') + QStringLiteral("\r\n")).toUtf8());
 
-    QSqlQuery q(db_->db());
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
             "SELECT c.id, c.local_time, c.screen, c.kind, c.pattern, c.unit, c.exercise, "
             "c.event_no, c.verdict, c.seconds, b.caption, b.given, b.expected, b.typed, "
             "b.is_right, p.name FROM checks c LEFT JOIN boxes b ON b.check_id = c.id "
             "LEFT JOIN pupils p ON p.id = c.pupil ORDER BY c.id, b.position"))) {
-        fail(db_->statusOf(q.lastError()), q.lastError().text());
         out.cancelWriting();
-        *error = Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
-        return false;
+        return Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
     }
     QHash<qint64, int> exerciseNumbers;
     qint64 currentId = -1;
     Line line;
     bool any = false;
+    int written = 0;
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
         if (id != currentId) {
             if (any) out.write(line.finish());
+            if (progress && ++written % 1000 == 0) progress(written, total);
             any = true;
             currentId = id;
             line = Line{};
@@ -142,16 +141,42 @@ bool Store::exportCsv(const QString &file, QString *error) {
     }
     if (!q.lastError().isValid() && any) out.write(line.finish());
     if (q.lastError().isValid()) {
-        fail(db_->statusOf(q.lastError()), q.lastError().text());
         out.cancelWriting();
-        *error = Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
+        return Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
+    }
+    if (!out.commit())
+        return Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
+    if (progress) progress(total, total);
+    return QString();
+}
+
+} // namespace
+
+bool Store::exportCsv(const QString &file, QString *error) {
+    Connection *c = reader();
+    if (!c) {
+        *error = message();
         return false;
     }
-    if (!out.commit()) {
-        *error = Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
+    *error = writeCsv(c->db(), file, {});
+    return error->isEmpty();
+}
+
+bool Store::readyToExport(QString *error) {
+    if (reader()) return true;
+    *error = message();
+    return false;
+}
+
+bool Store::exportCsvFrom(const QString &historyFile, const QString &file, QString *error,
+                          const Progress &progress) {
+    const std::unique_ptr<Connection> c = Connection::forReading(historyFile);
+    if (!c) {
+        *error = Text::tr("La storia non si può leggere: %1").arg(historyFile);
         return false;
     }
-    return true;
+    *error = writeCsv(c->db(), file, progress);
+    return error->isEmpty();
 }
 
 } // namespace history

@@ -42,11 +42,13 @@ bool Store::readError(const QSqlQuery &q) {
 }
 
 QList<Pupil> Store::pupils() {
-    if (!open()) return {};
-    QSqlQuery q(db_->db());
+    // Read-only or full folder: the names still come from the intact file.
+    Connection *c = reader();
+    if (!c) return {};
+    QSqlQuery q(c->db());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT id, name, picture FROM pupils"))) {
-        readError(q);
+        if (c == db_) readError(q);
         return {};
     }
     QList<Pupil> result;

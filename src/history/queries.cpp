@@ -19,9 +19,9 @@ QString isoDay(QDate d) {
 } // namespace
 
 QList<KindTotals> Store::kinds(qint64 pupil) {
-    if (!open()) return {};
-    flush();
-    QSqlQuery q(db_->db());
+    Connection *c = reader();
+    if (!c) return {};
+    QSqlQuery q(c->db());
     q.setForwardOnly(true);
     QList<KindTotals> result;
     q.prepare(QStringLiteral(
@@ -31,7 +31,7 @@ QList<KindTotals> Store::kinds(qint64 pupil) {
     q.addBindValue(pupil);
     q.addBindValue(pupil);
     if (!q.exec()) {
-        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return {};
     }
     while (q.next()) {
@@ -53,9 +53,8 @@ QList<KindTotals> Store::kinds(qint64 pupil) {
 QList<DayTotals> Store::lastDays(int days, QDate today, qint64 pupil) {
     const QDate first = today.addDays(1 - days);
     QHash<QDate, DayTotals> byDay;
-    if (open()) {
-        flush();
-        QSqlQuery q(db_->db());
+    if (Connection *c = reader()) {
+        QSqlQuery q(c->db());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT day, sum(checks), sum(checks_right) FROM day_totals "
                                  "WHERE day BETWEEN ? AND ? AND (? = 0 OR pupil = ?) "
@@ -69,7 +68,7 @@ QList<DayTotals> Store::lastDays(int days, QDate today, qint64 pupil) {
                 const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
                 byDay.insert(d, DayTotals{d, q.value(1).toInt(), q.value(2).toInt()});
             }
-        } else {
+        } else if (c == db_) {
             fail(db_->statusOf(q.lastError()), q.lastError().text());
         }
     }
@@ -87,9 +86,9 @@ QList<DayTotals> Store::emptyDays(int days, QDate today) {
 }
 
 QList<ReviewItem> Store::toReview(int count, int days, QDate today, qint64 pupil) {
-    if (!open()) return {};
-    flush();
-    QSqlQuery q(db_->db());
+    Connection *c = reader();
+    if (!c) return {};
+    QSqlQuery q(c->db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), sum(reveals) "
                              "FROM day_totals WHERE day BETWEEN ? AND ? AND (? = 0 OR pupil = ?) "
@@ -99,7 +98,7 @@ QList<ReviewItem> Store::toReview(int count, int days, QDate today, qint64 pupil
     q.addBindValue(pupil);
     q.addBindValue(pupil);
     if (!q.exec()) {
-        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return {};
     }
     QList<ReviewItem> items;
@@ -121,15 +120,15 @@ QList<ReviewItem> Store::toReview(int count, int days, QDate today, qint64 pupil
 }
 
 QList<ClassRow> Store::classTable() {
-    if (!open()) return {};
-    flush();
-    QSqlQuery q(db_->db());
+    Connection *c = reader();
+    if (!c) return {};
+    QSqlQuery q(c->db());
     q.setForwardOnly(true);
     if (!q.exec(
             QStringLiteral("SELECT p.id, p.name, t.screen, sum(t.exercises), sum(t.right_first), "
                            "sum(t.checks), max(t.last_ms) FROM kind_totals t "
                            "JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"))) {
-        fail(db_->statusOf(q.lastError()), q.lastError().text());
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return {};
     }
     QList<ClassRow> rows;

@@ -360,6 +360,17 @@ bool Store::flush() {
     return true;
 }
 
+Connection *Store::reader() {
+    if (open()) {
+        readOnly_.reset();
+        flush();
+        return db_;
+    }
+    if (status_ != Status::ReadOnly && status_ != Status::DiskFull) return nullptr;
+    if (!readOnly_ && QFileInfo::exists(path_)) readOnly_ = Connection::forReading(path_);
+    return readOnly_.get();
+}
+
 bool Store::clear(QString *error, qint64 pupil) {
     pending_.removeIf([pupil](const Check &c) { return pupil == 0 || c.pupil == pupil; });
     if (!open()) {

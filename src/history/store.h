@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QSqlQuery;
 
@@ -142,6 +144,14 @@ public:
     // One line per check, for a spreadsheet (see csv.cpp); the file is written whole or not
     // at all. On failure `error` gets a sentence for the pupil.
     bool exportCsv(const QString &file, QString *error);
+    // The same in two halves, so the window need not wait for a long history: first, here,
+    // what waits in memory is written (false with `error` when the file cannot be read);
+    // then, from any thread, the file at `historyFile` (path()) is read through a
+    // connection of its own. `progress` hears the checks written and their number.
+    using Progress = std::function<void(int done, int total)>;
+    bool readyToExport(QString *error);
+    static bool exportCsvFrom(const QString &historyFile, const QString &file, QString *error,
+                              const Progress &progress);
     // Empties the history of one pupil, or (0) of all (the file and the pupils stay). On
     // failure `error` gets a sentence.
     bool clear(QString *error, qint64 pupil = 0);
@@ -150,6 +160,10 @@ public:
     static int schemaVersion();
 
 private:
+    // Where the progress page reads: the open file, or, while checks wait because the
+    // folder is read-only or the disk full, the intact file opened for reading only.
+    Connection *reader();
+
     bool openFile();
     bool readError(const QSqlQuery &q);
     Status connectFile();
@@ -162,6 +176,7 @@ private:
     Status status_ = Status::Closed;
     bool final_ = false; // a newer file, no driver: nothing to retry while the program runs
     Connection *db_ = nullptr;
+    std::unique_ptr<Connection> readOnly_;
     QList<Check> pending_;
     qint64 lastId_ = 0;
     qint64 current_ = 0;

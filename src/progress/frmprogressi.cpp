@@ -17,9 +17,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QThread>
+#include <memory>
 
 namespace {
 
@@ -101,6 +104,10 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     tabgiorni_->setAccessibleName(tr("Ultimi 30 giorni, giorno per giorno"));
     controls::place(tabgiorni_, chartPlace, small);
     tabgiorni_->hide();
+    chart_ = new progress::ProgressChart(this);
+    chart_->setObjectName(QStringLiteral("grafico"));
+    chart_->setAccessibleName(tr("Grafico degli ultimi 30 giorni"));
+    controls::place(chart_, chartPlace, small);
     cmdtabella_ = controls::button(this, QStringLiteral("cmdtabella"), tr("Vedi come &tabella"),
                                    Place{240, 5850, 1815, 375}, controls::yellow, smallBold);
     connect(cmdtabella_, &QPushButton::clicked, this,
@@ -142,6 +149,13 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
             [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
     setCancelButton(back);
     setUpPupils();
+    // An export's progress, where its result is said when it ends.
+    exportBar_ = new QProgressBar(this);
+    exportBar_->setObjectName(QStringLiteral("barraesporta"));
+    exportBar_->setAccessibleName(tr("Esportazione della storia"));
+    exportBar_->setFormat(tr("Esporto la storia: %p%"));
+    controls::place(exportBar_, Place{240, 900, 8175, 375}, smallBold);
+    exportBar_->hide();
     refresh();
     QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, tabclasse_, cmdtabella_, ripassa_[0],
                         ripassa_[1], ripassa_[2], esporta,    cancella,   back};
@@ -171,24 +185,7 @@ void FrmProgressi::refresh() {
     lblvuoto_->setVisible(kinds.isEmpty());
     progress::fillDays(tabgiorni_, days);
 
-    const bool table = !tabgiorni_->isHidden();
-    delete chart_;
-    chart_ = progress::makeDaysChart(this, days);
-    chart_->setObjectName(QStringLiteral("grafico"));
-    controls::place(chart_, chartPlace, design::sans(8.25));
-    chart_->setFocusPolicy(Qt::NoFocus);
-    int checks = 0, right = 0;
-    for (const history::DayTotals &d : days) {
-        checks += d.checks;
-        right += d.right;
-    }
-    chart_->setAccessibleName(tr("Grafico degli ultimi 30 giorni"));
-    chart_->setAccessibleDescription(
-        tr("%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi come tabella "
-           "mostra i numeri giorno per giorno.",
-           nullptr, checks)
-            .arg(progress::percent(right, checks)));
-    showChartAsTable(table);
+    chart_->setDays(days);
 
     for (int i = 0; i < reviewCount; ++i) {
         QPushButton *b = ripassa_[i];
@@ -209,6 +206,7 @@ void FrmProgressi::refresh() {
     lblniente_->setVisible(review.isEmpty());
     for (const char *name : {"cmdesporta", "cmdcancella"})
         findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(store != nullptr);
+    if (exporting_) findChild<QPushButton *>(QStringLiteral("cmdesporta"))->setEnabled(false);
 
     // What became of the history file, said here once rather than at every check.
     say(store ? store->message() : QString(), true);
@@ -217,7 +215,7 @@ void FrmProgressi::refresh() {
 void FrmProgressi::showChartAsTable(bool table) {
     tabgiorni_->setVisible(table);
     lblleggenda_->setVisible(!table);
-    if (chart_) chart_->setVisible(!table);
+    chart_->setVisible(!table);
     cmdtabella_->setText(table ? tr("Vedi come &grafico") : tr("Vedi come &tabella"));
 }
 
@@ -236,22 +234,58 @@ void FrmProgressi::exportCsv() {
     const QString suggested =
         QDir(folder.isEmpty() ? QDir::homePath() : folder)
             .filePath(tr("storia-formivia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
-    QString file = chooseFile()(this, suggested);
+    // Questions and dialogs belong to the main window, so a desktop puts them over it.
+    QString file = chooseFile()(window(), suggested);
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = store->exportCsv(file, &error);
-    QApplication::restoreOverrideCursor();
-    if (ok)
-        say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)), false);
-    else
+    if (!store->readyToExport(&error)) {
         say(error, true);
+        return;
+    }
+    // The file is read and written beside the window, which answers meanwhile and shows
+    // how far the export has gone.
+    auto *esporta = findChild<QPushButton *>(QStringLiteral("cmdesporta"));
+    esporta->setEnabled(false);
+    exportBar_->setRange(0, 0);
+    lblstato_->hide();
+    exportBar_->show();
+    QProgressBar *bar = exportBar_; // lives until the export has ended (see the destructor)
+    const auto result = std::make_shared<QString>();
+    exporting_ = QThread::create([source = store->path(), file, bar, result] {
+        history::Store::exportCsvFrom(source, file, result.get(), [bar](int done, int total) {
+            QMetaObject::invokeMethod(
+                bar,
+                [bar, done, total] {
+                    bar->setRange(0, qMax(total, 1));
+                    bar->setValue(done);
+                },
+                Qt::QueuedConnection);
+        });
+    });
+    exporting_->setParent(this);
+    connect(exporting_, &QThread::finished, this, [this, esporta, file, result] {
+        exporting_->deleteLater();
+        exporting_ = nullptr;
+        exportBar_->hide();
+        lblstato_->show();
+        esporta->setEnabled(true);
+        if (result->isEmpty())
+            say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)),
+                false);
+        else
+            say(*result, true);
+    });
+    exporting_->start();
+}
+
+FrmProgressi::~FrmProgressi() {
+    if (exporting_) exporting_->wait();
 }
 
 void FrmProgressi::clearHistory() {
     history::Store *store = history::active();
-    if (!store || !confirmClear()(this)) return;
+    if (!store || !confirmClear()(window())) return;
     QString error;
     if (!store->clear(&error, shown_)) {
         say(error, true);

@@ -6,9 +6,15 @@
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
+class QThread;
 class QTableWidget;
 class QWidget;
+
+namespace progress {
+class ProgressChart;
+}
 
 // "I miei progressi": what the history holds, per figure and kind, the last 30 days as a
 // chart and as a table, the kinds to practise again, the export and the clearing.
@@ -16,6 +22,8 @@ class FrmProgressi : public Screen {
     Q_OBJECT
 public:
     FrmProgressi();
+    // An export under way is let finish: its file is written whole or not at all.
+    ~FrmProgressi() override;
 
     // Fills the page from the history; runs when it opens and after a clearing.
     void refresh();
@@ -47,7 +55,7 @@ private:
     QLabel *lblstato_;
     QTableWidget *tabfigure_;
     QLabel *lblvuoto_;
-    QWidget *chart_ = nullptr;
+    progress::ProgressChart *chart_;
     QTableWidget *tabgiorni_;
     QPushButton *cmdtabella_;
     QLabel *lblleggenda_;
@@ -57,4 +65,6 @@ private:
     QPushButton *cmdalunni_ = nullptr;
     QTableWidget *tabclasse_ = nullptr;
     qint64 shown_ = -1; // the pupil shown; 0 for the whole class, -1 for the current pupil
+    QProgressBar *exportBar_;
+    QThread *exporting_ = nullptr;
 };

@@ -3,129 +3,232 @@
 #include "ui/design.h"
 #include "ui/designscale.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QCoreApplication>
-#include <QGraphicsLayout>
-#include <QLineSeries>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QLocale>
-#include <QValueAxis>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 
 namespace progress {
 
 namespace {
 
-// The texts of this file, in the translation context of "FrmProgressi".
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(FrmProgressi)
-};
-
-const QColor background = design::background();
+const QColor barYellow(255, 255, 0);
 const QColor darkBlue(0, 0, 192);
+const QColor gridGrey(200, 200, 200);
 
-// The chart at the design's scale: its texts take the view's font, which the page scales,
-// and its pens grow with it.
-class DaysChartView : public QChartView {
-public:
-    using QChartView::QChartView;
+// The day labels show every `stride`-th day counted back from today: every day, every other
+// day, and from there whole weeks.
+const int strides[] = {1, 2, 3, 7, 14, 28};
 
-protected:
-    void changeEvent(QEvent *event) override {
-        QChartView::changeEvent(event);
-        if (event->type() == QEvent::FontChange) applyScale();
-    }
-
-private:
-    void applyScale() {
-        QChart *c = chart();
-        for (QAbstractAxis *axis : c->axes())
-            axis->setLabelsFont(font());
-        for (QAbstractSeries *s : c->series())
-            if (auto *line = qobject_cast<QLineSeries *>(s))
-                line->setPen(QPen(darkBlue, design::px(2)));
-    }
-};
+bool touches(const QRectF &a, const QRectF &b, qreal gap) {
+    return a.adjusted(-gap, 0, gap, 0).intersects(b);
+}
 
 } // namespace
 
-QWidget *makeDaysChart(QWidget *parent, const QList<history::DayTotals> &days) {
-    auto *chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundBrush(background);
-    chart->setBackgroundRoundness(0);
-    chart->setPlotAreaBackgroundBrush(Qt::white);
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->setMargins(QMargins(2, 0, 2, 0));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    // The legend is a label of the page: the chart's own costs more than the rest of it.
-    chart->legend()->hide();
-
-    // A bar per day for its checks; the line tells how many of them were right.
-    auto *checks = new QBarSet(Text::tr("Controlli"));
-    checks->setColor(QColor(255, 255, 0));
-    checks->setBorderColor(Qt::black);
-    int most = 0;
-    for (const history::DayTotals &d : days) {
-        checks->append(d.checks);
-        most = qMax(most, d.checks);
+AxisSteps roundSteps(int most, int maxSteps) {
+    most = qMax(most, 1);
+    maxSteps = qMax(maxSteps, 1);
+    for (qint64 power = 1;; power *= 10) {
+        for (const int m : {1, 2, 5}) {
+            const qint64 step = m * power;
+            const qint64 steps = (most + step - 1) / step;
+            if (steps <= maxSteps) return {int(step), int(steps * step)};
+        }
     }
-    auto *bars = new QBarSeries;
-    bars->append(checks);
-    bars->setBarWidth(0.8);
-    chart->addSeries(bars);
+}
 
-    auto *share = new QLineSeries;
-    share->setName(Text::tr("% esatti"));
-    share->setPen(QPen(darkBlue, 2));
-    share->setPointsVisible(true);
-    for (int i = 0; i < days.size(); ++i)
-        if (days[i].checks > 0) share->append(i, 100.0 * days[i].right / days[i].checks);
-    chart->addSeries(share);
+ProgressChart::ProgressChart(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setDays({});
+}
 
-    // The days along the bottom, a label a week.
-    auto *x = new QCategoryAxis;
-    x->setRange(-0.5, double(days.size()) - 0.5);
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    x->setLabelsColor(Qt::black);
-    x->setGridLineVisible(false);
-    // The labels' values must grow, the last one on today.
-    for (int i = int(days.size() - 1) % 7; i < days.size(); i += 7)
-        x->append(QLocale().toString(days[i].day, QStringLiteral("d/M")), i);
-    chart->addAxis(x, Qt::AlignBottom);
-    bars->attachAxis(x);
-    share->attachAxis(x);
+void ProgressChart::setDays(const QList<history::DayTotals> &days) {
+    days_ = days;
+    int checks = 0, right = 0;
+    for (const history::DayTotals &d : days) {
+        checks += d.checks;
+        right += d.right;
+    }
+    const int n = int(days.size());
+    setAccessibleDescription(
+        checks > 0 ? tr("Ultimi %1 giorni: %n controlli, %2 % esatti", nullptr, checks)
+                         .arg(n)
+                         .arg(qRound(100.0 * right / checks))
+                   : tr("Ultimi %1 giorni: nessun controllo").arg(n));
+    update();
+}
 
-    auto *count = new QValueAxis;
-    count->setRange(0, qMax(4, most + most / 5 + 1));
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->setTickCount(5);
-    count->applyNiceNumbers();
-    count->setLabelsColor(Qt::black);
-    chart->addAxis(count, Qt::AlignLeft);
-    bars->attachAxis(count);
+ProgressChart::Layout ProgressChart::layout() const {
+    Layout l;
+    const QFontMetricsF fm(font());
+    const QLocale locale;
+    const qreal h = fm.height();
+    const qreal gap = qMax<qreal>(2, fm.averageCharWidth() / 2);
+    const qreal tick = qMax<qreal>(2, h / 4);
+    const QRectF area = QRectF(rect()).adjusted(gap, 0, -gap, 0);
 
-    auto *percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setTickCount(3);
-    percent->setLabelFormat(QStringLiteral("%d%%"));
-    percent->setLabelsColor(darkBlue);
-    percent->setGridLineVisible(false);
-    chart->addAxis(percent, Qt::AlignRight);
-    share->attachAxis(percent);
+    // Round steps far enough apart that their labels never touch.
+    // The day labels go under the axes' lowest numbers, which stand on the plot's bottom.
+    const qreal below = qMax(tick, h / 2 + 1);
+    const qreal top = area.top() + h / 2 + 1, bottom = area.bottom() - below - h;
+    const int maxSteps = qMax(1, int((bottom - top) / (1.5 * h)));
+    int most = 0;
+    for (const history::DayTotals &d : days_)
+        most = qMax(most, d.checks);
+    // A few checks' room even before the first, so an empty chart reads as "none yet".
+    l.checks = roundSteps(qMax(most, 4), qMin(maxSteps, 5));
+    l.percentStep = 100;
+    for (const int step : {25, 50})
+        if (100 / step <= qMin(maxSteps, 4)) {
+            l.percentStep = step;
+            break;
+        }
 
-    auto *view = new DaysChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing, false);
-    view->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Base, background);
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    view->setPalette(pal);
-    view->setBackgroundBrush(background);
-    return view;
+    // The axes' labels in full, whatever room is left to the plot.
+    qreal leftWidth = 0, rightWidth = 0;
+    QList<std::pair<int, QString>> left, right;
+    for (int v = 0; v <= l.checks.top; v += l.checks.step) {
+        left.append({v, locale.toString(v)});
+        leftWidth = qMax(leftWidth, fm.horizontalAdvance(left.last().second));
+    }
+    for (int v = 0; v <= 100; v += l.percentStep) {
+        right.append({v, QStringLiteral("%1%").arg(locale.toString(v))});
+        rightWidth = qMax(rightWidth, fm.horizontalAdvance(right.last().second));
+    }
+    l.plot = QRectF(QPointF(area.left() + leftWidth + gap + tick, top),
+                    QPointF(area.right() - rightWidth - gap - tick, bottom));
+    auto yOf = [&](double share) { return l.plot.bottom() - share * l.plot.height(); };
+    for (const auto &[v, text] : left)
+        l.left.append(
+            {QRectF(area.left(), yOf(double(v) / l.checks.top) - h / 2, leftWidth, h), text});
+    for (const auto &[v, text] : right)
+        l.right.append(
+            {QRectF(l.plot.right() + tick + gap, yOf(v / 100.0) - h / 2, rightWidth, h), text});
+
+    // A day label under its bar, today's always; fewer when they would touch.
+    const int n = int(days_.size());
+    if (n == 0 || l.plot.width() <= 0) return l;
+    const qreal slot = l.plot.width() / n;
+    QStringList texts;
+    qreal widest = 0;
+    for (const history::DayTotals &d : days_) {
+        texts.append(locale.toString(d.day, QStringLiteral("d/M")));
+        widest = qMax(widest, fm.horizontalAdvance(texts.last()));
+    }
+    int stride = n;
+    for (const int s : strides)
+        if (s * slot >= widest + 2 * gap) {
+            stride = s;
+            break;
+        }
+    for (int i = n - 1; i >= 0; i -= stride) {
+        const qreal w = fm.horizontalAdvance(texts[i]);
+        const qreal x = qBound(0.0, l.plot.left() + (i + 0.5) * slot - w / 2, width() - w);
+        const QRectF r(x, l.plot.bottom() + below, w, h);
+        bool free = true;
+        for (const Label &other : l.bottom + l.left + l.right)
+            free = free && !touches(r, other.rect, gap);
+        if (free) l.bottom.append({r, texts[i]});
+    }
+    return l;
+}
+
+QSize ProgressChart::sizeHint() const {
+    return design::scaled(QRect(0, 0, 305, 145)).size();
+}
+
+void ProgressChart::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) update();
+}
+
+void ProgressChart::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    // Edges fall on the pixels of what is really painted on (a high-DPI window, a 2x
+    // rendering), so bars and axes stay sharp at every scale.
+    const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : p.device();
+    const qreal dpr = target->devicePixelRatioF();
+    auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+    auto snapped = [&](const QRectF &r) {
+        return QRectF(QPointF(snap(r.left()), snap(r.top())),
+                      QPointF(snap(r.right()), snap(r.bottom())));
+    };
+    const qreal line = qMax(1, design::px(1));
+
+    p.fillRect(rect(), design::background());
+    const Layout l = layout();
+    const QRectF plot = snapped(l.plot);
+    if (plot.width() <= 0 || plot.height() <= 0) return;
+    p.fillRect(plot, Qt::white);
+    auto yOf = [&](double share) { return snap(plot.bottom() - share * plot.height()); };
+
+    // Grid and ticks at the checks' steps, ticks at the share's.
+    p.setFont(font());
+    for (int v = l.checks.step; v <= l.checks.top; v += l.checks.step)
+        p.fillRect(QRectF(plot.left(), yOf(double(v) / l.checks.top), plot.width(), line),
+                   gridGrey);
+    const qreal tick = qMax<qreal>(2, QFontMetricsF(font()).height() / 4);
+    for (int v = 0; v <= l.checks.top; v += l.checks.step)
+        p.fillRect(QRectF(plot.left() - tick, yOf(double(v) / l.checks.top), tick, line),
+                   Qt::black);
+    for (int v = 0; v <= 100; v += l.percentStep)
+        p.fillRect(QRectF(plot.right(), yOf(v / 100.0), tick, line), darkBlue);
+
+    // A bar per day with checks.
+    const int n = int(days_.size());
+    const qreal slot = n > 0 ? plot.width() / n : 0;
+    for (int i = 0; i < n; ++i) {
+        if (days_[i].checks <= 0) continue;
+        const qreal x = plot.left() + i * slot;
+        const QRectF bar = snapped(
+            QRectF(QPointF(x + slot * 0.1, plot.top()), QPointF(x + slot * 0.9, plot.bottom())));
+        QRectF r(QPointF(bar.left(), yOf(double(days_[i].checks) / l.checks.top)),
+                 QPointF(bar.right(), plot.bottom()));
+        if (r.width() < 1 / dpr) r.setWidth(1 / dpr); // a bar never vanishes
+        p.fillRect(r, Qt::black);
+        const QRectF inside = r.adjusted(line, line, -line, 0);
+        if (inside.width() > 0 && inside.height() > 0) p.fillRect(inside, barYellow);
+    }
+
+    // The axes over the bars' feet.
+    p.fillRect(QRectF(plot.left(), plot.top(), line, plot.height()), Qt::black);
+    p.fillRect(QRectF(plot.right() - line, plot.top(), line, plot.height()), darkBlue);
+    p.fillRect(QRectF(plot.left(), plot.bottom() - line, plot.width(), line), Qt::black);
+
+    // The share right, a point on each day with checks.
+    QPolygonF points;
+    for (int i = 0; i < n; ++i)
+        if (days_[i].checks > 0)
+            points.append(QPointF(plot.left() + (i + 0.5) * slot,
+                                  plot.bottom() - days_[i].share() * plot.height()));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(darkBlue, design::px(2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(points);
+    p.setBrush(darkBlue);
+    p.setPen(Qt::NoPen);
+    const qreal dot = qMax<qreal>(2, design::px(2.5));
+    for (const QPointF &point : std::as_const(points))
+        p.drawEllipse(point, dot, dot);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    p.setPen(Qt::black);
+    for (const Label &label : l.left)
+        p.drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter, label.text);
+    for (const Label &label : l.bottom)
+        p.drawText(label.rect, Qt::AlignCenter, label.text);
+    p.setPen(darkBlue);
+    for (const Label &label : l.right)
+        p.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.text);
+
+    if (points.isEmpty()) {
+        p.setPen(Qt::black);
+        p.drawText(plot.adjusted(line * 4, line * 4, -line * 4, -line * 4),
+                   Qt::AlignCenter | Qt::TextWordWrap, tr("Nessun controllo in questi giorni"));
+    }
 }
 
 } // namespace progress

@@ -123,7 +123,7 @@ void FrmProgressi::addPupil() {
     history::Store *store = history::active();
     if (!store) return;
     const QString name =
-        namedialog::ask(this, tr("Aggiungi un alunno"), tr("Nome del nuovo alunno:"), QString(),
+        namedialog::ask(window(), tr("Aggiungi un alunno"), tr("Nome del nuovo alunno:"), QString(),
                         [store](const QString &n) { return store->nameProblem(n); });
     if (name.isNull()) return;
     QString error;
@@ -143,7 +143,7 @@ void FrmProgressi::renamePupil() {
     const history::Pupil p = store->pupil(shown_);
     const qint64 id = p.id;
     const QString name =
-        namedialog::ask(this, tr("Rinomina"), tr("Nuovo nome di %1:").arg(p.name), p.name,
+        namedialog::ask(window(), tr("Rinomina"), tr("Nuovo nome di %1:").arg(p.name), p.name,
                         [store, id](const QString &n) { return store->nameProblem(n, id); });
     if (name.isNull()) return;
     QString error;
@@ -162,7 +162,7 @@ void FrmProgressi::removePupil() {
     int checks = 0;
     for (const history::KindTotals &k : store->kinds(p.id))
         checks += k.checks + k.reveals;
-    if (!ask(this, tr("Elimina un alunno"),
+    if (!ask(window(), tr("Elimina un alunno"),
              tr("Vuoi eliminare %1 e tutta la sua storia (%n controlli)?\n"
                 "Non si potrà più recuperare: se serve, prima esporta la storia.",
                 nullptr, checks)
@@ -182,7 +182,7 @@ void FrmProgressi::removePupil() {
 void FrmProgressi::importCsv() {
     history::Store *store = history::active();
     if (!store) return;
-    const QStringList files = chooseImport()(this);
+    const QStringList files = chooseImport()(window());
     if (files.isEmpty()) return;
     int total = 0;
     QStringList refused;

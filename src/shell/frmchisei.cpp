@@ -116,7 +116,7 @@ void FrmChiSei::add() {
     if (!store) return;
     QString error;
     const QString name = namedialog::ask(
-        this, tr("Aggiungi un alunno"), tr("Come ti chiami?"), QString(),
+        window(), tr("Aggiungi un alunno"), tr("Come ti chiami?"), QString(),
         [store](const QString &n) {
             if (store->pupils().size() >= history::Store::maxPupils)
                 return tr("Ci sono già %1 alunni: è il massimo.").arg(history::Store::maxPupils);

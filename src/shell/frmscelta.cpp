@@ -79,17 +79,18 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
         connect(b, &QPushButton::clicked, this, [this, target] { screens::goTo(this, target); });
     }
 
-    auto *progressi = controls::pictureButton(this, QStringLiteral("cmdprogressi"),
-                                              QStringLiteral("progressi"), tr("I miei progressi"),
-                                              Place{3870, 960, 855, 855}, controls::yellow);
-    connect(progressi, &QPushButton::clicked, this, &FrmScelta::openProgress);
-    // Worksheets to print, in the free corner left of the score board.
+    // Worksheets to print, in the free corner left of the score board: before the score
+    // board's button in the tab order, as it stands left of it.
     auto *stampa = controls::pictureButton(
         this, QStringLiteral("cmdstampa"), QStringLiteral("stampa"),
         tr("Stampa una scheda di esercizi"), Place{1440, 960, 855, 855}, controls::yellow);
     connect(stampa, &QPushButton::clicked, this,
             [this] { screens::goTo(this, QStringLiteral("frmscheda")); });
 
+    auto *progressi = controls::pictureButton(this, QStringLiteral("cmdprogressi"),
+                                              QStringLiteral("progressi"), tr("I miei progressi"),
+                                              Place{3870, 960, 855, 855}, controls::yellow);
+    connect(progressi, &QPushButton::clicked, this, &FrmScelta::openProgress);
     auto *zero = controls::pictureButton(this, QStringLiteral("cmdzero"), QStringLiteral("zero"),
                                          tr("Azzera le risposte"), Place{7560, 1320, 855, 855},
                                          controls::yellow);

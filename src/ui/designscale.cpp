@@ -5,10 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
-#include <memory>
 
 namespace design {
 
@@ -37,10 +34,33 @@ void applyTo(QWidget *w) {
 
 const QPalette &palette() {
     static const QPalette made = [] {
-        // Fusion's light colours, every role of every group set explicitly, so nothing is
-        // left for the desktop's palette to fill in.
-        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QPalette base = fusion ? fusion->standardPalette() : QPalette(Qt::white);
+        // Light colours written out, every role of every group: a style's standard palette
+        // follows the desktop's dark or light appearance, so it cannot be the source.
+        const QColor window(239, 239, 239);
+        const QColor light = window.lighter(150);
+        const QColor dark = window.darker(150);
+        const QColor mid = window.darker(130);
+        const QColor shadow = dark.darker(135);
+        const QColor disabledText(190, 190, 190);
+        QColor placeholder(Qt::black);
+        placeholder.setAlpha(128);
+        QPalette base(Qt::black, window, light, dark, mid, Qt::black, Qt::white);
+        base.setColor(QPalette::Midlight, mid.lighter(110));
+        base.setColor(QPalette::Button, window);
+        base.setColor(QPalette::Shadow, shadow);
+        base.setColor(QPalette::HighlightedText, Qt::white);
+        base.setColor(QPalette::Highlight, QColor(48, 140, 198));
+        base.setColor(QPalette::PlaceholderText, placeholder);
+        base.setColor(QPalette::Link, Qt::blue);
+        base.setColor(QPalette::LinkVisited, Qt::magenta);
+        base.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+        base.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+        base.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+        base.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+        base.setColor(QPalette::Disabled, QPalette::Base, window);
+        base.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+        base.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+        base.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
         base.setColor(QPalette::Window, background());
         base.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
         base.setColor(QPalette::ToolTipText, Qt::black);

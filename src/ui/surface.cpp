@@ -4,6 +4,7 @@
 #include "design.h"
 #include "designscale.h"
 
+#include <QDataStream>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
@@ -203,6 +204,30 @@ void Surface::renderBacking(qreal devicePixelRatio) const {
         backingScale_ == design::scale())
         return;
     backingScale_ = design::scale();
+    stale_ = false;
+
+    // Backings shared by the surfaces of every visit: a screen is built anew each time, and
+    // filling the same lines again at full screen on a 4K display cost most of a page change.
+    // The few latest are kept (a shown one shares its pixels with its entry).
+    struct Made {
+        QByteArray key;
+        QImage image;
+    };
+    static QList<Made> made;
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << size << devicePixelRatio << backingScale_;
+        for (const Stroke &s : strokes_)
+            out << s.from << s.to << s.color.rgba() << s.widthPx;
+    }
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        if (made[i].key != key) continue;
+        made.move(i, 0);
+        backing_ = made.first().image;
+        return;
+    }
+
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
@@ -211,7 +236,8 @@ void Surface::renderBacking(qreal devicePixelRatio) const {
         paintStroke(p, stroke);
     p.end();
     backing_ = image;
-    stale_ = false;
+    made.prepend({key, image});
+    if (made.size() > 3) made.removeLast();
 }
 
 const QImage &Surface::backing() const {

@@ -17,6 +17,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <functional>
 
 using controls::Place;
 using namespace worksheet;
@@ -55,6 +56,33 @@ template <typename W> W *input(QWidget *parent, const QString &name, Place place
     return w;
 }
 
+// The number of exercises: a number out of its range stays as typed, so the page can say
+// which numbers it takes rather than change it under the pupil's fingers.
+class CountBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    QLineEdit *editor() const { return lineEdit(); }
+    std::function<void()> stepped;
+
+    QValidator::State validate(QString &text, int &pos) const override {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        static const QRegularExpression digits(QStringLiteral("^\\d{1,4}$"));
+        if (state == QValidator::Invalid && digits.match(text.trimmed()).hasMatch())
+            return QValidator::Intermediate;
+        return state;
+    }
+    // Leaving the box with a number it does not take gives the nearest one it takes.
+    void fixup(QString &input) const override {
+        bool number = false;
+        const int n = input.trimmed().toInt(&number);
+        if (number) input = QString::number(qBound(minimum(), n, maximum()));
+    }
+    void stepBy(int steps) override {
+        QSpinBox::stepBy(steps);
+        if (stepped) stepped();
+    }
+};
+
 } // namespace
 
 FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
@@ -86,11 +114,31 @@ FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
 
     auto *countCaption = controls::label(this, QStringLiteral("Label4"), tr("&Numero di esercizi:"),
                                          Place{4560, 1140, 2175, 255}, caption);
-    count_ = input<QSpinBox>(this, QStringLiteral("txtesercizi"), Place{6840, 1080, 975, 375});
+    auto *countBox =
+        input<CountBox>(this, QStringLiteral("txtesercizi"), Place{6840, 1080, 975, 375});
+    count_ = countBox;
     count_->setRange(minExercises, maxExercises);
     count_->setValue(10);
+    count_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     countCaption->setBuddy(count_);
     connect(count_, &QSpinBox::valueChanged, this, &FrmScheda::refresh);
+    // The numbers the box takes, said just under it while what is typed is not one of them,
+    // and after leaving the box, beside the number it became.
+    const QString range = tr("Da %1 a %2 esercizi.").arg(minExercises).arg(maxExercises);
+    QLabel *rangeNote =
+        controls::label(this, QStringLiteral("lblintervallo"), range, Place{4560, 1455, 3255, 225},
+                        design::sans(8.25, false, true), Qt::AlignRight | Qt::AlignTop, red);
+    rangeNote->hide();
+    const auto tell = [this, rangeNote, range](bool outside) {
+        rangeNote->setVisible(outside);
+        count_->setAccessibleDescription(outside ? range : QString());
+    };
+    connect(countBox->editor(), &QLineEdit::textEdited, this, [tell](const QString &text) {
+        bool number = false;
+        const int n = text.trimmed().toInt(&number);
+        tell(number && (n < minExercises || n > maxExercises));
+    });
+    countBox->stepped = [tell] { tell(false); };
 
     auto *seedCaption = controls::label(this, QStringLiteral("Label5"), tr("S&eme:"),
                                         Place{4560, 1740, 975, 255}, caption);
@@ -190,13 +238,14 @@ void FrmScheda::nuovoSeme() {
 
 void FrmScheda::anteprima() {
     if (!options()) return;
-    preview(sheet(), this);
+    // Dialogs belong to the main window, so a desktop puts them over it.
+    preview(sheet(), window());
 }
 
 void FrmScheda::stampa() {
     if (!options()) return;
     QPointer<FrmScheda> self(this);
-    print(sheet(), this, [self](bool started) {
+    print(sheet(), window(), [self](bool started) {
         if (!self) return;
         if (started)
             self->say(tr("La scheda è andata alla stampante."));
@@ -210,7 +259,7 @@ void FrmScheda::salvaPdf() {
     const Sheet s = sheet();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    auto *dialog = new QFileDialog(this, tr("Salva la scheda in PDF"),
+    auto *dialog = new QFileDialog(window(), tr("Salva la scheda in PDF"),
                                    QDir(folder).filePath(tr("scheda-%1.pdf").arg(s.options.seed)),
                                    tr("Documenti PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("salva"));

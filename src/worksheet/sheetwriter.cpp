@@ -16,6 +16,18 @@ namespace {
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(worksheet)
 };
+
+// Paints the sheet into `device`; false when the page cannot be opened.
+bool paintPdf(const Sheet &sheet, QIODevice *device) {
+    QPdfWriter pdf(device);
+    pdf.setResolution(int(1200));
+    pdf.setCreator(QStringLiteral("Formivia"));
+    pdf.setTitle(Text::tr("Scheda di geometria, seme %1").arg(sheet.options.seed));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(sheet.options.paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    return paintSheet(sheet, pdf);
+}
+
 } // namespace
 
 QString writePdf(const Sheet &sheet, const QString &path) {
@@ -25,22 +37,25 @@ QString writePdf(const Sheet &sheet, const QString &path) {
     if (!file.open(QIODevice::WriteOnly))
         return Text::tr("non posso scrivere %1: la cartella non accetta il file (%2).")
             .arg(shown, file.errorString());
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(int(1200));
-        pdf.setCreator(QStringLiteral("Formivia"));
-        pdf.setTitle(Text::tr("Scheda di geometria, seme %1").arg(sheet.options.seed));
-        pdf.setPageLayout(QPageLayout(QPageSize(sheet.options.paper), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
-        if (!paintSheet(sheet, pdf)) {
-            file.cancelWriting();
-            return Text::tr("non posso scrivere %1: la pagina non si apre.").arg(shown);
-        }
+    if (!paintPdf(sheet, &file)) {
+        file.cancelWriting();
+        return Text::tr("non posso scrivere %1: la pagina non si apre.").arg(shown);
     }
     // A full disk or a lost connection shows here; the old file, if any, is still whole.
     if (!file.commit())
         return Text::tr("non posso scrivere %1: la scrittura non è riuscita (%2).")
             .arg(shown, file.errorString());
+    return QString();
+}
+
+QString streamPdf(const Sheet &sheet, QFileDevice &device, const QString &shown) {
+    if (!paintPdf(sheet, &device))
+        return Text::tr("non posso scrivere %1: la pagina non si apre.").arg(shown);
+    // A write that failed on the way (a full device, a pipe closed by its reader) is kept
+    // by the device; the last buffered bytes fail here.
+    if (!device.flush() || device.error() != QFileDevice::NoError)
+        return Text::tr("non posso scrivere %1: la scrittura non è riuscita (%2).")
+            .arg(shown, device.errorString());
     return QString();
 }
 

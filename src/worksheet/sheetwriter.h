@@ -2,6 +2,7 @@
 
 #include "sheet.h"
 
+#include <QFileDevice>
 #include <QString>
 
 namespace worksheet {
@@ -10,5 +11,9 @@ namespace worksheet {
 // place only once complete, so an existing file is either kept whole or replaced whole.
 // On failure returns a one-line reason for the teacher; on success an empty string.
 QString writePdf(const Sheet &sheet, const QString &path);
+
+// Streams the sheet as a PDF into an open `device` (standard output, a pipe, a device) as
+// it is made; `shown` names it in the reason for a failure, which a write error gives too.
+QString streamPdf(const Sheet &sheet, QFileDevice &device, const QString &shown);
 
 } // namespace worksheet

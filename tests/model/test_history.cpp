@@ -1,6 +1,7 @@
 // The history file: what it keeps, what survives a kill, what a bad file does, the
 // migration from the first version, the spreadsheet export.
 #include "history/store.h"
+#include "tmpfs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,30 +114,6 @@ private:
         return n;
     }
     QString name_;
-};
-
-// A small tmpfs over `dir` (root only); unmounted again when it goes.
-class Tmpfs {
-public:
-    Tmpfs(const QString &dir, int kilobytes) : dir_(QFile::encodeName(dir)) {
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, options.constData()) == 0;
-        if (!mounted_) error_ = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~Tmpfs() {
-        if (mounted_) ::umount2(dir_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString error() const { return error_; }
-    bool setReadOnly(bool readOnly) {
-        return ::mount(nullptr, dir_.constData(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0),
-                       nullptr) == 0;
-    }
-
-private:
-    QByteArray dir_;
-    bool mounted_ = false;
-    QString error_;
 };
 
 // Fills the file system of `path` until a write fails.
@@ -457,6 +434,29 @@ void TestHistory::badFiles() {
     } else {
         QCOMPARE(id, qint64(0));
         QCOMPARE(store.pending(), 1);
+        if (bad != Locked) {
+            // Meanwhile what the file holds is read from it as it is, and exported.
+            const QList<history::KindTotals> held = store.kinds();
+            QCOMPARE(held.size(), 1);
+            QCOMPARE(held.first().checks, 5);
+            QCOMPARE(store.lastDays(1, noon.date()).first().checks, 5);
+            // ...pupil by pupil too: the names come from the file, and so does each one's part.
+            const QList<history::Pupil> pupils = store.pupils();
+            QCOMPARE(pupils.size(), 1);
+            QCOMPARE(store.kinds(pupils.first().id).first().checks, 5);
+            QCOMPARE(store.lastDays(1, noon.date(), pupils.first().id).first().checks, 5);
+            QVERIFY(store.kinds(pupils.first().id + 1).isEmpty());
+            QCOMPARE(store.classTable().size(), 1);
+            const QString csv = QDir(tmp.path()).filePath("storia.csv");
+            QString error;
+            QVERIFY2(store.exportCsv(csv, &error), qPrintable(error));
+            QVERIFY2(Store::exportCsvFrom(store.path(), csv, &error, {}), qPrintable(error));
+            const QStringList lines = QString::fromUtf8(readFile(csv)).split("\r\n");
+            QVERIFY2(lines.value(1).startsWith('"' + pupils.first().name + "\";"),
+                     qPrintable(lines.value(1)));
+            QCOMPARE(readFile(path), original);
+            QCOMPARE(store.status(), status);
+        }
         // Once the cause is gone the waiting check is written, after the five already there.
         if (bad == ReadOnlyFolder) QVERIFY(fs->setReadOnly(false));
         if (bad == FullDisk) QVERIFY(QFile::remove(QDir(folder).filePath("riempitivo")));

@@ -2,6 +2,7 @@
 // step uses only what is given or found before it, and every blank box is reached with the
 // value the program expects.
 #include "boxnames.h"
+#include "core/language.h"
 #include "core/random.h"
 #include "figures/circle/circle_model.h"
 #include "figures/circle/circle_patterns.h"
@@ -371,6 +372,31 @@ private slots:
         QFETCH(QStringList, chain);
         QFETCH(QStringList, expected);
         QCOMPARE(chain, expected);
+    }
+
+    // Units as readers of the sheet's language write them, in the steps as in the boxes:
+    // Italian keeps "dmq" and "Km", English writes "dm²" and "km".
+    void unitsInTheLanguageOfTheSheet() {
+        const Exercise e = exercise(circleValues(circle::fromRadius(23)), {"txtc"}, "Km");
+        QStringList italian, english;
+        for (const auto l : {language::Language::English, language::Language::Italian}) {
+            language::install(l);
+            (l == language::Language::Italian ? italian : english) = texts(circle::workedSteps(e));
+        }
+        QCOMPARE(italian.last(), "A = r x r x 3,14 = 23 x 23 x 3,14 = 1661,06 Kmq");
+        QVERIFY2(english.last().endsWith(" = 1661,06 km²"), qPrintable(english.last()));
+        QVERIFY2(english.first().endsWith(" = 46 km"), qPrintable(english.first()));
+        const QStringList units{"mm", "cm", "dm", "m", "dam", "hm", "Km"};
+        const QStringList squareIt{"mmq", "cmq", "dmq", "mq", "damq", "hmq", "Kmq"};
+        const QStringList squareEn{"mm²", "cm²", "dm²", "m²", "dam²", "hm²", "km²"};
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            QCOMPARE(unitText(units[i], false), units[i]);
+            QCOMPARE(unitText(units[i], true), squareIt[i]);
+            language::install(language::Language::English);
+            QCOMPARE(unitText(units[i], false), units[i].toLower());
+            QCOMPARE(unitText(units[i], true), squareEn[i]);
+            language::install(language::Language::Italian);
+        }
     }
 
     void circleChains() {

@@ -6,8 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using worksheettest::run;
 
@@ -16,12 +22,14 @@ namespace {
 struct Result {
     int code = -1;
     QString out, err;
+    QByteArray bytes; // standard output as written
 };
 
 // The program with no display to open: whatever it does must not need one.
 // `desktop` sets the user's languages as a desktop session does (NAME=value pairs).
+// `asUser` runs it as an ordinary user (nobody) rather than as the one running the tests.
 Result formivia(const QStringList &args, const QString &shellPrefix = QString(),
-                const QStringList &desktop = {}) {
+                const QStringList &desktop = {}, bool asUser = false) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
@@ -29,7 +37,11 @@ Result formivia(const QStringList &args, const QString &shellPrefix = QString(),
     for (const QString &pair : desktop)
         env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     p.setProcessEnvironment(env);
-    if (shellPrefix.isEmpty()) {
+    if (asUser) {
+        p.start(QStringLiteral("setpriv"), QStringList{"--reuid=65534", "--regid=65534",
+                                                       "--clear-groups", "--", FORMIVIA_BIN} +
+                                               args);
+    } else if (shellPrefix.isEmpty()) {
         p.start(QStringLiteral(FORMIVIA_BIN), args);
     } else {
         // A limit set by the shell for this one run, e.g. the largest file it may write.
@@ -42,9 +54,19 @@ Result formivia(const QStringList &args, const QString &shellPrefix = QString(),
                                            quoted.join(u' ')});
     }
     if (!p.waitForFinished(60000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const QByteArray out = p.readAllStandardOutput();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(out),
+            QString::fromUtf8(p.readAllStandardError()), out};
+}
+
+// The kind of a path itself (a link is a link), 0 when nothing is there.
+mode_t kindOf(const QString &path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+bool isPdf(const QByteArray &bytes) {
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
 }
 
 QString pdfText(const QString &path) {
@@ -53,7 +75,7 @@ QString pdfText(const QString &path) {
 }
 
 QStringList files(const QString &folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -91,6 +113,12 @@ private slots:
             << QStringList{"--scheda",   "POLIGONI", "--formato", "letter",
                            "--esercizi", "40",       "--output",  out}
             << 0 << "40 esercizi" << QStringList{"40. "};
+        row("one exercise") << QStringList{"--esercizi", "1", "--output", out} << 0
+                            << ": 1 esercizio (" << QStringList{"Esercizi: 1", "1. "};
+        row("one exercise, in English")
+            << QStringList{"--lang", "en", "--esercizi", "1", "--output", out} << 0
+            << ": 1 exercise (" << QStringList{"Exercises: 1"};
+        row("version") << QStringList{"--version"} << 0 << "Formivia 1." << QStringList();
         row("help") << QStringList{"--help"} << 0 << "--esercizi <numero>" << QStringList();
         row("help, short") << QStringList{"-h"} << 0 << "--scheda <figure>" << QStringList();
 
@@ -111,6 +139,12 @@ private slots:
         for (const char *seed : {"-1", "sette", "1000000000", "1e3"})
             QTest::addRow("seed '%s'", seed) << QStringList{"--seme", seed, "--output", out} << 2
                                              << "--seme vuole un numero intero" << QStringList();
+        row("an option twice") << QStringList{"--esercizi", "5", "--esercizi", "6", "--output", out}
+                               << 2 << "l'opzione '--esercizi' è ripetuta" << QStringList();
+        row("the file twice") << QStringList{"--output", out, "--output=" + out} << 2
+                              << "l'opzione '--output' è ripetuta" << QStringList();
+        row("the language twice") << QStringList{"--lang", "en", "--lang=en", "--output", out} << 2
+                                  << "l'opzione '--lang' è ripetuta" << QStringList();
         row("unknown figure") << QStringList{"--scheda", "triangoli,rombi", "--output", out} << 2
                               << "figura sconosciuta 'rombi'" << QStringList();
         row("no figure") << QStringList{"--scheda", "", "--output", out} << 2
@@ -258,6 +292,117 @@ private slots:
         } else {
             QCOMPARE(now, QByteArray("the sheet of last week"));
         }
+    }
+
+    // The sheet's units, in its exercises and its worked solutions, are written as readers
+    // of its language write them.
+    void unitsInTheLanguageOfTheSheet() {
+        const QString path = folder.filePath(QStringLiteral("scheda.pdf"));
+        const QRegularExpression italian(QStringLiteral("\\b(mm|cm|dm|dam|hm|Km|m)q\\b")),
+            english(QStringLiteral("\\b(mm|cm|dm|dam|hm|km|m)²")), capital(QStringLiteral("\\bKm"));
+        for (const char *lang : {"it", "en"}) {
+            const Result r =
+                formivia({"--lang", lang, "--esercizi", "40", "--seme", "11", "--output", path});
+            QCOMPARE(r.code, 0);
+            const QString text = pdfText(path);
+            const bool en = qstrcmp(lang, "en") == 0;
+            QVERIFY2(text.contains(en ? english : italian), lang);
+            QVERIFY2(!text.contains(en ? italian : english), lang);
+            if (en) QVERIFY(!text.contains(capital));
+        }
+    }
+
+    // Besides a regular file the sheet goes to standard output, a pipe or a device, as it is
+    // made; nothing that is not a regular file is ever replaced, and a device that cannot
+    // take it is told. As root, who may replace anything, and as an ordinary user.
+    void streamsAndSpecialFiles_data() {
+        QTest::addColumn<QString>("target"); // what the test makes for --output
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        for (const bool user : {false, true}) {
+            const char *who = user ? ", as a user" : ", as root";
+            QTest::addRow("- (standard output)%s", who) << "-" << user << 0 << "standard output";
+            QTest::addRow("/dev/stdout, a pipe%s", who)
+                << "/dev/stdout" << user << 0 << "standard output";
+            QTest::addRow("a named pipe%s", who) << "fifo" << user << 0 << "Scheda scritta in";
+            // As root copies of the devices: were one replaced, the real one stays whole.
+            QTest::addRow("an empty device%s", who)
+                << (user ? "/dev/null" : "null") << user << 0 << "Scheda scritta in";
+            QTest::addRow("a full device%s", who)
+                << (user ? "/dev/full" : "full") << user << 1 << "la scrittura non è riuscita";
+            QTest::addRow("a link to a file%s", who) << "link" << user << 0 << "Scheda scritta in";
+        }
+        QTest::newRow("a link to nothing") << "dangling" << false << 1 << "un collegamento";
+        QTest::newRow("a socket") << "socket" << false << 1 << "non è un file";
+    }
+
+    void streamsAndSpecialFiles() {
+        QFETCH(QString, target);
+        QFETCH(bool, asUser);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+        const QString made = folder.filePath(QStringLiteral("posto"));
+        const QString file = folder.filePath(QStringLiteral("vera.pdf"));
+        const QString path = target == "-" || target.startsWith(u'/') ? target : made;
+        const QByteArray name = QFile::encodeName(made);
+        if (target == "fifo") {
+            QVERIFY(::mkfifo(name.constData(), 0666) == 0);
+            QVERIFY(QFile::setPermissions(made, QFileDevice::Permissions(0x6666)));
+        } else if (target == "full" || target == "null") {
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, target == "full" ? 7 : 3)) !=
+                0)
+                QSKIP("a device cannot be made here");
+        } else if (target == "link" || target == "dangling") {
+            if (target == "link") {
+                QFile old(file);
+                QVERIFY(old.open(QIODevice::WriteOnly));
+                old.write("the sheet of last week");
+                old.close();
+                QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+            }
+            QVERIFY(QFile::link(QStringLiteral("vera.pdf"), made));
+        } else if (target == "socket") {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+            QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+            ::close(fd);
+        }
+        const mode_t kind = kindOf(path);
+        const QStringList before = files(folder.path());
+
+        // A pipe gets its reader first, as a teacher's `cat` or printer would be.
+        QProcess reader;
+        if (target == "fifo") reader.start(QStringLiteral("cat"), {path});
+        const Result r =
+            formivia({"--esercizi", "3", "--seme", "4", "--output", path}, {}, {}, asUser);
+        QCOMPARE(r.code, code);
+        const bool onStdout = said == "standard output";
+        const QString &line = code == 0 && !onStdout ? r.out : r.err;
+        QVERIFY2(line.contains(said), qPrintable(r.out + r.err));
+        QCOMPARE(line.count(u'\n'), 1);
+        if (onStdout) {
+            QVERIFY(isPdf(r.bytes));
+        } else {
+            QCOMPARE(code == 0 ? r.err : r.out, QString());
+        }
+        if (target == "fifo") {
+            QVERIFY(reader.waitForFinished(60000));
+            QVERIFY(isPdf(reader.readAllStandardOutput()));
+        }
+        // The place is what it was, and nothing was left beside it.
+        QCOMPARE(kindOf(path), kind);
+        QCOMPARE(files(folder.path()), before);
+        if (target == "link") {
+            QFile real(file);
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            QVERIFY(isPdf(real.readAll()));
+        }
+        QFile::remove(made);
+        QFile::remove(file);
     }
 
 private:

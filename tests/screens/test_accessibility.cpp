@@ -97,7 +97,10 @@ private slots:
             QWidget *pct = child<QWidget>(screen, "pct");
             QAccessibleInterface *drawing = accessible(pct);
             QCOMPARE(drawing->role(), QAccessible::Graphic);
-            QCOMPARE(drawing->text(QAccessible::Name), QString("Disegno"));
+            // Before the first exercise: what the caption says is drawn, or a plain name.
+            const QString caption = child<QLabel>(screen, "lbltipo")->text();
+            QCOMPARE(drawing->text(QAccessible::Name),
+                     caption.isEmpty() ? QString("Disegno") : caption);
             // Many exercises, so every kind of figure and every unit pattern comes up.
             for (int n = 0; n < 40; ++n) {
                 child<QPushButton>(screen, "cmdcontrolla")->click();

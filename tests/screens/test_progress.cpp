@@ -9,17 +9,20 @@
 #include "history/figures.h"
 #include "history/store.h"
 #include "progress/frmprogressi.h"
+#include "progress/progresschart.h"
+#include "tmpfs.h"
+#include "ui/mainwindow.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -174,28 +177,33 @@ private slots:
         QCOMPARE(days->item(0, 1)->text(), QString::number(todayChecks));
         QCOMPARE(days->item(0, 2)->text(), QString::number(todayRight));
         QCOMPARE(days->item(1, 1)->text(), QString("0"));
-        auto *chart = child<QChartView>(page, "grafico");
-        auto *bars = qobject_cast<QBarSeries *>(chart->chart()->series().first());
-        QVERIFY(bars);
-        QCOMPARE(bars->barSets().at(0)->at(29), double(todayChecks));
-        QCOMPARE(bars->barSets().at(0)->at(28), 0.0);
-        auto *share = qobject_cast<QLineSeries *>(chart->chart()->series().at(1));
-        QVERIFY(share);
-        QCOMPARE(share->count(), 1);
-        QCOMPARE(share->at(0), QPointF(29, 100.0 * todayRight / todayChecks));
+        auto *chart = child<progress::ProgressChart>(page, "grafico");
+        QCOMPARE(chart->days().size(), 30);
+        QCOMPARE(chart->days().at(29).checks, todayChecks);
+        QCOMPARE(chart->days().at(29).right, todayRight);
+        QCOMPARE(chart->days().at(28).checks, 0);
+        QCOMPARE(chart->accessibleDescription(),
+                 QString("Ultimi 30 giorni: %1 controlli, %2 % esatti")
+                     .arg(todayChecks)
+                     .arg(qRound(100.0 * todayRight / todayChecks)));
 
         // The export: one line per check or reveal; a wrong box shows what was typed into
         // it before the check emptied it.
         const QString csv = QDir(tmp_.path()).filePath("giro.csv");
-        FrmProgressi::setChooseFile([&](QWidget *, const QString &suggested) {
-            return suggested.endsWith(".csv") ? csv : QString();
+        FrmProgressi::setChooseFile([&](QWidget *parent, const QString &suggested) {
+            // The dialog belongs to the main window, so a desktop puts it over the window.
+            return parent == MainWindow::instance() && suggested.endsWith(".csv") ? csv : QString();
         });
         child<QPushButton>(page, "cmdesporta")->click();
-        QVERIFY(child<QLabel>(page, "lblstato")->text().contains(QDir::toNativeSeparators(csv)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            child<QLabel>(page, "lblstato")->text().contains(QDir::toNativeSeparators(csv)),
+            120000);
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), events + 1);
+        // Each line begins with whose check it was.
+        QVERIFY2(lines.at(1).startsWith("\"Alunno 1\";"), qPrintable(lines.at(1)));
         const QStringList wrongLines = lines.filter("\"Sbagliato\"");
         QVERIFY(!wrongLines.isEmpty());
         for (const QString &line : wrongLines)
@@ -339,8 +347,8 @@ private slots:
         Screen *page = screens::open("frmprogressi");
         int asked = 0;
         bool yes = false;
-        FrmProgressi::setConfirmClear([&](QWidget *) {
-            ++asked;
+        FrmProgressi::setConfirmClear([&](QWidget *parent) {
+            asked += parent == MainWindow::instance() ? 1 : 100; // the question is the window's
             return yes;
         });
         child<QPushButton>(page, "cmdcancella")->click();
@@ -375,6 +383,115 @@ private slots:
         QVERIFY(said.contains("rovinato"));
         QVERIFY(said.contains(QFileInfo(store_->setAsidePath()).fileName()));
         QCOMPARE(child<QTableWidget>(page, "tabfigure")->rowCount(), 2); // figure and kind
+    }
+
+    // A folder that cannot be written or a full disk: new checks wait, the page says why,
+    // and beneath that sentence shows what the intact file holds.
+    void aFileThatCannotBeWrittenIsStillShown_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("full disk") << true;
+    }
+    void aFileThatCannotBeWrittenIsStillShown() {
+        QFETCH(bool, full);
+        const QString folder = QFileInfo(store_->path()).path();
+        QVERIFY(QDir().mkpath(folder));
+        Tmpfs fs(folder, 256);
+        if (!fs.mounted())
+            QSKIP(qPrintable("a small tmpfs is needed (run as root): " + fs.error()));
+        const auto play = [] {
+            auto *s = guitest::openScripted<ExerciseScreen>("frmtriangoli", {});
+            s->clickMain();
+            answer(s, true);
+            s->clickMain();
+            QCOMPARE(child<QLabel>(s, "lblmess")->text(), QString("Esatto!"));
+            guitest::closeAll();
+        };
+        play();
+        // The next run finds the folder read-only, or the disk full.
+        history::setActive(nullptr);
+        store_.reset();
+        if (full) {
+            QFile filler(QDir(folder).filePath("riempitivo"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        } else {
+            QVERIFY(fs.setReadOnly(true));
+        }
+        store_ = std::make_unique<history::Store>(folder);
+        history::setActive(store_.get());
+        play();
+        QCOMPARE(store_->pending(), 1);
+
+        Screen *page = screens::open("frmprogressi");
+        auto *said = child<QLabel>(page, "lblstato");
+        auto *table = child<QTableWidget>(page, "tabfigure");
+        QVERIFY2(said->text().contains(full ? "Il disco è pieno" : "Non si può scrivere"),
+                 qPrintable(said->text()));
+        QVERIFY(table->isVisibleTo(page));
+        QVERIFY(!child<QLabel>(page, "lblvuoto")->isVisibleTo(page));
+        QCOMPARE(table->rowCount(), 2); // figure and kind: the one check the file holds
+        QVERIFY(said->geometry().bottom() < table->geometry().top());
+        guitest::closeAll();
+        history::setActive(nullptr);
+        store_.reset();
+        if (!full) QVERIFY(fs.setReadOnly(false));
+    }
+
+    // An export of 100 000 checks runs beside the window: the click returns at once, the
+    // bar shows how far it has gone, and the result is said as before, a failure too.
+    void aLongExportLeavesTheWindowFree() {
+        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
+        s->clickMain();
+        answer(s, true);
+        s->clickMain();
+        guitest::closeAll();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "riempi");
+            db.setDatabaseName(store_->path());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY2(q.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < 99999) INSERT INTO checks(at_ms, local_time, screen, kind, "
+                            "pattern, unit, exercise, event_no, verdict, seconds) SELECT at_ms + "
+                            "i, local_time, screen, kind, pattern, unit, exercise + i, 1, verdict, "
+                            "seconds FROM n, (SELECT * FROM checks LIMIT 1)"),
+                     qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase("riempi");
+
+        Screen *page = screens::open("frmprogressi");
+        auto *bar = child<QProgressBar>(page, "barraesporta");
+        auto *said = child<QLabel>(page, "lblstato");
+        auto *esporta = child<QPushButton>(page, "cmdesporta");
+        QList<int> seen;
+        connect(bar, &QProgressBar::valueChanged, bar, [&seen](int v) {
+            if (v >= 0) seen.append(v);
+        });
+        QString csv = QDir(tmp_.path()).filePath("lunga.csv");
+        FrmProgressi::setChooseFile([&csv](QWidget *, const QString &) { return csv; });
+        esporta->click();
+        // Back at once, before anything is written: the window turns on while the bar moves.
+        QVERIFY(bar->isVisibleTo(page));
+        QVERIFY(!esporta->isEnabled());
+        QVERIFY(!said->text().contains(QDir::toNativeSeparators(csv)));
+        QTRY_VERIFY_WITH_TIMEOUT(said->text().contains(QDir::toNativeSeparators(csv)), 300000);
+        QVERIFY(said->isVisibleTo(page));
+        QVERIFY(!bar->isVisibleTo(page));
+        QVERIFY(esporta->isEnabled());
+        QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QCOMPARE(seen.last(), 100000);
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count("\r\n"), 100001);
+
+        csv = QDir(tmp_.path()).filePath("manca/lunga.csv");
+        esporta->click();
+        QTRY_VERIFY_WITH_TIMEOUT(said->text().contains("non si può scrivere"), 300000);
+        QCOMPARE(said->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     }
 
     // Tests and the gallery open no history: the screens record nothing and the page is empty.

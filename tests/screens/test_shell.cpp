@@ -98,6 +98,24 @@ private slots:
         }
     }
 
+    // Tab walks the buttons as they are seen: the exercises' column, the top row from the
+    // left (the printer, then the score board's button), the services' column.
+    void menuTabOrderFollowsTheLayout() {
+        Screen *menu = screens::open("frmscelta");
+        settle();
+        auto *first = child<QPushButton>(menu, "cmdtriangoli");
+        first->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, 60000);
+        QStringList met{first->objectName()};
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            met << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(met, (QStringList{"cmdtriangoli", "cmdquadrilateri", "cmdpoligoni", "cmdcerchio",
+                                   "cmdstampa", "cmdprogressi", "cmdzero", "cmdregole", "cmdinfo",
+                                   "cmdesci"}));
+    }
+
     void infoBoxIsOneInstanceAndClosesAlone() {
         Screen *menu = screens::open("frmscelta");
         child<QPushButton>(menu, "cmdinfo")->click();

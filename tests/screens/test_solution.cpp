@@ -1,11 +1,15 @@
 // "Come si fa?" through the real exercise screens: the button after a reveal, the list of
 // steps beside the exercise, the steps on the red boxes and the link to the rules page.
 #include "exercise/exercisescreen.h"
+#include "exercise/frmsoluzione.h"
 #include "guitest.h"
+#include "ui/designscale.h"
+#include "ui/mainwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using guitest::child;
 
@@ -35,6 +39,29 @@ ExerciseScreen *revealed(const QString &screenName, const QString &figure = {}) 
         s->clickMain();
     }
     qFatal("no %s on %s", qPrintable(figure), qPrintable(screenName));
+}
+
+// The answer boxes of an exercise, where they stand on the display.
+QList<QRect> boxesOnDisplay(ExerciseScreen *s) {
+    QList<QRect> boxes;
+    for (const QString &name : s->boxNames())
+        if (QLineEdit *b = s->box(name); b->isVisible())
+            boxes.append(QRect(b->mapToGlobal(QPoint()), b->size()));
+    return boxes;
+}
+
+bool coversNone(const QRect &r, const QList<QRect> &boxes) {
+    return std::none_of(boxes.begin(), boxes.end(),
+                        [&](const QRect &b) { return r.intersects(b); });
+}
+
+// Whether a window of that size can stand anywhere on the display covering no box (every
+// place, a few pixels apart).
+bool roomForIt(const QRect &room, const QSize &outer, const QList<QRect> &boxes) {
+    for (int y = room.top(); y + outer.height() <= room.bottom() + 1; y += 4)
+        for (int x = room.left(); x + outer.width() <= room.right() + 1; x += 4)
+            if (coversNone(QRect(QPoint(x, y), outer), boxes)) return true;
+    return false;
 }
 
 } // namespace
@@ -116,6 +143,93 @@ private slots:
     }
 
     // Over many exercises every step fits on its line of the window.
+    // The real window on this display: beside the exercise when there is room, otherwise
+    // over it where it covers no answer box; when the exercise's window grows, it grows with
+    // it and finds its place again.
+    void placedCoveringNoBox_data() {
+        QTest::addColumn<double>("size"); // of the window, times the design's; 0: the display
+        QTest::newRow("design size") << 1.0;
+        QTest::newRow("1.3 times") << 1.3;
+        QTest::newRow("the whole display") << 0.0;
+    }
+    void placedCoveringNoBox() {
+        QFETCH(double, size);
+        MainWindow *window = MainWindow::instance();
+        const QRect room = window->screen()->availableGeometry();
+        const auto resize = [&](QSize wanted) {
+            window->resize(wanted);
+            window->move(room.topLeft() +
+                         QPoint(room.width() - wanted.width(), room.height() - wanted.height()) /
+                             2);
+            guitest::settle();
+        };
+        resize(MainWindow::designSize());
+        auto *s = revealed("frmquadrilateri");
+        comeButton(s)->click();
+        FrmSoluzione *w = s->solutionWindow();
+        QVERIFY(w && w->isVisible());
+        const QSize atDesign = w->size();
+        resize(size > 0 ? MainWindow::designSize() * size : room.size());
+        const QRect at = w->frameGeometry();
+        QVERIFY(qAbs(w->width() - atDesign.width() * design::scale()) <= 2);
+        QVERIFY(qAbs(w->height() - atDesign.height() * design::scale()) <= 2);
+        QVERIFY2(room.contains(at), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+        if (roomForIt(room, at.size(), boxesOnDisplay(s)))
+            QVERIFY(coversNone(at, boxesOnDisplay(s)));
+        const QRect exercise = window->frameGeometry();
+        if (room.width() - exercise.width() >= at.width()) QVERIFY(!at.intersects(exercise));
+        resize(MainWindow::designSize());
+    }
+
+    // Where it stands on the displays pupils have, at the scale the window has there.
+    void placementOnDisplays_data() {
+        QTest::addColumn<QSize>("display");
+        QTest::addColumn<double>("scale"); // of the exercise's window; 0: full screen
+        QTest::newRow("1920x1080, design size") << QSize(1920, 1080) << 1.0;
+        QTest::newRow("1920x1080, twice") << QSize(1920, 1080) << 2.0;
+        QTest::newRow("1920x1080, full screen") << QSize(1920, 1080) << 0.0;
+        QTest::newRow("3840x2160, twice") << QSize(3840, 2160) << 2.0;
+        QTest::newRow("3840x2160, full screen") << QSize(3840, 2160) << 0.0;
+        QTest::newRow("1024x768 at 200 %, design size") << QSize(512, 384) << 1.0;
+        QTest::newRow("1024x768, full screen") << QSize(1024, 768) << 0.0;
+        QTest::newRow("1024x768, 1.5 times") << QSize(1024, 768) << 1.5;
+        QTest::newRow("800x600, design size") << QSize(800, 600) << 1.0;
+    }
+    void placementOnDisplays() {
+        QFETCH(QSize, display);
+        QFETCH(double, scale);
+        // The boxes and the steps' size at design size, from the real screens.
+        auto *s = revealed("frmquadrilateri");
+        comeButton(s)->click();
+        const QSize steps = s->solutionWindow()->frameGeometry().size();
+        const QPoint origin = s->mapToGlobal(QPoint());
+        QList<QRect> boxesAtOne;
+        for (const QRect &b : boxesOnDisplay(s))
+            boxesAtOne.append(b.translated(-origin));
+        const QSize design = MainWindow::designSize();
+        if (scale == 0)
+            scale = std::min(double(display.width()) / design.width(),
+                             double(display.height()) / design.height());
+        const QRect room(QPoint(0, 0), display);
+        const QSize windowSize = (QSizeF(design) * scale).toSize();
+        QRect window(QPoint((display.width() - windowSize.width()) / 2,
+                            (display.height() - windowSize.height()) / 2),
+                     windowSize);
+        QList<QRect> boxes;
+        for (const QRect &b : boxesAtOne)
+            boxes.append(QRect((QPointF(b.topLeft()) * scale).toPoint() + window.topLeft(),
+                               (QSizeF(b.size()) * scale).toSize()));
+        const QSize outer = (QSizeF(steps) * scale).toSize();
+        const QRect at(FrmSoluzione::place(room, window, outer, boxes), outer);
+        // Clear of every box wherever the display has such a place.
+        const bool clearPlaceExists = roomForIt(room, outer, boxes);
+        QString where;
+        QDebug(&where) << at << window << boxes;
+        QVERIFY2(room.contains(at), qPrintable(where));
+        QCOMPARE(coversNone(at, boxes), clearPlaceExists);
+        if (display.width() - window.width() >= outer.width()) QVERIFY(!at.intersects(window));
+    }
+
     void stepsFit() {
         for (const char *name : {"frmcerchio", "frmpoligoni", "frmtriangoli", "frmquadrilateri"}) {
             ExerciseScreen *s = revealed(QString::fromLatin1(name));

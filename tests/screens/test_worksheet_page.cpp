@@ -2,6 +2,7 @@
 // the sheet, its three buttons open the preview, the print dialog and the file dialog, and
 // a saved sheet is the one the same choices make anywhere else.
 #include "guitest.h"
+#include "ui/mainwindow.h"
 #include "worksheet/frmscheda.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetlayout.h"
@@ -42,9 +43,12 @@ void choose(FrmScheda *page) {
     child<QComboBox>(page, "cbocarta")->setCurrentIndex(1);
 }
 
+// An open dialog of the page: the main window's own, so a desktop puts it over the window.
 template <typename Dialog> Dialog *openDialog(QWidget *page, const char *name) {
     QCoreApplication::processEvents();
-    auto *d = page->findChild<Dialog *>(QString::fromLatin1(name));
+    QWidget *window = page->window();
+    if (window != MainWindow::instance()) return nullptr;
+    auto *d = window->findChild<Dialog *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     return d && d->isVisible() ? d : nullptr;
 }
 
@@ -127,6 +131,48 @@ private slots:
         QCOMPARE(seed->text(), QStringLiteral("123456789"));
         QCOMPARE(enabled(), 3);
         QCOMPARE(page->options()->seed, 123456789u);
+    }
+
+    // A number of exercises out of range stays as typed, with the range said under the box;
+    // leaving the box gives the nearest number it takes, the range still in view.
+    void aCountOutOfRangeIsToldWhereItIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("becomes");
+        QTest::newRow("50") << "50" << 40;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("41") << "41" << 40;
+    }
+    void aCountOutOfRangeIsToldWhereItIsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, becomes);
+        auto *page = static_cast<FrmScheda *>(screens::open(QStringLiteral("frmscheda")));
+        auto *count = child<QSpinBox>(page, "txtesercizi");
+        auto *note = child<QLabel>(page, "lblintervallo");
+        QVERIFY(!note->isVisibleTo(page));
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, typed);
+        QCOMPARE(count->text(), typed);
+        QVERIFY(note->isVisibleTo(page));
+        QCOMPARE(note->text(), QStringLiteral("Da 1 a 40 esercizi."));
+        // Just under the box, not at the foot of the page.
+        const QRect box = count->geometry(), under = note->geometry();
+        QVERIFY(under.top() >= box.bottom() && under.top() - box.bottom() < box.height());
+        QVERIFY(under.right() >= box.left() && under.right() <= box.right() + 1);
+        child<QLineEdit>(page, "txtseme")->setFocus();
+        QCOMPARE(count->value(), becomes);
+        QVERIFY(note->isVisibleTo(page));
+        // A number it takes, typed or stepped to, puts the note away.
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("12"));
+        QVERIFY(!note->isVisibleTo(page));
+        QCOMPARE(count->value(), 12);
+        QTest::keyClicks(count, QStringLiteral("0"));
+        QVERIFY(note->isVisibleTo(page));
+        QTest::keyClick(count, Qt::Key_Up);
+        QVERIFY(!note->isVisibleTo(page));
+        QCOMPARE(page->options()->count, count->value());
     }
 
     void saveWritesTheSheetOfTheseChoices() {

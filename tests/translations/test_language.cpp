@@ -43,8 +43,9 @@ private slots:
         QTest::newRow("none") << QStringList{"--seme", "3"} << -1 << QString();
         QTest::newRow("en") << QStringList{"--lang", "en"} << en << QString();
         QTest::newRow("= form, capitals") << QStringList{"--lang=IT"} << it << QString();
-        QTest::newRow("the last one counts")
-            << QStringList{"--lang", "it", "--lang=en"} << en << QString();
+        QTest::newRow("repeated") << QStringList{"--lang", "it", "--lang=en"} << -1
+                                  << "formivia: l'opzione '--lang' è ripetuta "
+                                     "(formivia --help elenca le opzioni)";
         QTest::newRow("unknown") << QStringList{"--lang", "de"} << -1
                                  << "formivia: --lang vuole it o en, non 'de' "
                                     "(formivia --help elenca le opzioni)";
@@ -74,23 +75,22 @@ private slots:
     }
 
     void installSwitchesTheTexts() {
-        const char *count = "%n controlli negli ultimi 30 giorni, %1 esatti. Il pulsante Vedi "
-                            "come tabella mostra i numeri giorno per giorno.";
+        const char *count = "Ultimi %1 giorni: %n controlli, %2 % esatti";
         const auto say = [&](int n) {
-            return QCoreApplication::translate("FrmProgressi", count, nullptr, n);
+            return QCoreApplication::translate("progress::ProgressChart", count, nullptr, n);
         };
         language::install(Language::English);
         QCOMPARE(language::current(), Language::English);
         QCOMPARE(QCoreApplication::translate("FrmScelta", "Scegli!"), QStringLiteral("Choose!"));
-        QVERIFY2(say(1).startsWith("1 check in"), qPrintable(say(1)));
-        QVERIFY2(say(2).startsWith("2 checks in"), qPrintable(say(2)));
+        QVERIFY2(say(1).startsWith("Last %1 days: 1 check,"), qPrintable(say(1)));
+        QVERIFY2(say(2).startsWith("Last %1 days: 2 checks,"), qPrintable(say(2)));
         QCOMPARE(language::wordsLocale().language(), QLocale::English);
 
         language::install(Language::Italian);
         QCOMPARE(language::current(), Language::Italian);
         QCOMPARE(QCoreApplication::translate("FrmScelta", "Scegli!"), QStringLiteral("Scegli!"));
-        QVERIFY2(say(1).startsWith("1 controllo negli"), qPrintable(say(1)));
-        QVERIFY2(say(0).startsWith("0 controlli negli"), qPrintable(say(0)));
+        QVERIFY2(say(1).startsWith("Ultimi %1 giorni: 1 controllo,"), qPrintable(say(1)));
+        QVERIFY2(say(0).startsWith("Ultimi %1 giorni: 0 controlli,"), qPrintable(say(0)));
         QCOMPARE(language::wordsLocale().language(), QLocale::Italian);
         // Qt's own buttons in Italian too (Debian's qt6-translations-l10n; compiled in on
         // Windows).

@@ -3,6 +3,7 @@
 #include "circle_drawing.h"
 #include "circle_model.h"
 #include "circle_patterns.h"
+#include "core/numbers.h"
 #include "core/twips.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ Exercise build(Random &random, int width) {
     e.focus = int(p.focus);
     e.unit = drawUnit(random, 7);
     for (int b = 0; b < boxCount; ++b)
-        e.units.append(Box(b) == Box::Area ? e.unit + u'q' : e.unit);
+        e.units.append(unitText(e.unit, Box(b) == Box::Area));
     e.drawing = figure(width);
     return e;
 }

@@ -90,9 +90,10 @@ FrmPoligoni::FrmPoligoni()
 
     addAnswers(answerTable);
     // The unit labels show their design captions until the first exercise.
-    const char *const designUnits[polygon::boxCount] = {"dam", "Km", "mm", "damq"};
+    const char *const designUnits[polygon::boxCount] = {"dam", "Km", "mm", "dam"};
     for (int b = 0; b < polygon::boxCount; ++b)
-        setUnit(answer(Box(b)), QString::fromLatin1(designUnits[b]));
+        setUnit(answer(Box(b)),
+                unitText(QString::fromLatin1(designUnits[b]), b == polygon::boxCount - 1));
     using enum Box;
     setOrders({.check = {Perimeter, Area, Apothem, Side},
                .reveal = {Side, Apothem, Area, Perimeter},

@@ -1,5 +1,6 @@
 #include "polygon_exercise.h"
 
+#include "core/numbers.h"
 #include "polygon_drawing.h"
 #include "polygon_model.h"
 #include "polygon_patterns.h"
@@ -75,7 +76,7 @@ Exercise build(Random &random, int width) {
     e.focus = int(p.focus);
     e.unit = drawUnit(random, 10);
     for (int b = 0; b < boxCount; ++b)
-        e.units.append(Box(b) == Box::Area ? e.unit + u'q' : e.unit);
+        e.units.append(unitText(e.unit, Box(b) == Box::Area));
     return e;
 }
 

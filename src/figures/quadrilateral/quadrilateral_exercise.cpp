@@ -1,5 +1,6 @@
 #include "quadrilateral_exercise.h"
 
+#include "core/numbers.h"
 #include "core/twips.h"
 #include "quadrilateral_drawing.h"
 #include "quadrilateral_patterns.h"
@@ -80,7 +81,7 @@ Exercise build(Random &random, int width, Figure *made) {
     e.unit = drawUnit(random, 10);
     const Boxes noUnit = withoutUnit(f.tipo);
     for (int b = 0; b < boxCount; ++b)
-        e.units.append(noUnit.contains(Box(b)) ? QString() : Box(b) == A ? e.unit + u'q' : e.unit);
+        e.units.append(noUnit.contains(Box(b)) ? QString() : unitText(e.unit, Box(b) == A));
     e.drawing = figure(f, passo);
     return e;
 }

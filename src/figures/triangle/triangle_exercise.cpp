@@ -1,5 +1,6 @@
 #include "triangle_exercise.h"
 
+#include "core/numbers.h"
 #include "core/twips.h"
 #include "triangle_drawing.h"
 #include "triangle_patterns.h"
@@ -63,7 +64,7 @@ Exercise build(Random &random, int width) {
     e.focus = int(p.focus);
     e.unit = drawUnit(random, 10);
     for (int b = 0; b < boxCount; ++b)
-        e.units.append(Box(b) == Box::Area ? e.unit + u'q' : e.unit);
+        e.units.append(unitText(e.unit, Box(b) == Box::Area));
     return e;
 }
 

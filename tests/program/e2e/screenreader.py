@@ -4,7 +4,8 @@
 Run inside a private D-Bus session (see run_screenreader.sh). It starts its own
 X server and accessibility bus, starts the program, and stops all of them.
 `screenreader.py PROGRAM [it|en]` plays in the program's own Italian, or in English
-with --lang en, by the words a reader hears in that language.
+with --lang en, by the words a reader hears in that language; the Italian game runs as on a
+dark GNOME desktop, where the program must still be one application to the reader.
 """
 import os
 import re
@@ -97,6 +98,18 @@ def app():
         if a is not None and a.name == "org.formivia.Formivia":
             return a
     return None
+
+
+def applications_of(pid):
+    """Every application on the accessibility bus that is this process."""
+    found = []
+    for a in pyatspi.Registry.getDesktop(0):
+        try:
+            if a is not None and a.get_process_id() == pid:
+                found.append(a.name)
+        except GLib.Error:
+            pass  # an application that went away meanwhile
+    return found
 
 
 def frames():
@@ -203,7 +216,9 @@ def heard(text):
     del announced[:]
 
 
-UNITS = ("mm", "cm", "dm", "m", "dam", "hm", "Km")
+# As readers of the language write them: "dmq" and "Km" in Italian, "dm²" and "km" in English.
+UNITS = ("mm", "cm", "dm", "m", "dam", "hm", "Km" if LANG == "it" else "km")
+SQUARE = "q" if LANG == "it" else "\u00b2"
 CONTAINERS = ("frame", "filler", "panel", "window", "page tab list", "application")
 FIGURE = re.compile(WORDS["figure"])
 
@@ -240,7 +255,7 @@ def check_drawing_and_units(what):
                 unit = node.description
                 area = node.name.startswith(WORDS["area"].rstrip(":"))
                 units.add(unit[:-1] if area else unit)
-                assert not area or unit.endswith("q"), (what, unit)
+                assert not area or unit.endswith(SQUARE), (what, unit)
     assert len(units) == 1 and units <= set(UNITS), (what, units)
     return name
 
@@ -361,6 +376,9 @@ def main():
     env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1", XDG_DATA_HOME=data)
     env.pop("QT_QPA_PLATFORM", None)
+    if LANG == "it":
+        # A dark GNOME session: its platform theme loads GTK, whose own bridge must stay out.
+        env.update(XDG_CURRENT_DESKTOP="GNOME", GTK_THEME="Adwaita:dark")
     os.environ["DISPLAY"] = display
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -375,6 +393,11 @@ def main():
         program = subprocess.Popen([PROGRAM] + (["--lang", LANG] if LANG != "it" else []),
                                    env=env)
         wait_for("the program on the accessibility bus", app)
+        # One application for a reader, not a second empty one beside it.
+        time.sleep(1)
+        pump()
+        assert applications_of(program.pid) == ["org.formivia.Formivia"], \
+            applications_of(program.pid)
 
         circle = WORDS["circle"]
         press(WORDS["start"])                 # the start screen's hand

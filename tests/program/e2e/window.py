@@ -245,6 +245,55 @@ def with_window_manager(env):
              run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=5)
 
 
+def ended_by_sigterm(env):
+    """Logging out or shutting down ends the program with SIGTERM: the window's size and
+    full screen of that moment are what the next start finds."""
+    config = os.path.join(env["XDG_CONFIG_HOME"], "formivia", "formivia.ini")
+    shutil.rmtree(env["XDG_CONFIG_HOME"], ignore_errors=True)
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    program = None
+
+    def kept():
+        with open(config) as f:
+            text = f.read()
+        size = re.search(r"^size=@Size\((\d+) (\d+)\)$", text, re.M)
+        full = re.search(r"^fullScreen=(\w+)$", text, re.M)
+        return (int(size.group(1)), int(size.group(2))), full.group(1)
+
+    try:
+        wait_for("the window manager",
+                 lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        program, main = start_program(env)
+        run("xdotool", "windowsize", str(main), "700", "515")
+        wait_for("the resize", lambda: info(main)[2:] == (700, 515))
+        program.send_signal(signal.SIGTERM)
+        finish(program, "SIGTERM after a resize")
+        assert kept() == ((700, 515), "false"), kept()
+
+        program, main = start_program(env)
+        wait_for("the size kept", lambda: info(main)[2:] == (700, 515))
+        key("F11")
+        wait_for("full screen", lambda: "FULLSCREEN" in prop(main, "_NET_WM_STATE"))
+        program.send_signal(signal.SIGTERM)
+        finish(program, "SIGTERM at full screen")
+        assert kept() == ((700, 515), "true"), kept()
+
+        program, main = start_program(env)
+        wait_for("full screen kept", lambda: "FULLSCREEN" in prop(main, "_NET_WM_STATE"))
+        program.send_signal(signal.SIGTERM)
+        finish(program, "SIGTERM at the start")
+        program = None
+        print("SIGTERM kept the size 700x515, then full screen")
+    finally:
+        if program and program.poll() is None:
+            program.kill()
+        wm.terminate()
+        wm.wait()
+    wait_for("no window manager", lambda: "window id" not in
+             run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=5)
+
+
 def without_window_manager(env):
     program, main = start_program(env)
     try:
@@ -362,7 +411,7 @@ def wayland_tour(env):
             page = settled(shoot, menu, "exercise screen %d (Wayland)" % tabs)
             key("Escape")
             wait_for("the menu again (Wayland)", lambda: shoot() == menu)
-        # After them: progress, worksheet, eraser, rules, then the info box.
+        # After them: worksheet, progress, eraser, rules, then the info box.
         key(*(["Tab"] * 8 + ["Return"]))
         wait_for("the info box (Wayland)", lambda: text().count(".get_toplevel(") == 2)
         before = len(entered())
@@ -403,6 +452,7 @@ def main():
     os.environ["DISPLAY"] = display
     try:
         with_window_manager(env)
+        ended_by_sigterm(env)
         shutil.rmtree(home + "/config", ignore_errors=True)
         without_window_manager(env)
         under_wayland(env)
