@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -20,6 +21,8 @@
 #include <QLocale>
 #include <QMap>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -424,6 +427,97 @@ bool progressRow(PaintWatch &watch, double ordinaryMs) {
     return ratio <= 1.5;
 }
 
+// A class of 30 pupils with 300 000 checks over 60 days, written behind the store in one
+// transaction (the store's triggers keep the totals as a pupil's checks would).
+bool fillClass(history::Store &store, int pupils, int checks) {
+    QString error;
+    for (int p = 1; p < pupils; ++p)
+        if (!store.addPupil(QStringLiteral("Alunno %1").arg(p + 1), &error)) return false;
+    const QString connection = QStringLiteral("bench-class");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(store.path());
+        ok = db.open() && db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, "
+            "event_no, verdict, seconds, pupil) VALUES(?, ?, ?, ?, 1, 'cm', ?, ?, ?, 30, ?)"));
+        const char *const kinds[][2] = {{"frmtriangoli", "Triangolo rettangolo"},
+                                        {"frmquadrilateri", "Rombo"},
+                                        {"frmpoligoni", "Esagono"},
+                                        {"frmcerchio", "Circonferenza"}};
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; ok && i < checks; ++i) {
+            const QDateTime at = now.addSecs(-qint64(i) * 60 * 24 * 60 / checks * 60);
+            q.addBindValue(at.toMSecsSinceEpoch());
+            q.addBindValue(at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            q.addBindValue(QString::fromLatin1(kinds[i % 4][0]));
+            q.addBindValue(QString::fromLatin1(kinds[i % 4][1]));
+            q.addBindValue(i / 2);
+            q.addBindValue(i % 2 + 1);
+            q.addBindValue(i % 3 ? QStringLiteral("wrong") : QStringLiteral("right"));
+            q.addBindValue(i % pupils + 1);
+            ok = q.exec();
+        }
+        ok = ok && db.commit();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+// "Chi sei?" from the start screen, and the progress page's class view, with a class of 30
+// pupils and 300 000 checks, against the median screen change of this run.
+bool classRows(PaintWatch &watch, double ordinaryMs, double floorMs) {
+    QTemporaryDir folder;
+    history::Store store(folder.path());
+    const int pupils = 30, checks = 300000;
+    QElapsedTimer filling;
+    filling.start();
+    if (!fillClass(store, pupils, checks)) {
+        std::printf("\nThe class of %d pupils could not be written\n", pupils);
+        return false;
+    }
+    history::setActive(&store);
+    QList<double> who, page, classView;
+    for (int i = 0; i < warmUps + runs; ++i) {
+        const double w = screenSwitch(watch, QStringLiteral("frmchisei"),
+                                      Route{QStringLiteral("frminizio"), QStringLiteral("cmdvai")});
+        const double p =
+            screenSwitch(watch, QStringLiteral("frmprogressi"),
+                         Route{QStringLiteral("frmscelta"), QStringLiteral("cmdprogressi")});
+        // From the page on one pupil to the whole class: the choice made, the page painted.
+        Screen *s = screens::open(QStringLiteral("frmprogressi"));
+        settle();
+        auto *choice = s->findChild<QComboBox *>(QStringLiteral("cmbalunno"));
+        watch.match = window(QStringLiteral("frmprogressi"));
+        const double c = watch.time([choice] {
+            choice->setCurrentIndex(choice->count() - 1);
+            emit choice->activated(choice->count() - 1);
+        });
+        closeAll();
+        if (i >= warmUps) {
+            who.append(w);
+            page.append(p);
+            classView.append(c);
+        }
+    }
+    history::setActive(nullptr);
+    const double mw = median(who), mp = median(page), mc = median(classView);
+    std::printf("\nA class of %d pupils, %d stored checks (median of %d; filled in %.1f s)\n",
+                pupils, checks, runs, double(filling.elapsed()) / 1000);
+    std::printf("  %-44s %8.2f ms  (floor)\n", "an ordinary screen change (median above)",
+                ordinaryMs);
+    // "Chi sei?" is held to every screen's own target: no slower than one bare window change.
+    std::printf("  %-44s %8.2f ms  %5.2fx of bare Qt (target <= 1.0x): %s\n",
+                "frminizio/cmdvai to \"Chi sei?\"", mw, mw / floorMs, verdict(mw <= floorMs));
+    std::printf("  %-44s %8.2f ms  %5.2fx\n", "frmscelta/cmdprogressi (one pupil)", mp,
+                mp / ordinaryMs);
+    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.5x): %s\n", "the class view chosen", mc,
+                mc / ordinaryMs, verdict(mc <= 1.5 * ordinaryMs));
+    return mw <= floorMs && mc <= 1.5 * ordinaryMs;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -520,9 +614,11 @@ int main(int argc, char *argv[]) {
         if (it.key() != QLatin1String("frmprogressi")) ordinary.append(it.value());
     const bool recordingOk = recordingRow(std::max(runs, 101));
     const bool progressOk = ordinary.isEmpty() || progressRow(watch, median(ordinary));
+    const bool classOk = ordinary.isEmpty() || classRows(watch, median(ordinary), floorMs);
     screens::destroyAll();
     setProgramRandom(nullptr);
-    return medianRatio <= 0.5 && worst <= 1.0 && fourKOk && exercisesOk && recordingOk && progressOk
+    return medianRatio <= 0.5 && worst <= 1.0 && fourKOk && exercisesOk && recordingOk &&
+                   progressOk && classOk
                ? 0
                : 1;
 }

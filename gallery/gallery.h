@@ -26,5 +26,6 @@ void quadShots();
 void worksheetShots();
 void solutionShots();
 void progressShots();
+void pupilsShots();
 
 } // namespace gallery

@@ -61,6 +61,7 @@ int main(int argc, char *argv[]) {
     gallery::worksheetShots();
     gallery::solutionShots();
     gallery::progressShots();
+    gallery::pupilsShots();
 
     // Each shot at pixel ratio 1 and 2 (a high-DPI display), in a window 1.5 and 2 times the
     // design's size (a whiteboard), under a dark desktop palette, which changes nothing, and

@@ -14,7 +14,7 @@ ALLOWED = {
     "history": set(),
     "assets": set(),
     "ui": {"core"},
-    "shell": {"ui", "core"},
+    "shell": {"ui", "history", "core"},
     "rules": {"ui"},
     "exercise": {"ui", "rules", "history", "core"},
     "progress": {"ui", "history", "core"},

@@ -139,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>FrmChiSei</name>
+    <message>
+        <source>Chi sei?</source>
+        <translation>Who are you?</translation>
+    </message>
+    <message>
+        <source>Alunni</source>
+        <translation>Pupils</translation>
+    </message>
+    <message>
+        <source>&amp;Aggiungi</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Aggiungi un alunno</source>
+        <translation>Add a pupil</translation>
+    </message>
+    <message>
+        <source>Torna indietro</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Gioca come %1</source>
+        <translation>Play as %1</translation>
+    </message>
+    <message>
+        <source>Come ti chiami?</source>
+        <translation>What is your name?</translation>
+    </message>
+    <message>
+        <source>Ci sono già %1 alunni: è il massimo.</source>
+        <translation>There are already %1 pupils: that is the most there can be.</translation>
+    </message>
+</context>
+<context>
     <name>FrmInfo</name>
     <message>
         <source>Informazioni</source>
@@ -466,6 +501,121 @@ time</translation>
         <translation>yesterday</translation>
     </message>
     <message>
+        <source>Alunno</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Giusti al
+primo controllo</source>
+        <translation>Right at the
+first check</translation>
+    </message>
+    <message>
+        <source>La classe: esercizi per alunno e per figura</source>
+        <translation>The class: exercises by pupil and by figure</translation>
+    </message>
+    <message>
+        <source>Clicca un titolo per ordinare</source>
+        <translation>Click a heading to sort</translation>
+    </message>
+    <message>
+        <source>Importa le storie</source>
+        <translation>Import the histories</translation>
+    </message>
+    <message>
+        <source>Progressi di</source>
+        <translation>Progress of</translation>
+    </message>
+    <message>
+        <source>Di chi vedere i progressi</source>
+        <translation>Whose progress to show</translation>
+    </message>
+    <message>
+        <source>A&amp;lunni</source>
+        <translation>&amp;Pupils</translation>
+    </message>
+    <message>
+        <source>Aggiungi, rinomina o elimina un alunno; importa le storie di altri computer</source>
+        <translation>Add, rename or delete a pupil; import the histories of other computers</translation>
+    </message>
+    <message>
+        <source>&amp;Aggiungi un alunno...</source>
+        <translation>&amp;Add a pupil...</translation>
+    </message>
+    <message>
+        <source>&amp;Rinomina...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>&amp;Importa le storie di altri computer...</source>
+        <translation>&amp;Import the histories of other computers...</translation>
+    </message>
+    <message>
+        <source>Tutta la classe</source>
+        <translation>The whole class</translation>
+    </message>
+    <message>
+        <source>Aggiungi un alunno</source>
+        <translation>Add a pupil</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo alunno:</source>
+        <translation>Name of the new pupil:</translation>
+    </message>
+    <message>
+        <source>%1 è tra gli alunni di questo computer.</source>
+        <translation>%1 is now one of the pupils of this computer.</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuovo nome di %1:</source>
+        <translation>New name for %1:</translation>
+    </message>
+    <message>
+        <source>%1 ora si chiama %2.</source>
+        <translation>%1 is now called %2.</translation>
+    </message>
+    <message>
+        <source>Elimina un alunno</source>
+        <translation>Delete a pupil</translation>
+    </message>
+    <message>
+        <source>&amp;Sì, elimina</source>
+        <translation>&amp;Yes, delete</translation>
+    </message>
+    <message>
+        <source>%1 e la sua storia sono stati eliminati.</source>
+        <translation>%1 and their history were deleted.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importati %n controlli nuovi.</source>
+        <translation>
+            <numerusform>%n new check imported.</numerusform>
+            <numerusform>%n new checks imported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vuoi eliminare %1 e tutta la sua storia (%n controlli)?
+Non si potrà più recuperare: se serve, prima esporta la storia.</source>
+        <translation>
+            <numerusform>Do you want to delete %1 and their whole history (%n check)?
+It cannot be brought back: if it is needed, export the history first.</numerusform>
+            <numerusform>Do you want to delete %1 and their whole history (%n checks)?
+It cannot be brought back: if it is needed, export the history first.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Esportazione della storia</source>
         <translation>History export</translation>
     </message>
@@ -666,6 +816,18 @@ time</translation>
     <message>
         <source>Tre gatti che cantano a braccetto</source>
         <translation>Three cats singing arm in arm</translation>
+    </message>
+    <message>
+        <source>Cambia alunno</source>
+        <translation>Change pupil</translation>
+    </message>
+    <message>
+        <source>Ora gioca %1</source>
+        <translation>%1 is playing now</translation>
+    </message>
+    <message>
+        <source>Gioca %1: clicca per cambiare alunno</source>
+        <translation>%1 is playing: click to change pupil</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1546,57 @@ time</translation>
     <message>
         <source>nessuna cartella per i dati</source>
         <translation>no folder for the data</translation>
+    </message>
+    <message>
+        <source>Alunno</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è una storia esportata da Formivia o è rovinato: non è stato importato niente.</source>
+        <translation>The file %1 is not a history exported by Formivia, or it is damaged: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può leggere: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Con il file %1 gli alunni sarebbero più di %2: non è stato importato niente.</source>
+        <translation>With the file %1 there would be more than %2 pupils: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>La storia non si può scrivere: non è stato importato niente. %1</source>
+        <translation>The history cannot be written: nothing was imported. %1</translation>
+    </message>
+    <message>
+        <source>Scrivi un nome.</source>
+        <translation>Type a name.</translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: al massimo %1 caratteri.</source>
+        <translation>The name is too long: %1 characters at most.</translation>
+    </message>
+    <message>
+        <source>C&apos;è già un alunno che si chiama %1.</source>
+        <translation>There is already a pupil called %1.</translation>
+    </message>
+    <message>
+        <source>Ci sono già %1 alunni: è il massimo.</source>
+        <translation>There are already %1 pupils: that is the most there can be.</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo alunno non si può eliminare.</source>
+        <translation>The last pupil cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>namedialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

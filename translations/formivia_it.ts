@@ -2,12 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
-    <name>progress::ProgressChart</name>
+    <name>FrmProgressi</name>
     <message numerus="yes">
-        <source>Ultimi %1 giorni: %n controlli, %2 % esatti</source>
+        <source>Vuoi eliminare %1 e tutta la sua storia (%n controlli)?
+Non si potrà più recuperare: se serve, prima esporta la storia.</source>
         <translation>
-            <numerusform>Ultimi %1 giorni: %n controllo, %2 % esatti</numerusform>
-            <numerusform>Ultimi %1 giorni: %n controlli, %2 % esatti</numerusform>
+            <numerusform>Vuoi eliminare %1 e tutta la sua storia (%n controllo)?
+Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
+            <numerusform>Vuoi eliminare %1 e tutta la sua storia (%n controlli)?
+Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importati %n controlli nuovi.</source>
+        <translation>
+            <numerusform>Importato %n controllo nuovo.</numerusform>
+            <numerusform>Importati %n controlli nuovi.</numerusform>
         </translation>
     </message>
 </context>
@@ -25,6 +35,16 @@
         <translation>
             <numerusform>Scheda scritta in %1: %n esercizio (%2), seme %3.</numerusform>
             <numerusform>Scheda scritta in %1: %n esercizi (%2), seme %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressChart</name>
+    <message numerus="yes">
+        <source>Ultimi %1 giorni: %n controlli, %2 % esatti</source>
+        <translation>
+            <numerusform>Ultimi %1 giorni: %n controllo, %2 % esatti</numerusform>
+            <numerusform>Ultimi %1 giorni: %n controlli, %2 % esatti</numerusform>
         </translation>
     </message>
 </context>

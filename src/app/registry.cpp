@@ -7,6 +7,7 @@
 #include "figures/triangle/frmtriangoli.h"
 #include "progress/frmprogressi.h"
 #include "rules/rulepages.h"
+#include "shell/frmchisei.h"
 #include "shell/frminfo.h"
 #include "shell/frminizio.h"
 #include "shell/frmscelta.h"
@@ -27,6 +28,7 @@ template <typename T> void add(const char *name) {
 void registerAllScreens() {
     add<FrmInizio>("frminizio");
     add<FrmScelta>("frmscelta");
+    add<FrmChiSei>("frmchisei");
     add<FrmInfo>("frminfo");
     add<FrmCerchio>("frmcerchio");
     add<FrmPoligoni>("frmpoligoni");

@@ -20,13 +20,14 @@ struct BoxEntry {
 };
 
 struct Check {
-    QDateTime at;    // when the program answered
-    QString screen;  // "frmtriangoli"
-    QString kind;    // "Triangolo rettangolo", as the screen's kind label shows it
-    int pattern = 0; // which boxes were given, in the screen's own numbering
-    QString unit;    // "cm"
-    qint64 exercise; // the same for every event of one exercise
-    int eventNo = 1; // 1 for the first check or reveal of the exercise
+    qint64 pupil = 0; // who played; 0 for the store's current pupil
+    QDateTime at;     // when the program answered
+    QString screen;   // "frmtriangoli"
+    QString kind;     // "Triangolo rettangolo", as the screen's kind label shows it
+    int pattern = 0;  // which boxes were given, in the screen's own numbering
+    QString unit;     // "cm"
+    qint64 exercise;  // the same for every event of one exercise
+    int eventNo = 1;  // 1 for the first check or reveal of the exercise
     Verdict verdict = Verdict::Wrong;
     double seconds = 0; // since the exercise appeared
     QList<BoxEntry> boxes;

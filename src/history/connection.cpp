@@ -123,7 +123,7 @@ bool Connection::prepareInserts(QSqlError *error) {
     insertBox_.emplace(db());
     if (!insertCheck_->prepare(QStringLiteral(
             "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, "
-            "event_no, verdict, seconds) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+            "event_no, verdict, seconds, pupil) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
         *error = insertCheck_->lastError();
         return false;
     }
@@ -158,6 +158,7 @@ bool Connection::write(const Check &check, qint64 *id, QSqlError *error) {
     c.bindValue(7, check.eventNo);
     c.bindValue(8, QString::fromLatin1(verdictName(check.verdict)));
     c.bindValue(9, check.seconds);
+    c.bindValue(10, check.pupil);
     if (!c.exec()) return rollback(c.lastError(), error);
     const qint64 rowId = c.lastInsertId().toLongLong();
     c.finish();
@@ -180,11 +181,20 @@ bool Connection::write(const Check &check, qint64 *id, QSqlError *error) {
     return true;
 }
 
-bool Connection::clearAll(QSqlError *error) {
+bool Connection::clearAll(QSqlError *error, qint64 pupil, bool removePupil) {
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"), error)) return false;
-    for (const char *table : {"boxes", "checks", "kind_totals", "day_totals"})
-        if (!exec(QStringLiteral("DELETE FROM ") + QLatin1String(table), error))
-            return rollback(*error, error);
+    const QString of = pupil ? QStringLiteral(" WHERE pupil = %1").arg(pupil) : QString();
+    const QString boxesOf =
+        pupil ? QStringLiteral(" WHERE check_id IN (SELECT id FROM checks WHERE pupil = %1)")
+                    .arg(pupil)
+              : QString();
+    for (const QString &sql :
+         {QStringLiteral("DELETE FROM boxes") + boxesOf, QStringLiteral("DELETE FROM checks") + of,
+          QStringLiteral("DELETE FROM kind_totals") + of,
+          QStringLiteral("DELETE FROM day_totals") + of})
+        if (!exec(sql, error)) return rollback(*error, error);
+    if (removePupil && !exec(QStringLiteral("DELETE FROM pupils WHERE id = %1").arg(pupil), error))
+        return rollback(*error, error);
     if (!exec(QStringLiteral("COMMIT"), error)) return rollback(*error, error);
     return true;
 }

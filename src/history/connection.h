@@ -41,7 +41,10 @@ public:
     bool prepareInserts(QSqlError *error);
     // One check and its boxes in one transaction; its row id once committed.
     bool write(const Check &check, qint64 *id, QSqlError *error);
-    bool clearAll(QSqlError *error);
+    // Every pupil's rows, or (pupil > 0) one pupil's.
+    bool clearAll(QSqlError *error, qint64 pupil = 0, bool removePupil = false);
+    // Rolls back the open transaction after `cause`; false, with `error` set to it.
+    bool abort(const QSqlError &cause, QSqlError *error) { return rollback(cause, error); }
 
     // An error of the check itself rather than of the file: writing it again cannot help.
     static bool isUnwritable(const QSqlError &error);

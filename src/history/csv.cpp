@@ -71,7 +71,8 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
-    const QStringList header = {Text::tr("Data"),
+    const QStringList header = {Text::tr("Alunno"),
+                                Text::tr("Data"),
                                 Text::tr("Ora"),
                                 Text::tr("Figura"),
                                 Text::tr("Tipo"),
@@ -96,8 +97,8 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
     if (!q.exec(QStringLiteral(
             "SELECT c.id, c.local_time, c.screen, c.kind, c.pattern, c.unit, c.exercise, "
             "c.event_no, c.verdict, c.seconds, b.caption, b.given, b.expected, b.typed, "
-            "b.is_right FROM checks c LEFT JOIN boxes b ON b.check_id = c.id "
-            "ORDER BY c.id, b.position"))) {
+            "b.is_right, p.name FROM checks c LEFT JOIN boxes b ON b.check_id = c.id "
+            "LEFT JOIN pupils p ON p.id = c.pupil ORDER BY c.id, b.position"))) {
         out.cancelWriting();
         return Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
     }
@@ -119,8 +120,8 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
             const qint64 exercise = q.value(6).toLongLong();
             const int number = exerciseNumbers.value(exercise, int(exerciseNumbers.size()) + 1);
             exerciseNumbers.insert(exercise, number);
-            line.fields << day.toString(QStringLiteral("dd/MM/yyyy")) << local.mid(11)
-                        << figureName(q.value(2).toString())
+            line.fields << q.value(15).toString() << day.toString(QStringLiteral("dd/MM/yyyy"))
+                        << local.mid(11) << figureName(q.value(2).toString())
                         << kindName(q.value(2).toString(), q.value(3).toString())
                         << q.value(4).toString() << q.value(5).toString() << QString::number(number)
                         << q.value(7).toString() << verdictText(q.value(8).toString())

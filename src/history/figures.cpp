@@ -36,6 +36,12 @@ QString figureName(const QString &screen) {
     return screen;
 }
 
+QString figureScreen(const QString &name) {
+    for (const Figure &f : figures)
+        if (name == QLatin1String(f.name)) return QString::fromLatin1(f.screen);
+    return {};
+}
+
 QString kindName(const QString &screen, const QString &kind) {
     for (const Figure &f : figures)
         if (screen == QLatin1String(f.screen))

@@ -18,15 +18,19 @@ QString isoDay(QDate d) {
 
 } // namespace
 
-QList<KindTotals> Store::kinds() {
+QList<KindTotals> Store::kinds(qint64 pupil) {
     Connection *c = reader();
     if (!c) return {};
     QSqlQuery q(c->db());
     q.setForwardOnly(true);
     QList<KindTotals> result;
-    if (!q.exec(QStringLiteral(
-            "SELECT screen, kind, exercises, right_first, right_later, checks, checks_right, "
-            "reveals, last_ms FROM kind_totals ORDER BY screen, kind"))) {
+    q.prepare(QStringLiteral(
+        "SELECT screen, kind, sum(exercises), sum(right_first), sum(right_later), sum(checks), "
+        "sum(checks_right), sum(reveals), max(last_ms) FROM kind_totals "
+        "WHERE ? = 0 OR pupil = ? GROUP BY screen, kind ORDER BY screen, kind"));
+    q.addBindValue(pupil);
+    q.addBindValue(pupil);
+    if (!q.exec()) {
         if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return {};
     }
@@ -46,16 +50,19 @@ QList<KindTotals> Store::kinds() {
     return result;
 }
 
-QList<DayTotals> Store::lastDays(int days, QDate today) {
+QList<DayTotals> Store::lastDays(int days, QDate today, qint64 pupil) {
     const QDate first = today.addDays(1 - days);
     QHash<QDate, DayTotals> byDay;
     if (Connection *c = reader()) {
         QSqlQuery q(c->db());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT day, sum(checks), sum(checks_right) FROM day_totals "
-                                 "WHERE day BETWEEN ? AND ? GROUP BY day"));
+                                 "WHERE day BETWEEN ? AND ? AND (? = 0 OR pupil = ?) "
+                                 "GROUP BY day"));
         q.addBindValue(isoDay(first));
         q.addBindValue(isoDay(today));
+        q.addBindValue(pupil);
+        q.addBindValue(pupil);
         if (q.exec()) {
             while (q.next()) {
                 const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
@@ -78,15 +85,18 @@ QList<DayTotals> Store::emptyDays(int days, QDate today) {
     return result;
 }
 
-QList<ReviewItem> Store::toReview(int count, int days, QDate today) {
+QList<ReviewItem> Store::toReview(int count, int days, QDate today, qint64 pupil) {
     Connection *c = reader();
     if (!c) return {};
     QSqlQuery q(c->db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), sum(reveals) "
-                             "FROM day_totals WHERE day BETWEEN ? AND ? GROUP BY screen, kind"));
+                             "FROM day_totals WHERE day BETWEEN ? AND ? AND (? = 0 OR pupil = ?) "
+                             "GROUP BY screen, kind"));
     q.addBindValue(isoDay(today.addDays(1 - days)));
     q.addBindValue(isoDay(today));
+    q.addBindValue(pupil);
+    q.addBindValue(pupil);
     if (!q.exec()) {
         if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return {};
@@ -107,6 +117,26 @@ QList<ReviewItem> Store::toReview(int count, int days, QDate today) {
     });
     if (items.size() > count) items.resize(count);
     return items;
+}
+
+QList<ClassRow> Store::classTable() {
+    Connection *c = reader();
+    if (!c) return {};
+    QSqlQuery q(c->db());
+    q.setForwardOnly(true);
+    if (!q.exec(
+            QStringLiteral("SELECT p.id, p.name, t.screen, sum(t.exercises), sum(t.right_first), "
+                           "sum(t.checks), max(t.last_ms) FROM kind_totals t "
+                           "JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"))) {
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
+        return {};
+    }
+    QList<ClassRow> rows;
+    while (q.next())
+        rows.append(ClassRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
+                             QDateTime::fromMSecsSinceEpoch(q.value(6).toLongLong())});
+    return rows;
 }
 
 } // namespace history

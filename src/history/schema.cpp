@@ -92,7 +92,73 @@ const std::initializer_list<const char *> version2 = {
     END)",
 };
 
-const std::array steps = {version1, version2};
+// Version 3: pupils. Several pupils share a PC; every event belongs to one of them, and
+// the running totals are kept per pupil. The rows already there are the first pupil's.
+// `folded` is the name as compared (case folded), so two pupils never share a name.
+const std::initializer_list<const char *> version3 = {
+    R"(CREATE TABLE pupils(
+        id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL,
+        folded TEXT NOT NULL UNIQUE,
+        picture TEXT NOT NULL))",
+    R"(INSERT INTO pupils VALUES(1, 'Alunno 1', 'alunno 1', 'sole'))",
+    R"(ALTER TABLE checks ADD COLUMN pupil INTEGER NOT NULL DEFAULT 1)",
+    R"(CREATE INDEX checks_pupil ON checks(pupil, local_time))",
+    R"(DROP TRIGGER checks_totals)",
+    R"(DROP TABLE kind_totals)",
+    R"(DROP TABLE day_totals)",
+    R"(CREATE TABLE kind_totals(
+        pupil INTEGER NOT NULL,
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        exercises INTEGER NOT NULL,
+        right_first INTEGER NOT NULL,
+        right_later INTEGER NOT NULL,
+        checks INTEGER NOT NULL,
+        checks_right INTEGER NOT NULL,
+        reveals INTEGER NOT NULL,
+        last_ms INTEGER NOT NULL,
+        PRIMARY KEY(pupil, screen, kind)) WITHOUT ROWID)",
+    R"(CREATE TABLE day_totals(
+        day TEXT NOT NULL,
+        pupil INTEGER NOT NULL,
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        checks INTEGER NOT NULL,
+        checks_right INTEGER NOT NULL,
+        reveals INTEGER NOT NULL,
+        PRIMARY KEY(day, pupil, screen, kind)) WITHOUT ROWID)",
+    R"(INSERT INTO kind_totals
+       SELECT pupil, screen, kind, sum(event_no = 1), sum(verdict = 'right' AND event_no = 1),
+              sum(verdict = 'right' AND event_no > 1), sum(verdict <> 'reveal'),
+              sum(verdict = 'right'), sum(verdict = 'reveal'), max(at_ms)
+       FROM checks GROUP BY pupil, screen, kind)",
+    R"(INSERT INTO day_totals
+       SELECT substr(local_time, 1, 10), pupil, screen, kind, sum(verdict <> 'reveal'),
+              sum(verdict = 'right'), sum(verdict = 'reveal')
+       FROM checks GROUP BY 1, 2, 3, 4)",
+    R"(CREATE TRIGGER checks_totals AFTER INSERT ON checks BEGIN
+        INSERT INTO kind_totals VALUES(NEW.pupil, NEW.screen, NEW.kind, NEW.event_no = 1,
+            NEW.verdict = 'right' AND NEW.event_no = 1, NEW.verdict = 'right' AND NEW.event_no > 1,
+            NEW.verdict <> 'reveal', NEW.verdict = 'right', NEW.verdict = 'reveal', NEW.at_ms)
+        ON CONFLICT(pupil, screen, kind) DO UPDATE SET
+            exercises = exercises + excluded.exercises,
+            right_first = right_first + excluded.right_first,
+            right_later = right_later + excluded.right_later,
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals,
+            last_ms = max(last_ms, excluded.last_ms);
+        INSERT INTO day_totals VALUES(substr(NEW.local_time, 1, 10), NEW.pupil, NEW.screen,
+            NEW.kind, NEW.verdict <> 'reveal', NEW.verdict = 'right', NEW.verdict = 'reveal')
+        ON CONFLICT(day, pupil, screen, kind) DO UPDATE SET
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals;
+    END)",
+};
+
+const std::array steps = {version1, version2, version3};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

@@ -313,6 +313,8 @@ void Store::removeStaleFresh() {
 qint64 Store::record(const Check &check) {
     if (final_) return -1;
     pending_.append(check);
+    // The pupil at the moment of the check, whenever the check reaches the file.
+    if (pending_.last().pupil == 0) pending_.last().pupil = current_ ? current_ : 1;
     if (flush()) return lastId_;
     if (!final_) return 0;
     pending_.clear();
@@ -369,14 +371,14 @@ Connection *Store::reader() {
     return readOnly_.get();
 }
 
-bool Store::clear(QString *error) {
-    pending_.clear();
+bool Store::clear(QString *error, qint64 pupil) {
+    pending_.removeIf([pupil](const Check &c) { return pupil == 0 || c.pupil == pupil; });
     if (!open()) {
         if (error) *error = message();
         return false;
     }
     QSqlError e;
-    if (db_->clearAll(&e)) return true;
+    if (db_->clearAll(&e, pupil)) return true;
     fail(db_->statusOf(e), e.text());
     if (error) *error = message();
     return false;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QSqlQuery;
+
 namespace history {
 
 class Connection;
@@ -59,6 +61,20 @@ struct ReviewItem {
     }
 };
 
+// A pupil of this PC; `picture` names one of the program's drawings ("sole").
+struct Pupil {
+    qint64 id = 0;
+    QString name, picture;
+};
+
+// One pupil's practice of one figure, for the class view.
+struct ClassRow {
+    qint64 pupil = 0;
+    QString name, screen;
+    int exercises = 0, rightFirst = 0, checks = 0;
+    QDateTime last;
+};
+
 // The history of every check and reveal, in an SQLite file. One instance per open file;
 // it touches the disk only when first used, so creating it costs nothing at start-up.
 // Nothing here ever deletes or overwrites a file it did not create: a damaged one is
@@ -91,14 +107,39 @@ public:
     // Tries once more to write what waits; true when nothing waits any more.
     bool flush();
 
-    // For the progress page; empty when the file cannot be read.
-    QList<KindTotals> kinds();
+    // The pupils of this PC, in the order of their names; empty when the file cannot be read.
+    QList<Pupil> pupils();
+    // Who plays now: the one chosen last, else the first of pupils(); 0 without a file.
+    qint64 currentPupil();
+    void setCurrentPupil(qint64 id);
+    Pupil pupil(qint64 id);
+    static constexpr int maxPupils = 40;
+    static constexpr int maxNameLength = 30; // characters as the pupil sees them
+    // Why `name` cannot be a pupil's name (the pupil `except` aside), as a sentence for the
+    // pupil; empty when it can. Names are trimmed first.
+    QString nameProblem(const QString &name, qint64 except = 0);
+    // The new pupil's id, 0 with `error` set.
+    qint64 addPupil(const QString &name, QString *error);
+    bool renamePupil(qint64 id, const QString &name, QString *error);
+    // Deletes the pupil and every row of theirs; the last pupil stays.
+    bool removePupil(qint64 id, QString *error);
+
+    // For the progress page, of one pupil or (pupil 0) of the whole class; empty when the
+    // file cannot be read.
+    QList<KindTotals> kinds(qint64 pupil = 0);
     // One entry per day from `today - days + 1` to `today`, days without checks included.
-    QList<DayTotals> lastDays(int days, QDate today);
+    QList<DayTotals> lastDays(int days, QDate today, qint64 pupil = 0);
     // The same days, all without checks.
     static QList<DayTotals> emptyDays(int days, QDate today);
     // The kinds practised in the `days` up to `today` with the lowest share, at most `count`.
-    QList<ReviewItem> toReview(int count, int days, QDate today);
+    QList<ReviewItem> toReview(int count, int days, QDate today, qint64 pupil = 0);
+    // Every pupil's practice of every figure they practised.
+    QList<ClassRow> classTable();
+
+    // Adds the rows of a CSV exported by this program on another PC: whole or not at all;
+    // rows already here (same pupil, time, figure, kind and attempt) are skipped, so the same
+    // file twice adds nothing. `added` gets the rows added; on refusal `error` gets a sentence.
+    bool importCsv(const QString &file, int *added, QString *error);
 
     // One line per check, for a spreadsheet (see csv.cpp); the file is written whole or not
     // at all. On failure `error` gets a sentence for the pupil.
@@ -111,8 +152,9 @@ public:
     bool readyToExport(QString *error);
     static bool exportCsvFrom(const QString &historyFile, const QString &file, QString *error,
                               const Progress &progress);
-    // Empties the history (the file stays). On failure `error` gets a sentence.
-    bool clear(QString *error);
+    // Empties the history of one pupil, or (0) of all (the file and the pupils stay). On
+    // failure `error` gets a sentence.
+    bool clear(QString *error, qint64 pupil = 0);
 
     // The schema this program writes.
     static int schemaVersion();
@@ -123,6 +165,7 @@ private:
     Connection *reader();
 
     bool openFile();
+    bool readError(const QSqlQuery &q);
     Status connectFile();
     bool createFresh();
     bool setFileAside();
@@ -136,6 +179,7 @@ private:
     std::unique_ptr<Connection> readOnly_;
     QList<Check> pending_;
     qint64 lastId_ = 0;
+    qint64 current_ = 0;
 };
 
 // The store the program records into; none in tests and the gallery unless they set one.

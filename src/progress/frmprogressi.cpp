@@ -1,5 +1,6 @@
 #include "frmprogressi.h"
 
+#include "classview.h"
 #include "history/figures.h"
 #include "history/store.h"
 #include "progresschart.h"
@@ -9,6 +10,8 @@
 #include "ui/question.h"
 #include "ui/screens.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -68,7 +71,7 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     const QFont small = design::sans(8.25);
     const QFont smallBold = design::sans(8.25, true);
     controls::label(this, QStringLiteral("Label1"), tr("I miei progressi"),
-                    Place{240, 240, 8175, 615}, design::comic(18), Qt::AlignCenter, QColor(),
+                    Place{240, 240, 5055, 615}, design::comic(18), Qt::AlignCenter, QColor(),
                     controls::yellow, true);
     lblstato_ =
         controls::label(this, QStringLiteral("lblstato"), QString(), Place{240, 900, 8175, 375},
@@ -137,6 +140,7 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     connect(back, &QPushButton::clicked, this,
             [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
     setCancelButton(back);
+    setUpPupils();
     // An export's progress, where its result is said when it ends.
     exportBar_ = new QProgressBar(this);
     exportBar_->setObjectName(QStringLiteral("barraesporta"));
@@ -145,8 +149,8 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
     controls::place(exportBar_, Place{240, 900, 8175, 375}, smallBold);
     exportBar_->hide();
     refresh();
-    QWidget *order[] = {tabfigure_,  cmdtabella_, ripassa_[0], ripassa_[1],
-                        ripassa_[2], esporta,     cancella,    back};
+    QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, tabclasse_, cmdtabella_, ripassa_[0],
+                        ripassa_[1], ripassa_[2], esporta,    cancella,   back};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     back->setFocus();
@@ -155,14 +159,21 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
 void FrmProgressi::refresh() {
     history::Store *store = history::active();
     const QDate today = QDate::currentDate();
-    const QList<history::KindTotals> kinds = store ? store->kinds() : QList<history::KindTotals>();
-    const QList<history::DayTotals> days =
-        store ? store->lastDays(recentDays, today) : history::Store::emptyDays(recentDays, today);
+    fillPupils();
+    // One pupil's progress, or (0) the whole class's.
+    const qint64 who = shown_;
+    const QList<history::KindTotals> kinds =
+        store ? store->kinds(who) : QList<history::KindTotals>();
+    const QList<history::DayTotals> days = store ? store->lastDays(recentDays, today, who)
+                                                 : history::Store::emptyDays(recentDays, today);
     const QList<history::ReviewItem> review =
-        store ? store->toReview(reviewCount, recentDays, today) : QList<history::ReviewItem>();
+        store ? store->toReview(reviewCount, recentDays, today, who) : QList<history::ReviewItem>();
 
-    progress::fillKinds(tabfigure_, kinds, today);
-    tabfigure_->setVisible(!kinds.isEmpty());
+    const bool classView = who == 0 && !kinds.isEmpty();
+    progress::fillKinds(tabfigure_, classView ? QList<history::KindTotals>() : kinds, today);
+    if (classView) progress::fillClass(tabclasse_, store->classTable(), today);
+    tabfigure_->setVisible(!kinds.isEmpty() && !classView);
+    tabclasse_->setVisible(classView);
     lblvuoto_->setVisible(kinds.isEmpty());
     progress::fillDays(tabgiorni_, days);
 
@@ -268,7 +279,7 @@ void FrmProgressi::clearHistory() {
     history::Store *store = history::active();
     if (!store || !(confirmClear() ? confirmClear()(window()) : askToClear(window()))) return;
     QString error;
-    if (!store->clear(&error)) {
+    if (!store->clear(&error, shown_)) {
         say(error, true);
         return;
     }

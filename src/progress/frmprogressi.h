@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -33,8 +34,20 @@ public:
     using Confirm = std::function<bool(QWidget *parent)>;
     static void setChooseFile(ChooseFile choose);
     static void setConfirmClear(Confirm confirm);
+    // Where "Importa" asks for the files to merge; tests replace it.
+    using ChooseFiles = std::function<QStringList(QWidget *parent)>;
+    static void setChooseImport(ChooseFiles choose);
 
 private:
+    // The pupils' part of the page (progresspupils.cpp): whose progress is shown, the class
+    // view, adding, renaming and deleting pupils, importing other PCs' exports.
+    void setUpPupils();
+    void fillPupils();
+    void addPupil();
+    void renamePupil();
+    void removePupil();
+    void importCsv();
+
     void exportCsv();
     void clearHistory();
     void showChartAsTable(bool table);
@@ -49,6 +62,10 @@ private:
     QLabel *lblleggenda_;
     QList<QPushButton *> ripassa_;
     QLabel *lblniente_;
+    QComboBox *cmbalunno_ = nullptr;
+    QPushButton *cmdalunni_ = nullptr;
+    QTableWidget *tabclasse_ = nullptr;
+    qint64 shown_ = -1; // the pupil shown; 0 for the whole class, -1 for the current pupil
     QProgressBar *exportBar_;
     QThread *exporting_ = nullptr;
 };

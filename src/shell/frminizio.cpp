@@ -1,5 +1,7 @@
 #include "frminizio.h"
 
+#include "frmchisei.h"
+#include "history/store.h"
 #include "startdrawing.h"
 #include "ui/controls.h"
 #include "ui/design.h"
@@ -28,8 +30,16 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
                                          tr("Esci"), Place{7560, 5280, 855, 855}, controls::yellow);
     setDefaultButton(vai);
     setCancelButton(esci);
-    connect(vai, &QPushButton::clicked, this,
-            [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
+    connect(vai, &QPushButton::clicked, this, [this] {
+        // Several pupils on this PC: each says who they are first. One pupil goes straight on.
+        history::Store *store = history::active();
+        if (store && store->pupils().size() > 1) {
+            FrmChiSei::setReturnTo(QStringLiteral("frminizio"));
+            screens::goTo(this, QStringLiteral("frmchisei"));
+        } else {
+            screens::goTo(this, QStringLiteral("frmscelta"));
+        }
+    });
     connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });
 
     // The authors line along the bottom edge, small and quiet.

@@ -1,6 +1,9 @@
 #include "frmscelta.h"
 
 #include "core/strutture.h"
+#include "frmchisei.h"
+#include "history/store.h"
+#include "pupilbutton.h"
 #include "ui/controls.h"
 #include "ui/design.h"
 #include "ui/screens.h"
@@ -127,6 +130,22 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
     controls::picture(this, QStringLiteral("Picture1"), QStringLiteral("gatti"),
                       Place{1920, 2520, 4815, 3135})
         ->setAccessibleName(tr("Tre gatti che cantano a braccetto"));
+
+    // With several pupils, who is playing sits at the right end of the title band, which is
+    // empty there: nothing of the menu moves. A click changes pupil. One pupil: nothing.
+    history::Store *store = history::active();
+    if (store && store->pupils().size() > 1) {
+        const history::Pupil who = store->pupil(store->currentPupil());
+        auto *b = pupilbutton::make(this, QStringLiteral("cmdalunno"), who,
+                                    Place{6360, 300, 1995, 495}, 9.75);
+        b->setAccessibleName(tr("Cambia alunno"));
+        b->setAccessibleDescription(tr("Ora gioca %1").arg(who.name));
+        b->setToolTip(tr("Gioca %1: clicca per cambiare alunno").arg(who.name));
+        connect(b, &QPushButton::clicked, this, [this] {
+            FrmChiSei::setReturnTo(QStringLiteral("frmscelta"));
+            screens::goTo(this, QStringLiteral("frmchisei"));
+        });
+    }
 }
 
 void FrmScelta::openProgress() {

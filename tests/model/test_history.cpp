@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -192,7 +193,14 @@ private slots:
     void twoCopiesBothRecord();
     void badFiles_data();
     void badFiles();
-    void migrationFromFirstVersionKeepsEveryRow();
+    void migrationKeepsEveryRow_data();
+    void migrationKeepsEveryRow();
+    void pupilsKeptApart();
+    void pupilNames_data();
+    void pupilNames();
+    void importTwiceAddsOnce();
+    void damagedImportChangesNothing_data();
+    void damagedImportChangesNothing();
     void csvExport();
     void exportFailureLeavesNoFile();
     void clearEmptiesButKeepsTheFile();
@@ -432,10 +440,20 @@ void TestHistory::badFiles() {
             QCOMPARE(held.size(), 1);
             QCOMPARE(held.first().checks, 5);
             QCOMPARE(store.lastDays(1, noon.date()).first().checks, 5);
+            // ...pupil by pupil too: the names come from the file, and so does each one's part.
+            const QList<history::Pupil> pupils = store.pupils();
+            QCOMPARE(pupils.size(), 1);
+            QCOMPARE(store.kinds(pupils.first().id).first().checks, 5);
+            QCOMPARE(store.lastDays(1, noon.date(), pupils.first().id).first().checks, 5);
+            QVERIFY(store.kinds(pupils.first().id + 1).isEmpty());
+            QCOMPARE(store.classTable().size(), 1);
             const QString csv = QDir(tmp.path()).filePath("storia.csv");
             QString error;
             QVERIFY2(store.exportCsv(csv, &error), qPrintable(error));
             QVERIFY2(Store::exportCsvFrom(store.path(), csv, &error, {}), qPrintable(error));
+            const QStringList lines = QString::fromUtf8(readFile(csv)).split("\r\n");
+            QVERIFY2(lines.value(1).startsWith('"' + pupils.first().name + "\";"),
+                     qPrintable(lines.value(1)));
             QCOMPARE(readFile(path), original);
             QCOMPARE(store.status(), status);
         }
@@ -450,51 +468,86 @@ void TestHistory::badFiles() {
     }
 }
 
-// A file of the first version, built from its fixture, opened by this program: every row
-// is kept as it was, and the totals added later agree with the rows.
-void TestHistory::migrationFromFirstVersionKeepsEveryRow() {
+// A file of an earlier version, built from its fixture, opened by this program: every row
+// is kept as it was and belongs to the first pupil, "Alunno 1", and the totals kept per
+// pupil agree with the rows.
+void TestHistory::migrationKeepsEveryRow_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("exercises");
+    QTest::newRow("first version") << "history-v1.sql" << 1 << 13 << 65 << 9;
+    QTest::newRow("second version") << "history-v2.sql" << 2 << 15 << 69 << 10;
+}
+
+void TestHistory::migrationKeepsEveryRow() {
+    QFETCH(QString, fixture);
+    QFETCH(int, version);
+    QFETCH(int, checks);
+    QFETCH(int, boxes);
+    QFETCH(int, exercises);
     QTemporaryDir tmp;
     const QString path = QDir(tmp.path()).filePath("storia.sqlite");
-    QStringList checks, boxes;
+    const QString oldColumns = QStringLiteral("id, at_ms, local_time, screen, kind, pattern, unit, "
+                                              "exercise, event_no, verdict, seconds");
+    QStringList checkRows, boxRows;
     {
         Raw raw(path);
-        QString sql =
-            QString::fromUtf8(readFile(QStringLiteral(FORMIVIA_FIXTURES "/history-v1.sql")));
+        QString sql = QString::fromUtf8(readFile(QStringLiteral(FORMIVIA_FIXTURES "/") + fixture));
         QStringList lines = sql.split(u'\n');
         lines.removeIf([](const QString &l) { return l.startsWith(QLatin1String("--")); });
-        for (const QString &statement : lines.join(u'\n').split(QStringLiteral(";\n")))
-            if (!statement.trimmed().isEmpty()) QVERIFY(raw.query(statement).isActive());
-        QCOMPARE(raw.value("PRAGMA user_version").toInt(), 1);
-        checks = raw.rows("SELECT * FROM checks ORDER BY id");
-        boxes = raw.rows("SELECT * FROM boxes ORDER BY check_id, position");
+        // A trigger's body holds statements of its own: it runs up to its END.
+        QString pending;
+        for (const QString &part : lines.join(u'\n').split(QStringLiteral(";\n"))) {
+            pending += pending.isEmpty() ? part : QStringLiteral(";\n") + part;
+            if (pending.trimmed().startsWith(QLatin1String("CREATE TRIGGER")) &&
+                !pending.trimmed().endsWith(QLatin1String("END")))
+                continue;
+            if (!pending.trimmed().isEmpty()) QVERIFY(raw.query(pending).isActive());
+            pending.clear();
+        }
+        QCOMPARE(raw.value("PRAGMA user_version").toInt(), version);
+        checkRows = raw.rows("SELECT " + oldColumns + " FROM checks ORDER BY id");
+        boxRows = raw.rows("SELECT * FROM boxes ORDER BY check_id, position");
     }
-    QCOMPARE(checks.size(), 13);
-    QCOMPARE(boxes.size(), 65);
+    QCOMPARE(checkRows.size(), checks);
+    QCOMPARE(boxRows.size(), boxes);
 
     {
         Store store(tmp.path());
         QVERIFY(store.open());
         QCOMPARE(store.status(), Status::Ok);
-        int exercises = 0, reveals = 0;
-        for (const history::KindTotals &k : store.kinds()) {
-            exercises += k.exercises;
+        const QList<history::Pupil> pupils = store.pupils();
+        QCOMPARE(pupils.size(), 1);
+        QCOMPARE(pupils.first().name, QString("Alunno 1"));
+        QCOMPARE(store.currentPupil(), pupils.first().id);
+        int found = 0, reveals = 0;
+        for (const history::KindTotals &k : store.kinds(pupils.first().id)) {
+            found += k.exercises;
             reveals += k.reveals;
         }
-        QCOMPARE(exercises, 9);
+        QCOMPARE(found, exercises);
         QVERIFY(reveals > 0);
+        // The next check goes to the same pupil and the same totals.
+        QVERIFY(store.record(
+                    makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 77, 1, noon)) > 0);
     }
     Raw raw(path);
     QCOMPARE(raw.value("PRAGMA user_version").toInt(), Store::schemaVersion());
-    QCOMPARE(raw.rows("SELECT * FROM checks ORDER BY id"), checks);
-    QCOMPARE(raw.rows("SELECT * FROM boxes ORDER BY check_id, position"), boxes);
-    QCOMPARE(raw.rows("SELECT screen, kind, exercises, right_first, right_later, checks, "
-                      "checks_right, reveals, last_ms FROM kind_totals ORDER BY 1, 2"),
-             raw.rows("SELECT screen, kind, sum(event_no = 1), sum(verdict = 'right' AND "
+    QCOMPARE(raw.rows("SELECT " + oldColumns + " FROM checks WHERE pupil = 1 ORDER BY id")
+                 .mid(0, checks),
+             checkRows);
+    QCOMPARE(raw.value("SELECT count(*) FROM checks WHERE pupil <> 1").toInt(), 0);
+    QCOMPARE(raw.rows("SELECT * FROM boxes ORDER BY check_id, position").mid(0, boxes), boxRows);
+    QCOMPARE(raw.rows("SELECT pupil, screen, kind, exercises, right_first, right_later, checks, "
+                      "checks_right, reveals, last_ms FROM kind_totals ORDER BY 1, 2, 3"),
+             raw.rows("SELECT pupil, screen, kind, sum(event_no = 1), sum(verdict = 'right' AND "
                       "event_no = 1), sum(verdict = 'right' AND event_no > 1), "
                       "sum(verdict <> 'reveal'), sum(verdict = 'right'), "
-                      "sum(verdict = 'reveal'), max(at_ms) FROM checks GROUP BY 1, 2 "
-                      "ORDER BY 1, 2"));
-    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(), 13);
+                      "sum(verdict = 'reveal'), max(at_ms) FROM checks GROUP BY 1, 2, 3 "
+                      "ORDER BY 1, 2, 3"));
+    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(), checks + 1);
 }
 
 // The export opens in an Italian spreadsheet as one line per check: UTF-8 with its mark,
@@ -521,17 +574,18 @@ void TestHistory::csvExport() {
     QString error;
     QVERIFY2(store.exportCsv(file, &error), qPrintable(error));
     const QByteArray bytes = readFile(file);
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Data\";\"Ora\";"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Alunno\";\"Data\";\"Ora\";"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 5); // header, three checks, the empty rest after the last line end
     QVERIFY(lines.last().isEmpty());
     const QStringList header = csvFields(lines[0]);
-    QCOMPARE(header.size(), 14);
-    QCOMPARE(header[5], QString("Unità"));
+    QCOMPARE(header.size(), 15);
+    QCOMPARE(header[6], QString("Unità"));
     QList<QStringList> rows;
     for (int i = 1; i <= 3; ++i) {
         rows.append(csvFields(lines[i]));
         QCOMPARE(rows.last().size(), header.size());
+        QCOMPARE(rows.last().takeFirst(), QString("Alunno 1"));
     }
     QCOMPARE(rows[0].mid(0, 10),
              QStringList({"07/03/2026", "08:05:09", "Triangoli", "Triangolo rettangolo", "6", "dm",
@@ -573,6 +627,234 @@ void TestHistory::clearEmptiesButKeepsTheFile() {
     QVERIFY(store.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 9, 1, noon)) > 0);
     QCOMPARE(store.kinds().first().checks, 1);
     QCOMPARE(store.kinds().first().rightFirst, 1);
+}
+
+// Two pupils on one PC: each check goes to the pupil playing at that moment, and every
+// total, the class table, a clearing and a deletion keep them apart.
+void TestHistory::pupilsKeptApart() {
+    QTemporaryDir tmp;
+    Store store(tmp.path());
+    const qint64 first = store.currentPupil();
+    QVERIFY(first > 0);
+    QString error;
+    const qint64 second = store.addPupil(QStringLiteral("Giulia"), &error);
+    QVERIFY2(second > 0, qPrintable(error));
+    QVERIFY(store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 1, 1, noon)) > 0);
+    store.setCurrentPupil(second);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(store.record(makeCheck("frmpoligoni", "Esagono", Verdict::Wrong, 10 + i, 1, noon)) >
+                0);
+    QCOMPARE(store.kinds(first).size(), 1);
+    QCOMPARE(store.kinds(first).first().kind, QString("Circonferenza"));
+    QCOMPARE(store.kinds(second).size(), 1);
+    QCOMPARE(store.kinds(second).first().checks, 3);
+    QCOMPARE(store.kinds().size(), 2); // the class
+    QCOMPARE(store.lastDays(1, noon.date(), first).first().checks, 1);
+    QCOMPARE(store.lastDays(1, noon.date()).first().checks, 4);
+    QVERIFY(store.toReview(3, 30, noon.date(), first).isEmpty());
+    QCOMPARE(store.toReview(3, 30, noon.date(), second).size(), 1);
+    QStringList table;
+    for (const history::ClassRow &r : store.classTable())
+        table.append(
+            QStringLiteral("%1 %2 %3/%4").arg(r.name, r.screen).arg(r.rightFirst).arg(r.checks));
+    table.sort();
+    QCOMPARE(table, QStringList({"Alunno 1 frmcerchio 1/1", "Giulia frmpoligoni 0/3"}));
+
+    QVERIFY(store.clear(&error, first));
+    QVERIFY(store.kinds(first).isEmpty());
+    QCOMPARE(store.kinds(second).first().checks, 3);
+    store.setCurrentPupil(first);
+    QVERIFY(store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 2, 1, noon)) > 0);
+    QVERIFY(store.removePupil(second, &error));
+    QCOMPARE(store.pupils().size(), 1);
+    QCOMPARE(store.currentPupil(), first);
+    QCOMPARE(store.kinds().size(), 1);
+    QCOMPARE(store.lastDays(1, noon.date()).first().checks, 1); // the rest was Giulia's
+    QCOMPARE(Raw(store.path()).value("SELECT count(*) FROM boxes").toInt(), 4);
+    // The last pupil stays.
+    QVERIFY(!store.removePupil(first, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+// Names are trimmed, 1 to 30 characters as seen (an emoji or an accented letter counts
+// once), any script, and never the same as another pupil's whatever the case.
+void TestHistory::pupilNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("spaces only") << "   " << false;
+    QTest::newRow("one letter") << "L" << true;
+    QTest::newRow("30 letters, spaced around") << "  " + QString(30, u'a') + " " << true;
+    QTest::newRow("31 letters") << QString(31, u'a') << false;
+    QTest::newRow("30 emoji") << QString::fromUtf8("\xF0\x9F\xA6\x8A").repeated(30) << true;
+    QTest::newRow("31 emoji") << QString::fromUtf8("\xF0\x9F\xA6\x8A").repeated(31) << false;
+    QTest::newRow("30 accented, decomposed") << QString::fromUtf8("e\xCC\x81").repeated(30) << true;
+    QTest::newRow("right to left") << QString::fromUtf8("\xD9\x84\xD9\x8A\xD9\x84\xD9\x89") << true;
+    QTest::newRow("same name") << "Marco" << false;
+    QTest::newRow("same name, other case") << "mARCO" << false;
+    QTest::newRow("same name, spaced") << " Marco " << false;
+    QTest::newRow("same as the first pupil") << "ALUNNO 1" << false;
+    QTest::newRow("composed like another") << QString::fromUtf8("Nicolo\xCC\x80") << false;
+}
+
+void TestHistory::pupilNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QTemporaryDir tmp;
+    Store store(tmp.path());
+    QString error;
+    QVERIFY(store.addPupil(QStringLiteral("Marco"), &error) > 0);
+    QVERIFY(store.addPupil(QString::fromUtf8("Nicol\xC3\xB2"), &error) > 0);
+    const qint64 id = store.addPupil(name, &error);
+    QCOMPARE(id > 0, accepted);
+    QCOMPARE(error.isEmpty(), accepted);
+    QCOMPARE(store.pupils().size(), accepted ? 4 : 3);
+    if (accepted) {
+        QCOMPARE(store.pupil(id).name, name.trimmed());
+        // Renaming to its own name in other letters is no duplicate; to another's is.
+        QVERIFY2(store.renamePupil(id, name.toUpper(), &error), qPrintable(error));
+        QVERIFY(!store.renamePupil(id, QStringLiteral("marco"), &error));
+        QCOMPARE(store.pupil(id).name, name.toUpper().trimmed());
+    } else if (name.trimmed().toCaseFolded() != QLatin1String("alunno 1")) {
+        QVERIFY(!store.renamePupil(store.currentPupil(), name, &error));
+        QCOMPARE(store.pupil(store.currentPupil()).name, QString("Alunno 1"));
+    }
+}
+
+namespace {
+
+// Two PCs' histories: the teacher's with one pupil, a pupil's PC with two.
+void fillOtherPc(Store &store) {
+    QString error;
+    const qint64 anna = store.addPupil(QStringLiteral("Anna"), &error);
+    store.setCurrentPupil(anna);
+    Check odd = makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Wrong, 3, 1,
+                          noon.addSecs(60), 3);
+    odd.boxes[2].typed = QStringLiteral("1661,1 \"circa\"; forse");
+    store.record(odd);
+    store.record(makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Reveal, 3, 2,
+                           noon.addSecs(90), 3));
+    store.setCurrentPupil(store.addPupil(QString::fromUtf8("Lu\xF0\x9F\xA6\x8A"), &error));
+    store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 4, 1, noon, 0));
+    // Alunno 1 on both PCs is taken for the same pupil, and this row is on both.
+    store.setCurrentPupil(1);
+    store.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 5, 1, noon.addDays(-1)));
+}
+
+QStringList everyRow(const QString &path) {
+    Raw raw(path);
+    return raw.rows("SELECT p.name, c.local_time, c.screen, c.kind, c.pattern, c.unit, "
+                    "c.event_no, c.verdict, c.seconds, group_concat(b.box || '=' || b.given || "
+                    "'=' || b.expected || '=' || b.typed || '=' || b.is_right, '|') FROM checks c "
+                    "JOIN pupils p ON p.id = c.pupil LEFT JOIN boxes b ON b.check_id = c.id "
+                    "GROUP BY c.id ORDER BY 1, 2, 7") +
+           raw.rows("SELECT * FROM kind_totals ORDER BY 1, 2, 3") +
+           raw.rows("SELECT * FROM day_totals ORDER BY 1, 2, 3, 4") +
+           raw.rows("SELECT name FROM pupils ORDER BY 1");
+}
+
+} // namespace
+
+// The teacher imports a PC's export: its pupils are matched by name, its rows join the
+// history with their totals; the same file again, or the teacher's own rows, add nothing.
+void TestHistory::importTwiceAddsOnce() {
+    QTemporaryDir tmp;
+    Store other(QDir(tmp.path()).filePath("altro"));
+    fillOtherPc(other);
+    const QString file = QDir(tmp.path()).filePath("altro.csv");
+    QString error;
+    QVERIFY2(other.exportCsv(file, &error), qPrintable(error));
+
+    Store teacher(QDir(tmp.path()).filePath("classe"));
+    teacher.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 5, 1, noon.addDays(-1)));
+    int added = -1;
+    QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
+    QCOMPARE(added, 3);
+    const QStringList once = everyRow(teacher.path());
+    QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
+    QCOMPARE(added, 0);
+    QCOMPARE(everyRow(teacher.path()), once);
+    // The merged history holds what the other PC held, pupil by pupil.
+    QCOMPARE(teacher.pupils().size(), 3);
+    QStringList mine, theirs;
+    for (const history::ClassRow &r : teacher.classTable())
+        mine.append(QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(r.name, r.screen)
+                        .arg(r.exercises)
+                        .arg(r.rightFirst)
+                        .arg(r.checks));
+    for (const history::ClassRow &r : other.classTable())
+        theirs.append(QStringLiteral("%1 %2 %3 %4 %5")
+                          .arg(r.name, r.screen)
+                          .arg(r.exercises)
+                          .arg(r.rightFirst)
+                          .arg(r.checks));
+    mine.sort();
+    theirs.sort();
+    QCOMPARE(mine, theirs);
+    // Exported again, the merged rows read as the other PC's did, the odd answer included.
+    const QString again = QDir(tmp.path()).filePath("classe.csv");
+    QVERIFY(teacher.exportCsv(again, &error));
+    auto body = [](const QString &path) {
+        QStringList lines = QString::fromUtf8(readFile(path)).split(QStringLiteral("\r\n"));
+        for (QString &l : lines)
+            l.replace(QRegularExpression(QStringLiteral("^((\"[^\"]*\";){7})\"[0-9]+\"")),
+                      QStringLiteral("\\1"));
+        lines.sort();
+        return lines;
+    };
+    QCOMPARE(body(again), body(file));
+}
+
+// A damaged or foreign file is refused whole, with one sentence naming it, and the history
+// stays exactly as it was.
+void TestHistory::damagedImportChangesNothing_data() {
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("other header") << QByteArray("\"Alunno\"") << QByteArray("\"Nome\"");
+    QTest::newRow("a field missing") << QByteArray(";\"Circonferenza\"") << QByteArray();
+    QTest::newRow("broken quote") << QByteArray("\"Esagono\"") << QByteArray("\"Esa\"gono\"");
+    QTest::newRow("bad date") << QByteArray("/12/2026") << QByteArray("/13/2026");
+    QTest::newRow("unknown figure") << QByteArray("\"Cerchio\"") << QByteArray("\"Ellisse\"");
+    QTest::newRow("unknown verdict") << QByteArray("\"Esatto\"") << QByteArray("\"Forse\"");
+    QTest::newRow("name too long")
+        << QByteArray("\"Anna\"") << QByteArray("\"Anna Maria Francesca Lucrezia Bianchi\"");
+    QTest::newRow("not UTF-8") << QByteArray("Unit\xC3\xA0") << QByteArray("Unit\xE0");
+    QTest::newRow("cut short") << QByteArray() << QByteArray();
+    QTest::newRow("a different spreadsheet") << QByteArray() << QByteArray("x");
+}
+
+void TestHistory::damagedImportChangesNothing() {
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QTemporaryDir tmp;
+    Store other(QDir(tmp.path()).filePath("altro"));
+    fillOtherPc(other);
+    const QString file = QDir(tmp.path()).filePath("rovinato.csv");
+    QString error;
+    QVERIFY(other.exportCsv(file, &error));
+    QByteArray bytes = readFile(file);
+    if (QByteArray(QTest::currentDataTag()) == "cut short") {
+        bytes.chop(40);
+    } else if (from.isEmpty()) {
+        bytes = "Nome;Cognome;Classe\r\nAnna;Rossi;3B\r\n";
+    } else {
+        QVERIFY(bytes.contains(from));
+        // The last occurrence: a row after good rows, so a half import would show.
+        const qsizetype at = bytes.lastIndexOf(from);
+        bytes.replace(at, from.size(), to);
+    }
+    writeFile(file, bytes);
+
+    Store teacher(QDir(tmp.path()).filePath("classe"));
+    teacher.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 5, 1, noon));
+    const QStringList before = everyRow(teacher.path());
+    int added = -1;
+    QVERIFY(!teacher.importCsv(file, &added, &error));
+    QCOMPARE(added, 0);
+    QVERIFY(error.contains("rovinato.csv"));
+    QCOMPARE(error.count(u'.'), 2); // the file's own dot and the sentence's end
+    QCOMPARE(everyRow(teacher.path()), before);
 }
 
 int main(int argc, char *argv[]) {

@@ -204,6 +204,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), events + 1);
+        // Each line begins with whose check it was.
+        QVERIFY2(lines.at(1).startsWith("\"Alunno 1\";"), qPrintable(lines.at(1)));
         const QStringList wrongLines = lines.filter("\"Sbagliato\"");
         QVERIFY(!wrongLines.isEmpty());
         for (const QString &line : wrongLines)

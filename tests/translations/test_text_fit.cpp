@@ -13,6 +13,7 @@
 #include "ui/mainwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -317,6 +318,39 @@ Walk progressWalk() {
     };
 }
 
+// Several pupils, one with the longest name (short words, so the English check takes it for
+// a name): who plays, the menu with the pupil's button, one pupil's progress and the class.
+Walk pupilsWalk() {
+    return [](const Look &look) {
+        QTemporaryDir dir;
+        history::Store store(dir.path());
+        history::setActive(&store);
+        QString error;
+        store.renamePupil(store.currentPupil(), QStringLiteral("Ada"), &error);
+        const QString longest = QStringLiteral("WWW WWW WWW WWW WWW WWW WWW WW");
+        for (const QString &name : {longest, QStringLiteral("Ugo"), QStringLiteral("Lea")})
+            store.setCurrentPupil(store.addPupil(name, &error));
+        history::Check c;
+        c.at = QDateTime::currentDateTime();
+        c.screen = QStringLiteral("frmquadrilateri");
+        c.kind = QStringLiteral("Trapezio rettangolo");
+        c.exercise = 1;
+        store.record(c);
+        store.setCurrentPupil(store.pupils().last().id);
+        look(openSeeded(QStringLiteral("frmchisei")), QStringLiteral("who plays"));
+        guitest::closeAll();
+        look(openSeeded(QStringLiteral("frmscelta")), QStringLiteral("the menu"));
+        guitest::closeAll();
+        Screen *page = openSeeded(QStringLiteral("frmprogressi"));
+        look(page, QStringLiteral("one pupil of several"));
+        auto *who = page->findChild<QComboBox *>(QStringLiteral("cmbalunno"));
+        who->setCurrentIndex(who->count() - 1);
+        emit who->activated(who->count() - 1);
+        look(page, QStringLiteral("the class"));
+        history::setActive(nullptr);
+    };
+}
+
 Walk worksheetWalk() {
     return [](const Look &look) {
         Screen *s = openSeeded(QStringLiteral("frmscheda"));
@@ -349,6 +383,7 @@ QList<std::pair<QString, Walk>> walks() {
         {QStringLiteral("triangles"), exerciseWalk(QStringLiteral("frmtriangoli"), 25)},
         {QStringLiteral("quadrilaterals"), exerciseWalk(QStringLiteral("frmquadrilateri"), 40)},
         {QStringLiteral("progress"), progressWalk()},
+        {QStringLiteral("pupils"), pupilsWalk()},
         {QStringLiteral("worksheet"), worksheetWalk()},
     };
     for (const QString &page : rules::pageNames())

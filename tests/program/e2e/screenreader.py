@@ -9,8 +9,10 @@ dark GNOME desktop, where the program must still be one application to the reade
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -28,7 +30,8 @@ WORDS = {
         "start": "Inizia!", "check": "Controlla", "next": "Prossimo",
         "reveal": "Mostra le risposte", "how": "Come si fa?", "back": "Torna indietro",
         "info": "Info", "ok": "OK", "exit": "Esci", "right answers": "Risposte esatte",
-        "wrong answers": "Risposte errate", "circle": "Cerchio", "triangles": "Triangoli",
+        "wrong answers": "Risposte errate", "progress": "I miei progressi",
+        "progress of": "Progressi di", "pupils": "Alunni", "circle": "Cerchio", "triangles": "Triangoli",
         "quadrilaterals": "Quadrilateri", "polygons": "Poligoni regolari", "rules": "Regole",
         "circles": "Cerchi", "radius": "Raggio:", "diameter": "Diametro:", "area": "Area:",
         "circumference": "Circonferenza:", "right": "Esatto!", "wrong": "Attenzione... ",
@@ -42,7 +45,8 @@ WORDS = {
         "start": "Start!", "check": "Check", "next": "Next",
         "reveal": "Show the answers", "how": "How is it done?", "back": "Go back",
         "info": "About Formivia", "ok": "OK", "exit": "Exit", "right answers": "Right answers",
-        "wrong answers": "Wrong answers", "circle": "Circle", "triangles": "Triangles",
+        "wrong answers": "Wrong answers", "progress": "My progress",
+        "progress of": "Progress of", "pupils": "Pupils", "circle": "Circle", "triangles": "Triangles",
         "quadrilaterals": "Quadrilaterals", "polygons": "Regular polygons", "rules": "Rules",
         "circles": "Circles", "radius": "Radius:", "diameter": "Diameter:", "area": "Area:",
         "circumference": "Circumference:", "right": "Correct!", "wrong": "Careful... ",
@@ -367,8 +371,10 @@ def read_a_step(boxes):
 
 def main():
     xvfb, display = start_x_server()
+    # A history of its own: one pupil, as on a fresh PC, whatever this machine kept before.
+    data = tempfile.mkdtemp(prefix="formivia-e2e-")
     env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
+               QT_ACCESSIBILITY="1", XDG_DATA_HOME=data)
     env.pop("QT_QPA_PLATFORM", None)
     if LANG == "it":
         # A dark GNOME session: its platform theme loads GTK, whose own bridge must stay out.
@@ -427,6 +433,17 @@ def main():
             frame_with("push button", circle)
             print("%s: every control named" % button)
 
+        # The progress page, with its pupils' button: every control is named.
+        frame_with("push button", circle)
+        press(WORDS["progress"])
+        wait_for("menu closed", lambda: not has_control("push button", circle))
+        time.sleep(0.3)
+        check_named(WORDS["progress"])
+        assert has_control("push button", WORDS["pupils"])
+        press(WORDS["back"])
+        frame_with("push button", circle)
+        print("%s: every control named" % WORDS["progress"])
+
         press(WORDS["info"])
         find("push button", WORDS["ok"])
         press(WORDS["ok"])
@@ -437,6 +454,7 @@ def main():
     finally:
         if program and program.poll() is None:
             program.kill()
+        shutil.rmtree(data, ignore_errors=True)
         bus.terminate()
         xvfb.terminate()
         bus.wait()

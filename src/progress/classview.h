@@ -1,0 +1,18 @@
+#pragma once
+
+#include "history/store.h"
+
+#include <QDate>
+#include <QList>
+
+class QTableWidget;
+class QWidget;
+
+// The teacher's view of the class: one row per pupil and figure practised.
+namespace progress {
+
+// The table, sortable by any column (numbers as numbers, shares by their value).
+QTableWidget *makeClassTable(QWidget *parent);
+void fillClass(QTableWidget *table, const QList<history::ClassRow> &rows, QDate today);
+
+} // namespace progress
