@@ -368,6 +368,39 @@ bool recordingRow(int samples) {
     return added <= 1;
 }
 
+// The verdict's message lasts three seconds: from the check's click to the emptied label,
+// in a running event loop. Never early (a test asserts that); how late is measured here, on
+// a quiet machine, since a busy one makes any timer late.
+bool messageRow(int samples) {
+    auto *e = qobject_cast<ExerciseScreen *>(screens::open(QStringLiteral("frmcerchio")));
+    settle();
+    e->clickMain(); // the first exercise
+    settle();
+    auto *timer = e->findChild<QTimer *>(QStringLiteral("time"));
+    auto *label = e->findChild<QLabel *>(QStringLiteral("lblmess"));
+    QList<double> shown;
+    for (int i = 0; timer && label && i < samples; ++i) {
+        e->box(QStringLiteral("txtr"))->setText(QStringLiteral("-1")); // wrong: stays open
+        QEventLoop loop;
+        QElapsedTimer t;
+        QObject::connect(timer, &QTimer::timeout, &loop, [&] {
+            if (label->text().isEmpty()) shown.append(double(t.nsecsElapsed()) / 1e6);
+            loop.quit();
+        });
+        t.start();
+        e->clickMain();
+        loop.exec();
+        QObject::disconnect(timer, nullptr, &loop, nullptr);
+    }
+    closeAll();
+    if (shown.isEmpty()) return false;
+    const double late = *std::max_element(shown.cbegin(), shown.cend()) - 3000;
+    std::printf("\nThe verdict on show (%d checks, click to the emptied label)\n", samples);
+    std::printf("  %-44s %8.2f ms  max %8.2f ms\n", "median", median(shown), late + 3000);
+    std::printf("  late by at most %.2f ms (target <= 50 ms): %s\n", late, verdict(late <= 50));
+    return late <= 50;
+}
+
 // A history of `checks` checks over the last 60 days, a few kinds of each figure.
 void fillHistory(history::Store &store, int checks) {
     const char *const kinds[][2] = {
@@ -613,12 +646,13 @@ int main(int argc, char *argv[]) {
     for (auto it = switchMs.cbegin(); it != switchMs.cend(); ++it)
         if (it.key() != QLatin1String("frmprogressi")) ordinary.append(it.value());
     const bool recordingOk = recordingRow(std::max(runs, 101));
+    const bool messageOk = messageRow(std::min(runs, 8));
     const bool progressOk = ordinary.isEmpty() || progressRow(watch, median(ordinary));
     const bool classOk = ordinary.isEmpty() || classRows(watch, median(ordinary), floorMs);
     screens::destroyAll();
     setProgramRandom(nullptr);
     return medianRatio <= 0.5 && worst <= 1.0 && fourKOk && exercisesOk && recordingOk &&
-                   progressOk && classOk
+                   messageOk && progressOk && classOk
                ? 0
                : 1;
 }
