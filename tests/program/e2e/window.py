@@ -108,7 +108,19 @@ def click(window, x, y):
 def start_program(env):
     program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True)
-    main = wait_for("the program's window", lambda: windows(program.pid))
+    def shown():
+        if program.poll() is not None:  # ended before showing: say how, not "not seen"
+            out, err = program.communicate()
+            raise AssertionError("the program ended at start (exit %s): %s %s"
+                                 % (program.returncode, out[-2000:], err[-2000:]))
+        return windows(program.pid)
+
+    try:
+        main = wait_for("the program's window", shown)
+    except AssertionError:
+        if program.poll() is None:
+            program.kill()
+        raise
     assert len(main) == 1, "windows at start: %s" % main
     return program, main[0]
 
