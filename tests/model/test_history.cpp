@@ -758,8 +758,8 @@ void fillOtherPc(Store &store) {
                           noon.addSecs(60), 3);
     odd.boxes[2].typed = QStringLiteral("1661,1 \"circa\"; forse");
     store.record(odd);
-    Check hint = makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Hint, 3, 2,
-                           noon.addSecs(75), 0);
+    Check hint =
+        makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Hint, 3, 2, noon.addSecs(75), 0);
     hint.boxes.append({"txtca", "Lato CA:", false, "5", "", false});
     store.record(hint);
     store.record(makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Reveal, 3, 3,
