@@ -15,20 +15,28 @@ started=$(date +%s)
 
 "$here/scripts/ensure-deps.sh" "$here/deps/windows-packages.txt"
 
-# Qt's and SQLite's sources come from Debian's deb-src archive.
+# Qt's and SQLite's sources come from Debian's deb-src archive: the same archive the
+# machine's apt already uses for bookworm main, so no address is written here.
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
-  line='Types: deb-src
-URIs: http://deb.debian.org/debian
+  uri=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT) $(TARGET_OF)' |
+    awk '$2 == "bookworm" && $3 == "main" && $4 == "deb" { print $1; exit }')
+  if [ -z "$uri" ]; then
+    echo "The Windows build needs Debian's source packages, and apt has no bookworm main" >&2
+    echo "archive configured to take them from." >&2
+    exit 1
+  fi
+  line="Types: deb-src
+URIs: $uri
 Suites: bookworm
 Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg'
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
   if [ "$(id -u)" -ne 0 ]; then
     echo "The Windows build needs Debian's source packages. As root, write these lines" >&2
     echo "to /etc/apt/sources.list.d/formivia-deb-src.sources and run apt-get update:" >&2
     echo "$line" >&2
     exit 1
   fi
-  echo "Adding a deb-src entry for bookworm main"
+  echo "Adding a deb-src entry for bookworm main (from $uri, as apt's own entry)"
   printf '%s\n' "$line" >/etc/apt/sources.list.d/formivia-deb-src.sources
   apt-get update -qq
 fi

@@ -97,6 +97,18 @@ def settled(shoot, before, what):
     return wait_for(what, look)
 
 
+def focus():
+    return int(run("xdotool", "getwindowfocus").split()[0])
+
+
+def box_has_the_keys(pid, main):
+    """Waits for the info box, then for the keyboard on it: a key sent before that would go
+    to the window beneath, however long a fixed pause had been."""
+    boxes = wait_for("the info box", lambda: [w for w in windows(pid) if w != main])
+    assert len(boxes) == 1, "windows besides the main one: %s" % boxes
+    wait_for("the keyboard on the info box", lambda: focus() == boxes[0])
+
+
 def key(*names):
     run("xdotool", "key", *names)
 
@@ -117,9 +129,16 @@ def start_program(env):
 
     try:
         main = wait_for("the program's window", shown)
-    except AssertionError:
+    except AssertionError as error:
         if program.poll() is None:
             program.kill()
+            out, err = program.communicate()
+            # What the X server holds, to tell a window never made from one not found.
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True,
+                                  text=True).stdout
+            raise AssertionError("%s; the program was still running and said: %s %s; "
+                                 "the windows: %s" % (error, out[-2000:], err[-2000:],
+                                                      tree[-3000:])) from None
         raise
     assert len(main) == 1, "windows at start: %s" % main
     return program, main[0]
@@ -251,8 +270,7 @@ def with_window_manager(env):
               % ((left, top, right, bottom), w, h))
 
         click(main, 532, 292)
-        wait_for("the info box", lambda: len(windows(pid)) == 2)
-        time.sleep(0.5)
+        box_has_the_keys(pid, main)
         alone_and_still("info box open", extra=1)
         key("Escape")
         wait_for("the info box closed", lambda: windows(pid) == [main])
@@ -352,19 +370,19 @@ def ended_by_sigterm(env):
 def without_window_manager(env):
     program, main = start_program(env)
     try:
-        time.sleep(0.5)
+        # Without a window manager the program gives itself the keyboard once it is shown.
+        wait_for("the keyboard on the program's window", lambda: focus() == main)
         before = pixels(main)
         key("Return")
         settled(lambda: pixels(main), before, "the menu")
         click(main, 532, 292)
-        wait_for("the info box", lambda: len(windows(program.pid)) == 2)
-        time.sleep(0.5)
+        box_has_the_keys(program.pid, main)
         key("Escape")
         wait_for("the info box closed", lambda: windows(program.pid) == [main])
         # The pointer leaves the window: keys must reach it through the focus alone.
         run("xdotool", "mousemove", "0", "0")
-        focus = int(run("xdotool", "getwindowfocus").split()[0])
-        assert focus == main, "focus on %#x, the main window is %#x" % (focus, main)
+        has = focus()
+        assert has == main, "focus on %#x, the main window is %#x" % (has, main)
         key("Escape")
         finish(program, "Esc on the menu after the info box (no window manager)")
         print("no window manager: the menu has the focus after the info box")
@@ -477,8 +495,12 @@ def wayland_tour(env):
         key("Escape")
         wait_for("the menu again (Wayland)", lambda: shoot() == menu)
         # After them: worksheet, progress, eraser, rules, then the info box.
+        before = len(entered())
         key(*(["Tab"] * 8 + ["Return"]))
         wait_for("the info box (Wayland)", lambda: text().count(".get_toplevel(") == 2)
+        # The box must have the keyboard before Esc, or Esc would reach the menu beneath.
+        wait_for("the keyboard on the info box (Wayland)",
+                 lambda: entered()[before:] and entered()[-1] != main)
         before = len(entered())
         key("Escape")
         # Focus comes back to the main window once weston has taken the box away.
