@@ -6,13 +6,13 @@
 #include "history/store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <cmath>
 #include <cstdio>
