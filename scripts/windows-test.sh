@@ -2,14 +2,15 @@
 # Tests the Windows build (scripts/windows-build.sh) under Wine, on its own Xvfb
 # server: the cross-built test suites, a smoke test that plays one circle exercise
 # through the real screens by keyboard (screenshots in <build>/wine-results/shots),
-# the real program's first window, start-up against a bare Qt window built the same
-# way, and the installer installing and uninstalling itself.
+# the real program's first window, a worksheet PDF whose text matches the Linux
+# program's for the same seed (Italian and English), start-up against a bare Qt window
+# built the same way, and the installer installing and uninstalling itself.
 # Usage: scripts/windows-test.sh [build folder]   (default: build-windows)
-# FORMIVIA_WINE_STEPS picks steps: "tests smoke program startup installer".
+# FORMIVIA_WINE_STEPS picks steps: "tests smoke program worksheet startup installer".
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build-windows}" && pwd)
-steps=${FORMIVIA_WINE_STEPS:-tests smoke program startup installer}
+steps=${FORMIVIA_WINE_STEPS:-tests smoke program worksheet startup installer}
 runs=${FORMIVIA_WINE_RUNS:-10}
 "$here/scripts/ensure-deps.sh" "$here/deps/windows-packages.txt"
 
@@ -71,6 +72,32 @@ step_program() {
   wait "$pid" 2>/dev/null || true
   if [ -n "$found" ]; then pass "formivia.exe opens its start screen (shot: $shots/0-program.png)"
   else fail "formivia.exe showed no \"Formivia!\" window (log: $results/program.log)"; fi
+}
+
+step_worksheet() {
+  # The Linux program, built as run.sh builds it, writes the sheet to compare with.
+  "$here/scripts/ensure-deps.sh" "$here/deps/run-packages.txt" "$here/deps/test-packages.txt"
+  cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFORMIVIA_WERROR=ON >/dev/null
+  cmake --build "$here/build" --target formivia >/dev/null
+  local lang args ok=1
+  for lang in it en; do
+    args=(--scheda triangoli,quadrilateri,poligoni,cerchio --esercizi 12 --seme 2026 --lang "$lang")
+    QT_QPA_PLATFORM=offscreen "$here/build/formivia" "${args[@]}" \
+      --output "$results/sheet-linux-$lang.pdf" >"$results/sheet-linux-$lang.log" 2>&1 || ok=0
+    wine "$build/stage/Formivia/formivia.exe" "${args[@]}" \
+      --output "$(winepath -w "$results/sheet-windows-$lang.pdf")" \
+      >"$results/sheet-windows-$lang.log" 2>&1 || ok=0
+    pdftotext "$results/sheet-linux-$lang.pdf" "$results/sheet-linux-$lang.txt" 2>/dev/null || ok=0
+    pdftotext "$results/sheet-windows-$lang.pdf" "$results/sheet-windows-$lang.txt" 2>/dev/null || ok=0
+    if [ "$ok" = 1 ] && cmp -s "$results/sheet-linux-$lang.txt" "$results/sheet-windows-$lang.txt"; then
+      pass "worksheet ($lang, seed 2026, 12 exercises): the PDF's text is the Linux program's"
+    else
+      fail "worksheet ($lang): see $results/sheet-*-$lang.*"
+      diff "$results/sheet-linux-$lang.txt" "$results/sheet-windows-$lang.txt" 2>/dev/null | head -n8 || true
+    fi
+    ok=1
+  done
 }
 
 step_startup() {

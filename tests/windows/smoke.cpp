@@ -3,21 +3,28 @@
 // taken from the screen itself. Pictures go to $FORMIVIA_SMOKE_SHOTS (default ".").
 #include "core/numbers.h"
 #include "guitest.h"
+#include "history/store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 using guitest::child;
 
 class SmokeWindows : public QObject {
     Q_OBJECT
     QDir shots;
+    // The history where the program keeps it: the Windows user's AppData.
+    std::unique_ptr<history::Store> store;
 
     // The key goes where the window system would send it: the focused control.
     static void key(Qt::Key k) {
@@ -56,6 +63,13 @@ private slots:
         guitest::setUp();
         shots.setPath(qEnvironmentVariable("FORMIVIA_SMOKE_SHOTS", QStringLiteral(".")));
         QVERIFY(shots.mkpath(QStringLiteral(".")));
+        store = std::make_unique<history::Store>(history::Store::defaultFolder());
+        history::setActive(store.get());
+    }
+
+    void cleanupTestCase() {
+        history::setActive(nullptr);
+        store.reset();
     }
 
     void circleExerciseByKeyboard() {
@@ -120,6 +134,24 @@ private slots:
         QCOMPARE(child<QLabel>(menu, "lbler")->text(), QString("0"));
         shot(menu, QStringLiteral("5-menu-1-0.png"));
         screens::destroyAll();
+
+        // The check is in the history file, and a second reader finds it there.
+        QVERIFY(store->flush());
+#ifdef Q_OS_WIN
+        const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+        QVERIFY2(!appData.isEmpty() && store->path().startsWith(appData, Qt::CaseInsensitive),
+                 qPrintable(store->path() + " is not under " + appData));
+#endif
+        QVERIFY2(QFileInfo::exists(store->path()), qPrintable(store->path()));
+        history::Store reader(history::Store::defaultFolder());
+        QVERIFY(reader.open());
+        const QList<history::KindTotals> kinds = reader.kinds();
+        QCOMPARE(kinds.size(), 1);
+        QCOMPARE(kinds[0].screen, QString("frmcerchio"));
+        QCOMPARE(kinds[0].checks, 1);
+        QCOMPARE(kinds[0].right, 1);
+        std::printf("history: %s holds the check, read back by a second reader\n",
+                    qPrintable(QDir::toNativeSeparators(store->path())));
     }
 };
 
