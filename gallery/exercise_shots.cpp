@@ -32,4 +32,10 @@ void gallery::exerciseStates(const QString &prefix, const QString &screen) {
         wrongCheck(exercise(s));
         exercise(s)->reveal();
     });
+    // The hint's second press, its longest text.
+    shot(prefix + "-5-suggerimento", screen, [](Screen *s) {
+        wrongCheck(exercise(s));
+        exercise(s)->giveHint();
+        exercise(s)->giveHint();
+    });
 }

@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// The four states every exercise screen is shown in: empty, with given values,
-// after a wrong check, after a reveal. `prefix` names the files.
+// The states every exercise screen is shown in: empty, with given values, after a wrong
+// check, after a reveal, with a hint. `prefix` names the files.
 namespace gallery {
 void exerciseStates(const QString &prefix, const QString &screen);
 }

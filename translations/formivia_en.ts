@@ -102,6 +102,18 @@
         <source>&amp;Prossimo</source>
         <translation>&amp;Next</translation>
     </message>
+    <message>
+        <source>&amp;Suggerimento</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Mostra come si trova la prima risposta sbagliata</source>
+        <translation>Shows how the first wrong answer is found</translation>
+    </message>
+    <message>
+        <source>Suggerimento per %1: %2</source>
+        <translation>Hint for %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FrmCerchio</name>
@@ -1586,6 +1598,10 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>L&apos;ultimo alunno non si può eliminare.</source>
         <translation>The last pupil cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Suggerimento</source>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace steps {
 
 QString Step::text() const {
@@ -9,6 +11,36 @@ QString Step::text() const {
     const bool bare = uses.size() == 1 && formula == uses.first().symbol;
     if (!bare) t += QStringLiteral(" = ") + numbers;
     return t + QStringLiteral(" = ") + result + u' ' + unit;
+}
+
+QString Step::formulaText() const {
+    return symbol + QStringLiteral(" = ") + formula;
+}
+
+QString Step::numbersText() const {
+    return formulaText() + QStringLiteral(" = ") + numbers;
+}
+
+Hint hintFor(const QList<Step> &chain, const QStringList &wrong, const QStringList &boxes) {
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        const Step &s = chain.at(i);
+        if (wrong.contains(s.id)) return {s, s.id};
+        // A box that a step finds is blank, so not wrong means right: the pupil has it.
+        if (boxes.contains(s.id)) continue;
+        // A value on the way is missing only if it leads to a wrong box through other such
+        // values (a right box on the way stands for it); the chain is in the order its values
+        // are found, so one pass follows everything it leads to.
+        QSet<QString> reached{s.id};
+        for (qsizetype j = i + 1; j < chain.size(); ++j) {
+            const Step &later = chain.at(j);
+            const bool uses = std::any_of(later.uses.cbegin(), later.uses.cend(),
+                                          [&](const Operand &o) { return reached.contains(o.id); });
+            if (!uses) continue;
+            if (wrong.contains(later.id)) return {s, later.id};
+            if (!boxes.contains(later.id)) reached.insert(later.id);
+        }
+    }
+    return {};
 }
 
 QString numberText(double value) {

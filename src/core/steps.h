@@ -31,6 +31,10 @@ struct Step {
     // The whole step as the pupil reads it; a bare symbol skips the repeated number
     // ("CD = AB = 12 dm").
     QString text() const;
+    // The step without its result: the formula alone ("A = ( D x d ) : 2"), and with the
+    // numbers written in ("A = ( D x d ) : 2 = ( 30 x 16 ) : 2").
+    QString formulaText() const;
+    QString numbersText() const;
 };
 
 // What the steps start from: the exercise on screen.
@@ -70,6 +74,18 @@ private:
     QMap<QString, QString> ids_; // symbol -> id
     QList<Rule> rules_;
 };
+
+// A hint for a pupil whose last check found the boxes `wrong` wrong: the first step of
+// `chain` that the pupil still lacks, and the wrong box it leads to. A step the pupil lacks
+// finds a wrong box, or a value that no box shows (`boxes` lists the boxes) on the way to a
+// wrong box; steps that find right boxes are skipped, so a hint uses only values that are
+// given or already right. Invalid (empty `box`) when the chain finds no wrong box.
+struct Hint {
+    Step step;
+    QString box;
+    bool valid() const { return !box.isEmpty(); }
+};
+Hint hintFor(const QList<Step> &chain, const QStringList &wrong, const QStringList &boxes);
 
 // The text of a number as the screen writes it, for the fixed numbers of a formula.
 QString numberText(double value);

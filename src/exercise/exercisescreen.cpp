@@ -23,6 +23,9 @@
 namespace {
 
 const QColor red(255, 0, 0);
+// The top of the reveal and back buttons, and the room the hint leaves around it.
+constexpr int revealTopTwips = 5280;
+constexpr int hintGapTwips = 45;
 
 controls::Place placeOf(QRect r) {
     return {r.x(), r.y(), r.width(), r.height()};
@@ -76,6 +79,22 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
                          Place{5880, 5460, 1575, 495}, controls::yellow, design::sans(9.75, true));
     cmdcome_->setToolTip(tr("Mostra come si trovano i dati mancanti"));
     cmdcome_->hide();
+    // In the same place: the hint is offered only before the reveal, the steps only after.
+    cmdsugg_ =
+        controls::button(this, QStringLiteral("cmdsugg"), tr("&Suggerimento"),
+                         Place{5880, 5460, 1575, 495}, controls::yellow, design::sans(9.75, true));
+    cmdsugg_->setToolTip(tr("Mostra come si trova la prima risposta sbagliata"));
+    cmdsugg_->hide();
+    // The hint shares the message's place, from the main button down to the buttons below:
+    // a hint hides the verdict it follows, a verdict hides the hint until the message goes.
+    const QRect message = layout.message;
+    const int hintTop = layout.mainButton.y() + layout.mainButton.height() + hintGapTwips;
+    lblsugg_ = controls::label(
+        this, QStringLiteral("lblsugg"), QString(),
+        Place{message.x(), hintTop, message.width(), revealTopTwips - hintGapTwips - hintTop},
+        design::sans(9.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
+    lblsugg_->setWordWrap(true);
+    accessibility::makeAnnouncer(lblsugg_);
     time_ = new QTimer(this);
     time_->setObjectName(QStringLiteral("time"));
     time_->setInterval(3000);
@@ -90,7 +109,11 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     connect(cmd_, &QPushButton::clicked, this, &ExerciseScreen::reveal);
     connect(back_, &QPushButton::clicked, this, &ExerciseScreen::goBack);
     connect(cmdcome_, &QPushButton::clicked, this, &ExerciseScreen::showSolution);
-    connect(time_, &QTimer::timeout, this, [this] { accessibility::silence(lblmess_); });
+    connect(cmdsugg_, &QPushButton::clicked, this, &ExerciseScreen::giveHint);
+    connect(time_, &QTimer::timeout, this, [this] {
+        accessibility::silence(lblmess_);
+        if (hintShown_ > 0 && lblsugg_->isHidden()) lblsugg_->show();
+    });
 }
 
 ExerciseScreen::Answer &ExerciseScreen::addAnswer(const AnswerDesign &design) {
@@ -119,7 +142,8 @@ void ExerciseScreen::finishLayout() {
         previous = a.box;
     }
     for (QWidget *w : {static_cast<QWidget *>(cmdcontrolla_), static_cast<QWidget *>(cmd_),
-                       static_cast<QWidget *>(cmdcome_), static_cast<QWidget *>(back_)}) {
+                       static_cast<QWidget *>(cmdsugg_), static_cast<QWidget *>(cmdcome_),
+                       static_cast<QWidget *>(back_)}) {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -240,6 +264,7 @@ void ExerciseScreen::build(bool first) {
     // The steps of the last exercise go with it.
     if (solution_) solution_->close();
     cmdcome_->hide();
+    clearHint();
     for (Answer &a : answers_) {
         a.box->setToolTip(QString());
         a.box->setAccessibleDescription(QString());
@@ -256,15 +281,18 @@ void ExerciseScreen::build(bool first) {
 }
 
 void ExerciseScreen::check() {
+    lblsugg_->hide(); // the verdict takes the place; the hint comes back after it
     const QList<history::BoxEntry> boxes =
         history::active() ? boxEntries() : QList<history::BoxEntry>();
     int wrong = 0;
+    QStringList wrongBoxes;
     for (int index : std::as_const(checkOrder_)) {
         Answer &a = answers_[index];
         if (!a.inExercise) continue;
         if (isWrong(a)) {
             a.box->clear();
             a.box->setFocus();
+            wrongBoxes.append(a.box->objectName());
             ++wrong;
         }
     }
@@ -283,6 +311,7 @@ void ExerciseScreen::check() {
         setState(State::Prossimo);
     }
     record(wrong > 0 ? history::Verdict::Wrong : history::Verdict::Right, boxes);
+    prepareHint(wrongBoxes);
     // Restarting at every check keeps each message on show for the full period.
     time_->start();
 }
@@ -302,6 +331,7 @@ void ExerciseScreen::reveal() {
             }
         }
         explainRevealed();
+        clearHint();
         cmdcome_->show();
     }
     setState(State::Prossimo);
@@ -320,6 +350,63 @@ void ExerciseScreen::explainRevealed() {
             QAccessible::updateAccessibility(&event);
         }
     }
+}
+
+void ExerciseScreen::prepareHint(const QStringList &wrong) {
+    if (wrong.isEmpty()) {
+        clearHint();
+        return;
+    }
+    // The hint follows the boxes as the check left them: typing into a box does not move
+    // it, so it never tells whether a new answer is right before the pupil checks.
+    const steps::Hint next = steps::hintFor(solution(), wrong, boxNames());
+    if (next.box != hint_.box || next.step.id != hint_.step.id) {
+        hint_ = next;
+        hintShown_ = 0;
+        accessibility::silence(lblsugg_);
+    }
+    cmdsugg_->show();
+    cmdsugg_->setEnabled(hint_.valid() && hintShown_ < 2);
+}
+
+void ExerciseScreen::clearHint() {
+    hint_ = {};
+    hintShown_ = 0;
+    cmdsugg_->hide();
+    accessibility::silence(lblsugg_);
+}
+
+QString ExerciseScreen::captionOf(const QString &box) const {
+    for (const Answer &a : answers_) {
+        if (a.box->objectName() != box) continue;
+        // The captions end in a colon on some screens; the sentence adds its own.
+        QString what = a.caption->text();
+        while (what.endsWith(u':') || what.endsWith(u' '))
+            what.chop(1);
+        return what;
+    }
+    return box;
+}
+
+void ExerciseScreen::giveHint() {
+    if (state_ != State::Controlla || !hint_.valid() || hintShown_ >= 2) return;
+    ++hintShown_;
+    const QString formula = hintText();
+    accessibility::silence(lblmess_);
+    accessibility::announce(lblsugg_, formula,
+                            tr("Suggerimento per %1: %2").arg(captionOf(hint_.box), formula));
+    cmdsugg_->setEnabled(hintShown_ < 2);
+    if (history::active()) {
+        for (const history::BoxEntry &e : boxEntries())
+            if (e.box == hint_.box) record(history::Verdict::Hint, {e});
+    }
+    // The pupil writes the answer where the hint points.
+    if (QLineEdit *b = box(hint_.box)) b->setFocus();
+}
+
+QString ExerciseScreen::hintText() const {
+    if (hintShown_ == 0) return QString();
+    return hintShown_ == 1 ? hint_.step.formulaText() : hint_.step.numbersText();
 }
 
 steps::Exercise ExerciseScreen::exerciseOnShow() const {

@@ -68,6 +68,13 @@ public:
     void clickMain();
     void reveal();
     void goBack();
+    // "Suggerimento", offered after a wrong check until the exercise is solved or revealed:
+    // the first press shows the formula that finds the first box still wrong, the second the
+    // same formula with the numbers in. Each press is recorded; no counter moves.
+    void giveHint();
+    // The hint on show (the formula line), empty when none is; the box it is for.
+    QString hintText() const;
+    QString hintBox() const { return hintShown_ > 0 ? hint_.box : QString(); }
 
     // The answer boxes by object name, for code that does not know the figure: the box and
     // its expected value (nullptr and 0 for an unknown name), and every box's name in
@@ -166,6 +173,10 @@ private:
     void startExercise();
     // The shown boxes as they stand, for the history (before a check empties any).
     QList<history::BoxEntry> boxEntries() const;
+    // After a check: what a hint would give now, and whether the button offers it.
+    void prepareHint(const QStringList &wrong);
+    void clearHint();
+    QString captionOf(const QString &box) const;
     void record(history::Verdict verdict, const QList<history::BoxEntry> &boxes);
     bool exerciseExists() const;
     bool isGiven(int index) const { return given_.value(index); }
@@ -189,6 +200,10 @@ private:
     QPushButton *cmd_;
     QPushButton *back_;
     QPushButton *cmdcome_;
+    QPushButton *cmdsugg_;
+    QLabel *lblsugg_;
+    steps::Hint hint_;  // for the boxes wrong at the last check
+    int hintShown_ = 0; // presses given for hint_: 0, 1 (the formula), 2 (with its numbers)
     QTimer *time_;
     QPointer<FrmSoluzione> solution_;
 };

@@ -4,10 +4,11 @@
 #include <QList>
 #include <QString>
 
-// One event of an exercise as the history keeps it: a check (right or wrong) or a reveal.
+// One event of an exercise as the history keeps it: a check (right or wrong), a reveal, or a
+// hint asked after a wrong check (its boxes hold the one box the hint was for).
 namespace history {
 
-enum class Verdict { Right, Wrong, Reveal };
+enum class Verdict { Right, Wrong, Reveal, Hint };
 
 // One answer box as it stood at the event.
 struct BoxEntry {
@@ -27,7 +28,7 @@ struct Check {
     int pattern = 0;  // which boxes were given, in the screen's own numbering
     QString unit;     // "cm"
     qint64 exercise;  // the same for every event of one exercise
-    int eventNo = 1;  // 1 for the first check or reveal of the exercise
+    int eventNo = 1;  // 1 for the first event of the exercise
     Verdict verdict = Verdict::Wrong;
     double seconds = 0; // since the exercise appeared
     QList<BoxEntry> boxes;

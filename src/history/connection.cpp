@@ -44,6 +44,8 @@ const char *verdictName(Verdict v) {
         return "wrong";
     case Verdict::Reveal:
         return "reveal";
+    case Verdict::Hint:
+        return "hint";
     }
     return "wrong";
 }

@@ -33,6 +33,7 @@ QString commaDecimal(QString number) {
 QString verdictText(const QString &verdict) {
     if (verdict == QLatin1String("right")) return Text::tr("Esatto");
     if (verdict == QLatin1String("reveal")) return Text::tr("Risposte mostrate");
+    if (verdict == QLatin1String("hint")) return Text::tr("Suggerimento");
     return Text::tr("Sbagliato");
 }
 

@@ -142,6 +142,8 @@ bool readRow(const QStringList &f, Row *row) {
         row->verdict = QStringLiteral("wrong");
     else if (f[cVerdict] == QLatin1String("Risposte mostrate"))
         row->verdict = QStringLiteral("reveal");
+    else if (f[cVerdict] == QLatin1String("Suggerimento"))
+        row->verdict = QStringLiteral("hint");
     if (row->pupil.isEmpty() || !day.isValid() || !time.isValid() || row->screen.isEmpty() ||
         row->kind.isEmpty() || !okPattern || !okExercise || row->exercise < 1 || !okAttempt ||
         row->attempt < 1 || !okSeconds || row->seconds < 0 || row->verdict.isEmpty())

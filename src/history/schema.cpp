@@ -158,7 +158,53 @@ const std::initializer_list<const char *> version3 = {
     END)",
 };
 
-const std::array steps = {version1, version2, version3};
+// Version 4: hints. A hint asked before the reveal is an event of its exercise like a check,
+// with the box it was for; it is not a check, so the running totals leave it out. SQLite
+// cannot change a CHECK constraint in place: the table is copied whole, ids and all, in the
+// migration's transaction (the boxes' rows keep pointing at the same ids).
+const std::initializer_list<const char *> version4 = {
+    R"(CREATE TABLE checks_v4(
+        id INTEGER PRIMARY KEY,
+        at_ms INTEGER NOT NULL,
+        local_time TEXT NOT NULL,
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        pattern INTEGER NOT NULL,
+        unit TEXT NOT NULL,
+        exercise INTEGER NOT NULL,
+        event_no INTEGER NOT NULL,
+        verdict TEXT NOT NULL CHECK(verdict IN ('right', 'wrong', 'reveal', 'hint')),
+        seconds REAL NOT NULL,
+        pupil INTEGER NOT NULL DEFAULT 1))",
+    R"(INSERT INTO checks_v4(id, at_ms, local_time, screen, kind, pattern, unit, exercise,
+                             event_no, verdict, seconds, pupil)
+       SELECT id, at_ms, local_time, screen, kind, pattern, unit, exercise, event_no, verdict,
+              seconds, pupil FROM checks)",
+    R"(DROP TABLE checks)",
+    R"(ALTER TABLE checks_v4 RENAME TO checks)",
+    R"(CREATE INDEX checks_pupil ON checks(pupil, local_time))",
+    R"(CREATE TRIGGER checks_totals AFTER INSERT ON checks WHEN NEW.verdict <> 'hint' BEGIN
+        INSERT INTO kind_totals VALUES(NEW.pupil, NEW.screen, NEW.kind, NEW.event_no = 1,
+            NEW.verdict = 'right' AND NEW.event_no = 1, NEW.verdict = 'right' AND NEW.event_no > 1,
+            NEW.verdict <> 'reveal', NEW.verdict = 'right', NEW.verdict = 'reveal', NEW.at_ms)
+        ON CONFLICT(pupil, screen, kind) DO UPDATE SET
+            exercises = exercises + excluded.exercises,
+            right_first = right_first + excluded.right_first,
+            right_later = right_later + excluded.right_later,
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals,
+            last_ms = max(last_ms, excluded.last_ms);
+        INSERT INTO day_totals VALUES(substr(NEW.local_time, 1, 10), NEW.pupil, NEW.screen,
+            NEW.kind, NEW.verdict <> 'reveal', NEW.verdict = 'right', NEW.verdict = 'reveal')
+        ON CONFLICT(day, pupil, screen, kind) DO UPDATE SET
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals;
+    END)",
+};
+
+const std::array steps = {version1, version2, version3, version4};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

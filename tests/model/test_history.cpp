@@ -219,7 +219,11 @@ void TestHistory::totalsFollowTheChecks() {
     };
     const QList<Plan> plans = {
         {"frmtriangoli", "Triangolo rettangolo", 0, {Verdict::Right}},
-        {"frmtriangoli", "Triangolo rettangolo", 0, {Verdict::Wrong, Verdict::Right}},
+        // Hints are no checks: the totals read as without them.
+        {"frmtriangoli",
+         "Triangolo rettangolo",
+         0,
+         {Verdict::Wrong, Verdict::Hint, Verdict::Hint, Verdict::Right}},
         {"frmtriangoli", "Triangolo scaleno", 1, {Verdict::Wrong, Verdict::Wrong, Verdict::Reveal}},
         {"frmtriangoli", "Triangolo scaleno", 40, {Verdict::Right}}, // outside the 30 days
         {"frmcerchio", "Circonferenza", 29, {Verdict::Reveal}},
@@ -469,16 +473,19 @@ void TestHistory::badFiles() {
 }
 
 // A file of an earlier version, built from its fixture, opened by this program: every row
-// is kept as it was and belongs to the first pupil, "Alunno 1", and the totals kept per
-// pupil agree with the rows.
+// is kept as it was (a file without pupils gives its rows to the first pupil, "Alunno 1"),
+// the totals kept per pupil agree with the rows, and a hint recorded after the upgrade
+// leaves them alone.
 void TestHistory::migrationKeepsEveryRow_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("checks");
     QTest::addColumn<int>("boxes");
-    QTest::addColumn<int>("exercises");
-    QTest::newRow("first version") << "history-v1.sql" << 1 << 13 << 65 << 9;
-    QTest::newRow("second version") << "history-v2.sql" << 2 << 15 << 69 << 10;
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<int>("exercises"); // the first pupil's
+    QTest::newRow("first version") << "history-v1.sql" << 1 << 13 << 65 << 1 << 9;
+    QTest::newRow("second version") << "history-v2.sql" << 2 << 15 << 69 << 1 << 10;
+    QTest::newRow("third version") << "history-v3.sql" << 3 << 19 << 77 << 2 << 11;
 }
 
 void TestHistory::migrationKeepsEveryRow() {
@@ -486,11 +493,14 @@ void TestHistory::migrationKeepsEveryRow() {
     QFETCH(int, version);
     QFETCH(int, checks);
     QFETCH(int, boxes);
+    QFETCH(int, pupils);
     QFETCH(int, exercises);
     QTemporaryDir tmp;
     const QString path = QDir(tmp.path()).filePath("storia.sqlite");
     const QString oldColumns = QStringLiteral("id, at_ms, local_time, screen, kind, pattern, unit, "
-                                              "exercise, event_no, verdict, seconds");
+                                              "exercise, event_no, verdict, seconds") +
+                               (version >= 3 ? QStringLiteral(", pupil") : QString());
+    QStringList pupilRows;
     QStringList checkRows, boxRows;
     {
         Raw raw(path);
@@ -510,6 +520,7 @@ void TestHistory::migrationKeepsEveryRow() {
         QCOMPARE(raw.value("PRAGMA user_version").toInt(), version);
         checkRows = raw.rows("SELECT " + oldColumns + " FROM checks ORDER BY id");
         boxRows = raw.rows("SELECT * FROM boxes ORDER BY check_id, position");
+        if (version >= 3) pupilRows = raw.rows("SELECT * FROM pupils ORDER BY id");
     }
     QCOMPARE(checkRows.size(), checks);
     QCOMPARE(boxRows.size(), boxes);
@@ -518,36 +529,51 @@ void TestHistory::migrationKeepsEveryRow() {
         Store store(tmp.path());
         QVERIFY(store.open());
         QCOMPARE(store.status(), Status::Ok);
-        const QList<history::Pupil> pupils = store.pupils();
-        QCOMPARE(pupils.size(), 1);
-        QCOMPARE(pupils.first().name, QString("Alunno 1"));
-        QCOMPARE(store.currentPupil(), pupils.first().id);
+        const QList<history::Pupil> all = store.pupils();
+        QCOMPARE(all.size(), pupils);
+        QCOMPARE(all.first().name, QString("Alunno 1"));
+        QCOMPARE(store.currentPupil(), all.first().id);
         int found = 0, reveals = 0;
-        for (const history::KindTotals &k : store.kinds(pupils.first().id)) {
+        for (const history::KindTotals &k : store.kinds(all.first().id)) {
             found += k.exercises;
             reveals += k.reveals;
         }
         QCOMPARE(found, exercises);
         QVERIFY(reveals > 0);
-        // The next check goes to the same pupil and the same totals.
+        // The next events go to the same pupil and the same totals: a wrong check, a hint
+        // (which the totals leave out) and a right check.
         QVERIFY(store.record(
-                    makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 77, 1, noon)) > 0);
+                    makeCheck("frmcerchio", "Circonferenza", Verdict::Wrong, 77, 1, noon)) > 0);
+        Check hint = makeCheck("frmcerchio", "Circonferenza", Verdict::Hint, 77, 2, noon, 0);
+        hint.boxes.append({"txtr", "Raggio:", false, "23", "", false});
+        QVERIFY(store.record(hint) > 0);
+        QVERIFY(store.record(
+                    makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 77, 3, noon)) > 0);
     }
     Raw raw(path);
     QCOMPARE(raw.value("PRAGMA user_version").toInt(), Store::schemaVersion());
-    QCOMPARE(raw.rows("SELECT " + oldColumns + " FROM checks WHERE pupil = 1 ORDER BY id")
-                 .mid(0, checks),
+    QCOMPARE(raw.rows("SELECT " + oldColumns + " FROM checks ORDER BY id").mid(0, checks),
              checkRows);
-    QCOMPARE(raw.value("SELECT count(*) FROM checks WHERE pupil <> 1").toInt(), 0);
+    QCOMPARE(raw.value("SELECT count(*) FROM checks").toInt(), checks + 3);
+    if (version < 3) QCOMPARE(raw.value("SELECT count(*) FROM checks WHERE pupil <> 1").toInt(), 0);
+    if (version >= 3) QCOMPARE(raw.rows("SELECT * FROM pupils ORDER BY id"), pupilRows);
     QCOMPARE(raw.rows("SELECT * FROM boxes ORDER BY check_id, position").mid(0, boxes), boxRows);
+    QCOMPARE(raw.rows("SELECT verdict, box FROM checks JOIN boxes ON check_id = id "
+                      "WHERE verdict = 'hint'"),
+             QStringList{"hint|txtr"});
+    // The index the pupils' pages read by survives the copy of the table.
+    QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                       "name = 'checks_pupil' AND tbl_name = 'checks'")
+                 .toInt(),
+             1);
     QCOMPARE(raw.rows("SELECT pupil, screen, kind, exercises, right_first, right_later, checks, "
                       "checks_right, reveals, last_ms FROM kind_totals ORDER BY 1, 2, 3"),
              raw.rows("SELECT pupil, screen, kind, sum(event_no = 1), sum(verdict = 'right' AND "
                       "event_no = 1), sum(verdict = 'right' AND event_no > 1), "
                       "sum(verdict <> 'reveal'), sum(verdict = 'right'), "
-                      "sum(verdict = 'reveal'), max(at_ms) FROM checks GROUP BY 1, 2, 3 "
-                      "ORDER BY 1, 2, 3"));
-    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(), checks + 1);
+                      "sum(verdict = 'reveal'), max(at_ms) FROM checks WHERE verdict <> 'hint' "
+                      "GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(), checks + 2);
 }
 
 // The export opens in an Italian spreadsheet as one line per check: UTF-8 with its mark,
@@ -732,7 +758,11 @@ void fillOtherPc(Store &store) {
                           noon.addSecs(60), 3);
     odd.boxes[2].typed = QStringLiteral("1661,1 \"circa\"; forse");
     store.record(odd);
-    store.record(makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Reveal, 3, 2,
+    Check hint =
+        makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Hint, 3, 2, noon.addSecs(75), 0);
+    hint.boxes.append({"txtca", "Lato CA:", false, "5", "", false});
+    store.record(hint);
+    store.record(makeCheck("frmtriangoli", "Triangolo rettangolo", Verdict::Reveal, 3, 3,
                            noon.addSecs(90), 3));
     store.setCurrentPupil(store.addPupil(QString::fromUtf8("Lu\xF0\x9F\xA6\x8A"), &error));
     store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 4, 1, noon, 0));
@@ -764,12 +794,14 @@ void TestHistory::importTwiceAddsOnce() {
     const QString file = QDir(tmp.path()).filePath("altro.csv");
     QString error;
     QVERIFY2(other.exportCsv(file, &error), qPrintable(error));
+    QVERIFY(readFile(file).contains("\"Suggerimento\";\"14,5\";\"\";\"Lato CA = 5\";\"Lato CA = \";"
+                                    "\"Lato CA\""));
 
     Store teacher(QDir(tmp.path()).filePath("classe"));
     teacher.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 5, 1, noon.addDays(-1)));
     int added = -1;
     QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
-    QCOMPARE(added, 3);
+    QCOMPARE(added, 4);
     const QStringList once = everyRow(teacher.path());
     QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
     QCOMPARE(added, 0);

@@ -16,6 +16,7 @@
 #include "figures/triangle/triangle_model.h"
 #include "figures/triangle/triangle_patterns.h"
 #include "figures/triangle/triangle_steps.h"
+#include "formula.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -24,121 +25,12 @@
 #include <numeric>
 #include <optional>
 
+using formula::Evaluator;
+using formula::readNumber;
 using steps::Exercise;
 using steps::Step;
 
 namespace {
-
-// An exact fraction; every number a step writes is a finite decimal, so the arithmetic of a
-// step can be redone without rounding. Overflow makes the value invalid.
-struct Fraction {
-    qint64 num = 0, den = 1;
-    bool ok = true;
-
-    static Fraction make(qint64 n, qint64 d, bool ok = true) {
-        if (!ok || d == 0) return {0, 1, false};
-        if (d < 0) n = -n, d = -d;
-        const qint64 g = std::gcd(n < 0 ? -n : n, d);
-        return g ? Fraction{n / g, d / g, ok} : Fraction{0, 1, ok};
-    }
-    friend Fraction operator*(Fraction a, Fraction b) {
-        qint64 n, d;
-        const bool over =
-            __builtin_mul_overflow(a.num, b.num, &n) || __builtin_mul_overflow(a.den, b.den, &d);
-        return make(n, d, a.ok && b.ok && !over);
-    }
-    friend Fraction operator/(Fraction a, Fraction b) {
-        return a * make(b.den, b.num, b.ok && b.num != 0);
-    }
-    friend Fraction operator+(Fraction a, Fraction b) {
-        qint64 x, y, n, d;
-        const bool over =
-            __builtin_mul_overflow(a.num, b.den, &x) || __builtin_mul_overflow(b.num, a.den, &y) ||
-            __builtin_add_overflow(x, y, &n) || __builtin_mul_overflow(a.den, b.den, &d);
-        return make(n, d, a.ok && b.ok && !over);
-    }
-    friend Fraction operator-(Fraction a, Fraction b) { return a + Fraction{-b.num, b.den, b.ok}; }
-    bool operator==(const Fraction &o) const { return ok && o.ok && num == o.num && den == o.den; }
-};
-
-// A number as the screen writes it: digits with at most one decimal comma.
-std::optional<Fraction> readNumber(const QString &text) {
-    static const QRegularExpression form(QStringLiteral("^(\\d+)(?:,(\\d+))?$"));
-    const auto m = form.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    const QString digits = m.captured(1) + m.captured(2);
-    qint64 den = 1;
-    for (qsizetype i = 0; i < m.captured(2).size(); ++i)
-        den *= 10;
-    return Fraction::make(digits.toLongLong(), den);
-}
-
-// Evaluates the written numbers of a step: "x" and ":" before "+" and "-", left to right,
-// parentheses and brackets, and "√" before a number or a group. Any other text fails.
-class Evaluator {
-public:
-    explicit Evaluator(const QString &text) : tokens_(text.split(u' ', Qt::SkipEmptyParts)) {}
-
-    std::optional<Fraction> value() {
-        auto v = sum();
-        if (!v || pos_ != tokens_.size()) return std::nullopt;
-        return v;
-    }
-
-private:
-    QString peek() const { return pos_ < tokens_.size() ? tokens_.at(pos_) : QString(); }
-
-    std::optional<Fraction> sum() {
-        auto v = product();
-        while (v && (peek() == u"+" || peek() == u"-")) {
-            const bool plus = tokens_.at(pos_++) == u"+";
-            auto r = product();
-            if (!r) return std::nullopt;
-            v = plus ? *v + *r : *v - *r;
-        }
-        return v;
-    }
-    std::optional<Fraction> product() {
-        auto v = factor();
-        while (v && (peek() == u"x" || peek() == u":")) {
-            const bool times = tokens_.at(pos_++) == u"x";
-            auto r = factor();
-            if (!r) return std::nullopt;
-            v = times ? *v * *r : *v / *r;
-        }
-        return v;
-    }
-    std::optional<Fraction> factor() {
-        const QString t = peek();
-        ++pos_;
-        if (t == u"(" || t == u"[") {
-            auto v = sum();
-            if (!v || peek() != (t == u"(" ? u")" : u"]")) return std::nullopt;
-            ++pos_;
-            return v;
-        }
-        if (t == u"√") {
-            auto v = factor();
-            if (!v) return std::nullopt;
-            return root(*v);
-        }
-        return readNumber(t);
-    }
-    // Only an exact square root is a number the evaluator can write down.
-    static std::optional<Fraction> root(Fraction f) {
-        auto exact = [](qint64 n) -> std::optional<qint64> {
-            const auto r = qint64(std::llround(std::sqrt(double(n))));
-            if (r * r != n) return std::nullopt;
-            return r;
-        };
-        const auto n = exact(f.num), d = exact(f.den);
-        if (!n || !d) return std::nullopt;
-        return Fraction::make(*n, *d);
-    }
-
-    QStringList tokens_;
-    qsizetype pos_ = 0;
-};
 
 // The formula with each symbol that the step uses written as that value's text, symbols of
 // several words first, each matched on whole words.
@@ -469,6 +361,48 @@ private slots:
         }
         QCOMPARE(tipi.size(), 7);
         QCOMPARE(casi.size(), quadrilateral::casoCount);
+    }
+
+    // The hint after a check, on a trapezoid whose area, height, base CD and oblique sides
+    // are given: the base AB needs the sum of the bases first, the perimeter needs AB. A
+    // value on the way is hinted only while a wrong box still needs it through it.
+    void hintAfterACheck_data() {
+        QTest::addColumn<QStringList>("wrong");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("both wrong") << QStringList{"txtab", "txtp"} << "( B + b ) = ( A x 2 ) : h"
+                                    << "txtab";
+        QTest::newRow("base wrong") << QStringList{"txtab"} << "( B + b ) = ( A x 2 ) : h"
+                                    << "txtab";
+        QTest::newRow("perimeter wrong, base right")
+            << QStringList{"txtp"} << "P = AB + BC + CD + DA"
+            << "txtp";
+        QTest::newRow("only a spoilt given box") << QStringList{"txtbc"} << ""
+                                                 << "";
+        QTest::newRow("nothing wrong") << QStringList() << ""
+                                       << "";
+    }
+
+    void hintAfterACheck() {
+        QFETCH(QStringList, wrong);
+        QFETCH(QString, formula);
+        QFETCH(QString, box);
+        auto single = [](double v) { return Measure::singlePrecision(float(v)); };
+        const Exercise e = exercise({{"txtab", single(8)},
+                                     {"txtbc", single(6)},
+                                     {"txtcd", single(14)},
+                                     {"txtda", single(7)},
+                                     {"txth", single(5)},
+                                     {"txta", Measure::doublePrecision(55)},
+                                     {"txtp", single(35)}},
+                                    {"txtbc", "txtcd", "txtda", "txth", "txta"});
+        const QList<Step> chain = quadrilateral::workedSteps(e, quadrilateral::TrScaleno);
+        QCOMPARE(fault(e, chain), QString());
+        const steps::Hint hint = steps::hintFor(chain, wrong, e.values.keys());
+        QCOMPARE(hint.box, box);
+        QCOMPARE(hint.valid() ? hint.step.formulaText() : QString(), formula);
+        if (hint.valid())
+            QCOMPARE(hint.step.numbersText(), hint.step.formulaText() + " = " + hint.step.numbers);
     }
 
     // A chain that cannot reach a blank says so: the test's walk catches it.

@@ -258,7 +258,8 @@ void wrongCheck(ExerciseScreen *e) {
 }
 
 // An exercise screen before its first exercise, then exercise after exercise (so every
-// kind of figure shows): given, after a wrong check, after the reveal with its steps.
+// kind of figure shows): given, after a wrong check, with its hint and then the hint's
+// numbers, after the reveal with its steps.
 Walk exerciseWalk(const QString &name, int exercises) {
     return [name, exercises](const Look &look) {
         auto *e = static_cast<ExerciseScreen *>(openSeeded(name));
@@ -268,6 +269,10 @@ Walk exerciseWalk(const QString &name, int exercises) {
             look(e, QStringLiteral("exercise %1 shown").arg(i + 1));
             wrongCheck(e);
             look(e, QStringLiteral("exercise %1 after a check").arg(i + 1));
+            e->giveHint();
+            look(e, QStringLiteral("exercise %1 hint").arg(i + 1));
+            e->giveHint();
+            look(e, QStringLiteral("exercise %1 hint with numbers").arg(i + 1));
             e->reveal();
             look(e, QStringLiteral("exercise %1 after the reveal").arg(i + 1));
             e->showSolution();

@@ -37,6 +37,7 @@ WORDS = {
         "circumference": "Circonferenza:", "right": "Esatto!", "wrong": "Attenzione... ",
         "to review": lambda n: "Attenzione... %d %s da rivedere"
                                % (n, "risposta" if n == 1 else "risposte"),
+        "hint": "Suggerimento", "hint for": "Suggerimento per ",
         "figure": r"^(Circonferenza|Triangolo \w+ ABC|"
                   r"(Quadrato|Rettangolo|Parallelogramma|Rombo|Trapezio \w+) ABCD|"
                   r"\w+gono ABCDE[F-T]*)$",
@@ -52,6 +53,7 @@ WORDS = {
         "circumference": "Circumference:", "right": "Correct!", "wrong": "Careful... ",
         "to review": lambda n: "Careful... %d %s to look at again"
                                % (n, "answer" if n == 1 else "answers"),
+        "hint": "Hint", "hint for": "Hint for ",
         "figure": r"^(Circle|(Equilateral|Isosceles|Right-angled|Scalene) triangle ABC|"
                   r"(Square|Rectangle|Parallelogram|Rhombus|(Isosceles|Right|Scalene) trapezoid)"
                   r" ABCD|\w+gon ABCDE[F-T]*)$",
@@ -328,6 +330,7 @@ def play_circle():
     press(WORDS["check"])
     heard(WORDS["to review"](blank))
     check_exposed("circle after a check")
+    hear_a_hint()
     if given[RADIUS] is not None:
         r = given[RADIUS]
     elif given[DIAMETER] is not None:
@@ -346,6 +349,24 @@ def play_circle():
     heard(WORDS["right"])
     read_a_step(boxes)
     press(WORDS["back"])
+
+
+def hear_a_hint():
+    """After a wrong check the hint is spoken: which box, its formula, then its numbers."""
+    def hint_heard():
+        return next((a for a in announced if a.startswith(WORDS["hint for"])), None)
+    press(WORDS["hint"])
+    formula = wait_for("a hint (heard %r)" % announced, hint_heard)
+    assert ": " in formula and " = " in formula and not re.search(r"\d", formula.split(":")[0]), \
+        formula
+    del announced[:]
+    press(WORDS["hint"])
+    numbers = wait_for("the hint's numbers (heard %r)" % announced, hint_heard)
+    assert numbers.startswith(formula + " = ") and re.search(r"\d", numbers[len(formula):]), \
+        (formula, numbers)
+    del announced[:]
+    check_exposed("circle with a hint")
+    print("a hint heard: %s, then %s" % (formula, numbers))
 
 
 def read_a_step(boxes):
