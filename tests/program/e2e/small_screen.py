@@ -2,8 +2,8 @@
 """The program on a small screen at a large scale, through what a screen reader sees.
 
 Run inside a private D-Bus session (see run_small_screen.sh): an X server of 1024 x 768 with
-QT_SCALE_FACTOR=2 (512 x 384 of the toolkit's pixels). The worksheet's print preview must
-show every one of its tools inside its window: none left behind the tool bar's extension
+QT_SCALE_FACTOR=2 (512 x 384 of the toolkit's pixels), and weston of that size inside it. The
+worksheet's print preview must show every one of its tools inside its window: none left behind the tool bar's extension
 button, where the pages and printing went when one bar held them all.
 """
 import os
@@ -112,24 +112,10 @@ def preview_tools(frame):
     return tools
 
 
-def main():
-    xvfb, display = start_x_server("1024x768")
-    home = tempfile.mkdtemp(prefix="formivia-small-")
-    env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR="2",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               XDG_DATA_HOME=os.path.join(home, "data"),
-               XDG_CONFIG_HOME=os.path.join(home, "config"))
-    env.pop("QT_QPA_PLATFORM", None)
-    os.environ["DISPLAY"] = display
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    program = None
+def check_preview(env, where):
+    """The program under `env`: its worksheet's preview shows every tool inside its window."""
+    program = subprocess.Popen([PROGRAM], env=env)
     try:
-        wait_for("the accessibility bus", lambda: "boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True, env=env).stdout)
-        program = subprocess.Popen([PROGRAM], env=env)
         wait_for("the program on the accessibility bus", app)
         press("Inizia!")
         press("Stampa una scheda di esercizi")
@@ -147,19 +133,72 @@ def main():
         try:
             tools = wait_for("the preview's tools", laid_out)
         except AssertionError:
-            raise AssertionError("not every tool of the preview in view: %s"
-                                 % [(name, shown) for name, shown, _ in seen]) from None
+            raise AssertionError("%s: not every tool of the preview in view: %s" % (
+                where, [(name, shown) for name, shown, _ in seen])) from None
         window = extents(preview)
-        print("preview %dx%d at 200%%: %d tools" % (window[2], window[3], len(tools)))
-        for name, _, where in tools:
-            assert inside(where, window), "%s at %s, outside the preview at %s" % (
-                name, where, window)
-        preview.queryComponent()  # still there: the preview stayed open throughout
+        for name, _, at in tools:
+            assert inside(at, window), "%s: %s at %s, outside the preview at %s" % (
+                where, name, at, window)
+        print("%s: the preview, %dx%d at 200%%, shows its %d tools"
+              % (where, window[2], window[3], len(tools)))
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+        # The next program must not be taken for this one on the bus.
+        wait_for("the program gone from the accessibility bus", lambda: not app())
+
+
+def start_weston(env, runtime):
+    """Weston in the X server's window, 1024 x 768; None (the reason printed) when it cannot
+    run here."""
+    weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--socket=wayland-fv",
+                               "--idle-time=0", "--no-config", "--use-pixman", "--width=1024",
+                               "--height=768"], env=dict(env, XDG_RUNTIME_DIR=runtime),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    socket_path = os.path.join(runtime, "wayland-fv")
+    wait_for("weston's socket", lambda: os.path.exists(socket_path) or weston.poll() is not None)
+    if not os.path.exists(socket_path):
+        print("SKIP Wayland: weston cannot run here: %s"
+              % weston.communicate()[1].strip().splitlines()[-3:])
+        return None
+    return weston
+
+
+def main():
+    xvfb, display = start_x_server("1024x768")
+    home = tempfile.mkdtemp(prefix="formivia-small-")
+    env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR="2",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"))
+    env.pop("QT_QPA_PLATFORM", None)
+    os.environ["DISPLAY"] = display
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    weston = None
+    try:
+        wait_for("the accessibility bus", lambda: "boolean true" in subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            capture_output=True, text=True, env=env).stdout)
+        check_preview(env, "X11")
+        if shutil.which("weston"):
+            runtime = os.path.join(home, "runtime")
+            os.mkdir(runtime, 0o700)
+            weston = start_weston(env, runtime)
+            if weston:
+                wenv = dict(env, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-fv",
+                            QT_QPA_PLATFORM="wayland")
+                wenv.pop("DISPLAY")
+                check_preview(wenv, "Wayland")
+        else:
+            print("SKIP Wayland: weston is not installed")
         print("ok")
     finally:
-        if program and program.poll() is None:
-            program.kill()
-            program.wait()
+        if weston:
+            weston.terminate()
+            weston.wait()
         shutil.rmtree(home, ignore_errors=True)
         bus.terminate()
         xvfb.terminate()
