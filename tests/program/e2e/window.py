@@ -302,9 +302,6 @@ def with_window_manager(env):
             program.kill()
         wm.terminate()
         wm.wait()
-    # The window manager has gone: nothing frames a window any more.
-    wait_for("no window manager", lambda: "window id" not in
-             run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=5)
 
 
 def ended_by_sigterm(env):
@@ -363,8 +360,6 @@ def ended_by_sigterm(env):
             program.kill()
         wm.terminate()
         wm.wait()
-    wait_for("no window manager", lambda: "window id" not in
-             run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=5)
 
 
 def without_window_manager(env):
@@ -528,27 +523,39 @@ def wayland_tour(env):
         shutil.rmtree(runtime, ignore_errors=True)
 
 
-def main():
+def on_own_server(part, env):
+    """Each part on an X server of its own, as a desktop session has: a window manager
+    that ended leaves its properties on the root window, and a new server has none."""
     xvfb, display = start_x_server()
+    env["DISPLAY"] = os.environ["DISPLAY"] = display
+    try:
+        part(env)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def main():
     home = tempfile.mkdtemp(prefix="formivia-home-")
     runtime = os.path.join(home, "run")
     os.mkdir(runtime, 0o700)
-    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=home + "/config",
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config",
                XDG_DATA_HOME=home + "/data", XDG_RUNTIME_DIR=runtime)
     for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
         env.pop(name, None)
-    os.environ["DISPLAY"] = display
-    try:
-        with_window_manager(env)
-        ended_by_sigterm(env)
+
+    def without_window_manager_and_wayland(env):
         shutil.rmtree(home + "/config", ignore_errors=True)
         without_window_manager(env)
         under_wayland(env)
         wayland_tour(env)
+
+    try:
+        on_own_server(with_window_manager, env)
+        on_own_server(ended_by_sigterm, env)
+        on_own_server(without_window_manager_and_wayland, env)
         print("ok")
     finally:
-        xvfb.terminate()
-        xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
 
 
