@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -81,6 +82,20 @@ bool inDialog(const QWidget *w) {
     return qobject_cast<const QDialog *>(window) && !qobject_cast<const Screen *>(window);
 }
 
+// An icon drawn at `size` whatever sizes it comes in: the dialogs' own icons go up to 32 px,
+// and at a large scale they would sit small in the middle of their grown buttons.
+QIcon grownIcon(const QIcon &icon, QSize size, qreal dpr) {
+    QIcon grown;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+        for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+            QPixmap pixmap = icon.pixmap(size, dpr, mode, state)
+                                 .scaled(size * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            pixmap.setDevicePixelRatio(dpr);
+            grown.addPixmap(pixmap, mode, state);
+        }
+    return grown;
+}
+
 // Calls `call` with the option as Fusion should see it for `widget`: a copy whose font
 // metrics carry the grown resolution, or the option itself.
 template <typename F> auto grown(const QStyleOption *option, const QWidget *widget, F &&call) {
@@ -108,6 +123,8 @@ template <typename F> auto grown(const QStyleOption *option, const QWidget *widg
 
 template <typename Complex, typename F>
 auto grownComplex(const Complex *option, const QWidget *widget, F &&call) {
+    // A made-up plain option would not be a complex control's: without one, Fusion's own.
+    if (!option) return call(option);
     return grown(option, widget, [&](const QStyleOption *o) {
         return call(static_cast<const QStyleOptionComplex *>(o));
     });
@@ -178,6 +195,18 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 
 void ScaledStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const {
+    if (element == CE_ToolButtonLabel && qRound(96 * design::scale()) != 96 && inDialog(widget) &&
+        painter) {
+        if (auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
+            const QSize want = tool->iconSize;
+            if (!tool->icon.isNull() && want.width() > tool->icon.actualSize(want).width()) {
+                QStyleOptionToolButton copy(*tool);
+                copy.icon = grownIcon(tool->icon, want, painter->device()->devicePixelRatioF());
+                QProxyStyle::drawControl(element, &copy, painter, widget);
+                return;
+            }
+        }
+    }
     grown(option, widget,
           [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
 }

@@ -76,6 +76,18 @@ QImage drawn(QWidget *w) {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// How large the picture on a tool button is drawn: what differs from its background.
+int pictureSize(QWidget *button) {
+    const QImage image = drawn(button);
+    const QColor background = image.pixelColor(1, 1);
+    const QRect picture = pixelsIn(image, image.rect(), [&](const QColor &c) {
+        return qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                   qAbs(c.blue() - background.blue()) >
+               60;
+    });
+    return qMax(picture.width(), picture.height());
+}
+
 // The sizes that the style gives the page's controls, as drawn.
 struct ControlSizes {
     int text = 0;  // the pixel size of the page's text
@@ -403,6 +415,10 @@ private slots:
             QVERIFY2(w && w->isVisible(), qPrintable(a->text()));
             const QRect inDialog(w->mapTo(preview, QPoint(0, 0)), w->size());
             QVERIFY2(preview->rect().contains(inDialog), qPrintable(a->text()));
+            // Its picture fills the icon's size, not only the sizes the icon comes in.
+            if (a->icon().isNull() || !qobject_cast<QToolButton *>(w)) continue;
+            QVERIFY2(pictureSize(w) >= expected * 0.6,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(a->text()).arg(pictureSize(w))));
         }
         preview->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -413,9 +429,12 @@ private slots:
         // Its tool buttons (back, up, new folder, the views) take the small icons.
         const QList<QToolButton *> tools = files->findChildren<QToolButton *>();
         QVERIFY(!tools.isEmpty());
-        for (QToolButton *b : tools)
+        for (QToolButton *b : tools) {
             QVERIFY2(b->iconSize().height() >= qMax(16, qRound(16 * scale)),
                      qPrintable(b->objectName()));
+            if (b->icon().isNull() || !b->isVisible()) continue;
+            QVERIFY2(pictureSize(b) >= b->iconSize().height() * 0.6, qPrintable(b->objectName()));
+        }
         qInfo("scale %.2f: preview icons %d px, file dialog icons %d px", scale, expected,
               tools.first()->iconSize().height());
         files->reject();
