@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolBar>
 
 namespace {
 
@@ -69,15 +70,11 @@ bool scrollBarMetric(QStyle::PixelMetric m) {
            m == QStyle::PM_ScrollView_ScrollBarSpacing;
 }
 
-bool iconMetric(QStyle::PixelMetric m) {
-    return m == QStyle::PM_ToolBarIconSize || m == QStyle::PM_SmallIconSize ||
-           m == QStyle::PM_ButtonIconSize;
-}
-
-// A dialog that a screen opens (print preview, file dialogs): its text is the desktop's,
-// but its tool icons follow the scale, never under 16 px.
-bool inDialog(const QWidget *w) {
-    if (!w) return false;
+// A dialog that a screen opens (the print preview): its text is the desktop's, but the icons
+// of its tool bars follow the scale, never under 16 px. (A file dialog's tool buttons are
+// held to the height of its file name box, so their icons stay beside its text.)
+bool toolBarOfDialog(QStyle::PixelMetric m, const QWidget *w) {
+    if (m != QStyle::PM_ToolBarIconSize || !w) return false;
     const QWidget *window = w->window();
     return qobject_cast<const QDialog *>(window) && !qobject_cast<const Screen *>(window);
 }
@@ -138,7 +135,7 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                              const QWidget *widget) const {
     const int dpi = qRound(96 * design::scale());
     if (dpi != 96 && widget) {
-        if (iconMetric(metric) && inDialog(widget)) {
+        if (toolBarOfDialog(metric, widget)) {
             const int base = QProxyStyle::pixelMetric(metric, option, widget);
             return qMax(qMin(base, 16), qRound(base * design::scale()));
         }
@@ -195,8 +192,10 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 
 void ScaledStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const {
-    if (element == CE_ToolButtonLabel && qRound(96 * design::scale()) != 96 && inDialog(widget) &&
-        painter) {
+    // A tool of a dialog's tool bar.
+    const QWidget *bar = widget ? widget->parentWidget() : nullptr;
+    if (element == CE_ToolButtonLabel && qRound(96 * design::scale()) != 96 && painter &&
+        qobject_cast<const QToolBar *>(bar) && toolBarOfDialog(PM_ToolBarIconSize, bar)) {
         if (auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
             const QSize want = tool->iconSize;
             if (!tool->icon.isNull() && want.width() > tool->icon.actualSize(want).width()) {

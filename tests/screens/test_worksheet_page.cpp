@@ -362,10 +362,10 @@ private slots:
         }
     }
 
-    // The tool icons of the preview and of the file dialog follow the scale, never under
-    // 16 px; and the preview's tool bar keeps every action in view on a small screen at a
-    // large scale (1024 x 768 at 200 %: 512 x 384 of the toolkit's pixels), by going on two
-    // rows where one bar would hide the pages and printing behind its extension button.
+    // The tool icons of the preview follow the scale, never under 16 px; and its tool bar keeps
+    // every action in view on a small screen at a large scale (1024 x 768 at 200 %: 512 x 384 of
+    // the toolkit's pixels), by going on two rows where one bar would hide the pages and printing
+    // behind its extension button.
     void dialogToolsFollowTheScaleAndAllShow_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QSize>("dialog");
@@ -420,24 +420,9 @@ private slots:
             QVERIFY2(pictureSize(w) >= expected * 0.6,
                      qPrintable(QStringLiteral("%1: %2 px").arg(a->text()).arg(pictureSize(w))));
         }
+        qInfo("scale %.2f: preview icons %d px", scale, expected);
         preview->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        QTest::mouseClick(child<QPushButton>(page, "cmdsalva"), Qt::LeftButton);
-        auto *files = openDialog<QFileDialog>(page, "salva");
-        QVERIFY(files);
-        // Its tool buttons (back, up, new folder, the views) take the small icons.
-        const QList<QToolButton *> tools = files->findChildren<QToolButton *>();
-        QVERIFY(!tools.isEmpty());
-        for (QToolButton *b : tools) {
-            QVERIFY2(b->iconSize().height() >= qMax(16, qRound(16 * scale)),
-                     qPrintable(b->objectName()));
-            if (b->icon().isNull() || !b->isVisible()) continue;
-            QVERIFY2(pictureSize(b) >= b->iconSize().height() * 0.6, qPrintable(b->objectName()));
-        }
-        qInfo("scale %.2f: preview icons %d px, file dialog icons %d px", scale, expected,
-              tools.first()->iconSize().height());
-        files->reject();
     }
 };
 
