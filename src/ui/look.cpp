@@ -1,12 +1,12 @@
 #include "look.h"
 
 #include "designscale.h"
+#include "scaledstyle.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QToolTip>
 
 namespace look {
@@ -93,7 +93,7 @@ void install() {
         qunsetenv(atBridge);
         atBridgeSetHere = false;
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ScaledStyle);
     // A native dialog draws with the desktop's theme and, with GTK's bridge kept out,
     // would be silent to a screen reader: Qt's own dialogs take the program's look.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -11,6 +11,7 @@
 #include "progress/frmprogressi.h"
 #include "progress/progresschart.h"
 #include "tmpfs.h"
+#include "ui/designscale.h"
 #include "ui/mainwindow.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -443,6 +445,42 @@ private slots:
         QVERIFY(!window->findChild<QFrame *>("domandariquadro"));
         QCOMPARE(child<QTableWidget>(page, "tabfigure")->isVisibleTo(page), !cleared);
         window->resize(MainWindow::designSize());
+    }
+
+    // The day table's scroll bar keeps its width beside the table's text at every scale
+    // (a full screen on a 4K display draws the text five times its design size), and the
+    // table makes room for it.
+    void scrollBarGrowsWithTheText() {
+        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
+        s->clickMain();
+        answer(s, true);
+        s->clickMain();
+        guitest::closeAll();
+        QMap<qreal, std::pair<int, int>> at; // text px, scroll bar width
+        for (const qreal scale : {1.0, 2.5, 5.0}) {
+            guitest::showWindowAt(MainWindow::designSize() * scale);
+            QCOMPARE(design::scale(), scale);
+            Screen *page = screens::open("frmprogressi");
+            child<QPushButton>(page, "cmdtabella")->click();
+            auto *table = child<QTableWidget>(page, "tabgiorni");
+            QScrollBar *bar = table->verticalScrollBar();
+            QVERIFY(bar->isVisibleTo(page));
+            const QRect inTable(bar->mapTo(table, QPoint(0, 0)), bar->size());
+            QVERIFY(table->rect().contains(inTable));
+            // The cells give it its room.
+            QVERIFY(table->viewport()->geometry().right() < inTable.left());
+            at[scale] = {table->font().pixelSize(), bar->width()};
+            qInfo("scale %.1f: text %d px, scroll bar %d px", scale, at[scale].first,
+                  at[scale].second);
+            guitest::closeAll();
+        }
+        guitest::showWindowAt(MainWindow::designSize());
+        for (const qreal scale : {2.5, 5.0}) {
+            QCOMPARE(at[scale].first, qRound(at[1.0].first * scale));
+            const int width = at[scale].second, designed = at[1.0].second;
+            QVERIFY2(width >= designed * scale * 0.75 && width <= designed * scale * 1.3 + 2,
+                     qPrintable(QStringLiteral("%1 px at scale %2").arg(width).arg(scale)));
+        }
     }
 
     // A damaged file: the program plays on, the page says once what happened.

@@ -2,6 +2,7 @@
 // the sheet, its three buttons open the preview, the print dialog and the file dialog, and
 // a saved sheet is the one the same choices make anywhere else.
 #include "guitest.h"
+#include "ui/designscale.h"
 #include "ui/mainwindow.h"
 #include "worksheet/frmscheda.h"
 #include "worksheet/sheet.h"
@@ -19,7 +20,10 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleOption>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 using guitest::child;
 using namespace worksheet;
@@ -52,6 +56,77 @@ template <typename Dialog> Dialog *openDialog(QWidget *page, const char *name) {
     return d && d->isVisible() ? d : nullptr;
 }
 
+// The bounding box of the pixels of `image` inside `area` that `pick` takes.
+template <typename Pick> QRect pixelsIn(const QImage &image, const QRect &area, Pick pick) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (pick(image.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+bool white(const QColor &c) {
+    return qMin(c.red(), qMin(c.green(), c.blue())) > 245;
+}
+bool dark(const QColor &c) {
+    return qGray(c.rgb()) < 100;
+}
+
+// What a control looks like as drawn: its picture, at one pixel per pixel.
+QImage drawn(QWidget *w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How large the picture on a tool button is drawn: what differs from its background.
+int pictureSize(QWidget *button) {
+    const QImage image = drawn(button);
+    const QColor background = image.pixelColor(1, 1);
+    const QRect picture = pixelsIn(image, image.rect(), [&](const QColor &c) {
+        return qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                   qAbs(c.blue() - background.blue()) >
+               60;
+    });
+    return qMax(picture.width(), picture.height());
+}
+
+// The sizes that the style gives the page's controls, as drawn.
+struct ControlSizes {
+    int text = 0;  // the pixel size of the page's text
+    int check = 0; // the inside of a check box's square
+    int spinButton = 0, spinArrow = 0;
+    int comboButton = 0, comboArrow = 0;
+};
+
+ControlSizes measure(QWidget *page) {
+    ControlSizes m;
+    auto *box = child<QCheckBox>(page, "chktriangoli");
+    m.text = box->font().pixelSize();
+    // The square is the page's white; the caption is black on orange.
+    m.check = pixelsIn(drawn(box), box->rect(), white).height();
+
+    auto *spin = child<QSpinBox>(page, "txtesercizi");
+    QStyleOptionSpinBox spinOption;
+    spinOption.initFrom(spin);
+    spinOption.subControls = QStyle::SC_All;
+    spinOption.buttonSymbols = spin->buttonSymbols();
+    spinOption.frame = spin->hasFrame();
+    spinOption.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect up =
+        spin->style()->subControlRect(QStyle::CC_SpinBox, &spinOption, QStyle::SC_SpinBoxUp, spin);
+    m.spinButton = up.width();
+    m.spinArrow = pixelsIn(drawn(spin), up, dark).width();
+
+    auto *combo = child<QComboBox>(page, "cbocarta");
+    QStyleOptionComboBox comboOption;
+    comboOption.initFrom(combo);
+    comboOption.subControls = QStyle::SC_All;
+    comboOption.frame = combo->hasFrame();
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &comboOption,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    m.comboButton = arrow.width();
+    m.comboArrow = pixelsIn(drawn(combo), arrow, dark).width();
+    return m;
+}
+
 } // namespace
 
 class TestWorksheetPage : public QObject {
@@ -59,7 +134,10 @@ class TestWorksheetPage : public QObject {
 
 private slots:
     void initTestCase() { guitest::setUp(); }
-    void cleanup() { guitest::closeAll(); }
+    void cleanup() {
+        guitest::closeAll();
+        guitest::showWindowAt(MainWindow::designSize());
+    }
 
     void theMenuLeadsToThePageAndBack() {
         Screen *menu = screens::open(QStringLiteral("frmscelta"));
@@ -238,6 +316,113 @@ private slots:
         QVERIFY(print);
         print->reject();
         QCOMPARE(child<QLabel>(page, "lblmess")->text(), QString());
+    }
+
+    // The page's check boxes, the spin box's buttons and arrows and the paper's combo arrow
+    // keep their size beside the text at every scale (a full screen on a 4K display draws
+    // the text five times its design size), each inside its own box.
+    void controlsGrowWithTheirText() {
+        QMap<qreal, ControlSizes> at;
+        for (const qreal scale : {1.0, 2.5, 5.0}) {
+            guitest::showWindowAt(MainWindow::designSize() * scale);
+            QCOMPARE(design::scale(), scale);
+            Screen *page = screens::open(QStringLiteral("frmscheda"));
+            at[scale] = measure(page);
+            const ControlSizes &m = at[scale];
+            qInfo("scale %.1f: text %d px, check box %d, spin button %d arrow %d, "
+                  "combo button %d arrow %d",
+                  scale, m.text, m.check, m.spinButton, m.spinArrow, m.comboButton, m.comboArrow);
+            // Every part is there, and inside its box.
+            QVERIFY(m.check > 0 && m.spinArrow > 0 && m.comboArrow > 0);
+            QVERIFY(m.check < child<QCheckBox>(page, "chktriangoli")->height());
+            QVERIFY(m.spinArrow < m.spinButton && m.comboArrow < m.comboButton);
+            QVERIFY(m.spinButton < child<QSpinBox>(page, "txtesercizi")->width() / 2);
+            QVERIFY(m.comboButton < child<QComboBox>(page, "cbocarta")->width() / 2);
+            guitest::closeAll();
+        }
+        const ControlSizes &one = at[1.0];
+        for (const qreal scale : {2.5, 5.0}) {
+            const ControlSizes &m = at[scale];
+            QCOMPARE(m.text, qRound(one.text * scale));
+            // As the text grows, within what whole pixels allow. The arrows may grow more:
+            // at design size the style draws them smaller than it would like, to fit their
+            // small buttons.
+            const auto grows = [scale](int designed, int now) {
+                return now >= designed * scale * 0.75 && now <= designed * scale * 1.3 + 2;
+            };
+            const auto arrowGrows = [scale](int designed, int now) {
+                return now >= designed * scale * 0.75;
+            };
+            const QString at = QStringLiteral(" at scale %1").arg(scale);
+            QVERIFY2(grows(one.check, m.check), qPrintable("check box" + at));
+            QVERIFY2(grows(one.spinButton, m.spinButton), qPrintable("spin button" + at));
+            QVERIFY2(arrowGrows(one.spinArrow, m.spinArrow), qPrintable("spin arrow" + at));
+            QVERIFY2(grows(one.comboButton, m.comboButton), qPrintable("combo button" + at));
+            QVERIFY2(arrowGrows(one.comboArrow, m.comboArrow), qPrintable("combo arrow" + at));
+        }
+    }
+
+    // The tool icons of the preview follow the scale, never under 16 px; and its tool bar keeps
+    // every action in view on a small screen at a large scale (1024 x 768 at 200 %: 512 x 384 of
+    // the toolkit's pixels), by going on two rows where one bar would hide the pages and printing
+    // behind its extension button.
+    void dialogToolsFollowTheScaleAndAllShow_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("dialog");
+        QTest::newRow("design size") << MainWindow::designSize() << QSize(640, 480);
+        QTest::newRow("1024x768 at 200%") << QSize(512, 384) << QSize(409, 307);
+        QTest::newRow("4K full screen") << QSize(3840, 2160) << QSize(3072, 1728);
+    }
+    void dialogToolsFollowTheScaleAndAllShow() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, dialog);
+        guitest::showWindowAt(window);
+        const qreal scale = design::scale();
+        auto *page = static_cast<FrmScheda *>(screens::open(QStringLiteral("frmscheda")));
+        choose(page);
+        // Icons at the style's size at scale 1, grown with the scale, 16 px at least.
+        const int styleIcon = QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize);
+        const int expected = qMax(16, qRound(styleIcon * scale));
+
+        QTest::mouseClick(child<QPushButton>(page, "cmdanteprima"), Qt::LeftButton);
+        auto *preview = openDialog<QPrintPreviewDialog>(page, "anteprima");
+        QVERIFY(preview);
+        preview->resize(dialog);
+        QCoreApplication::processEvents();
+        QList<QAction *> actions;
+        for (QToolBar *bar : preview->findChildren<QToolBar *>()) {
+            if (!bar->isVisible()) continue;
+            QCOMPARE(bar->iconSize(), QSize(expected, expected));
+            for (QAction *a : bar->actions())
+                if (!a->isSeparator()) actions.append(a);
+            // Nothing behind an extension button.
+            for (QToolButton *b : bar->findChildren<QToolButton *>())
+                if (b->objectName() == QStringLiteral("qt_toolbar_ext_button"))
+                    QVERIFY(!b->isVisible());
+        }
+        // The zoom, the orientation, the pages, how many at once, printing.
+        QVERIFY2(actions.size() >= 15, qPrintable(QString::number(actions.size())));
+        QVERIFY(std::any_of(actions.begin(), actions.end(), [](const QAction *a) {
+            return a->text().contains(QStringLiteral("Print"), Qt::CaseInsensitive) ||
+                   a->text().contains(QStringLiteral("Stampa"), Qt::CaseInsensitive);
+        }));
+        for (QAction *a : std::as_const(actions)) {
+            const QList<QObject *> shownBy = a->associatedObjects();
+            QWidget *w = nullptr;
+            for (QObject *o : shownBy)
+                if (auto *bar = qobject_cast<QToolBar *>(o); bar && bar->isVisible())
+                    w = bar->widgetForAction(a);
+            QVERIFY2(w && w->isVisible(), qPrintable(a->text()));
+            const QRect inDialog(w->mapTo(preview, QPoint(0, 0)), w->size());
+            QVERIFY2(preview->rect().contains(inDialog), qPrintable(a->text()));
+            // Its picture fills the icon's size, not only the sizes the icon comes in.
+            if (a->icon().isNull() || !qobject_cast<QToolButton *>(w)) continue;
+            QVERIFY2(pictureSize(w) >= expected * 0.6,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(a->text()).arg(pictureSize(w))));
+        }
+        qInfo("scale %.2f: preview icons %d px", scale, expected);
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

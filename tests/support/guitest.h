@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "core/random.h"
 #include "core/strutture.h"
+#include "ui/mainwindow.h"
 #include "ui/screen.h"
 #include "ui/screens.h"
 
@@ -21,6 +22,10 @@ inline bool &ended() {
 }
 
 inline void setUp() {
+    // QTest pins fonts to 96 dpi; the program does not, and the style sizes its controls
+    // by the resolution of their font metrics (the design's fonts are sized in pixels, so
+    // their text does not change).
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     setUpApplication();
     screens::setEndAction([] { ended() = true; });
@@ -68,6 +73,15 @@ inline QStringList openNames() {
 // Lets the screens closed so far be deleted.
 inline void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Shows the program's window with a client area of `size` (the design at a scale, a small
+// screen) and lets it lay out its pages.
+inline void showWindowAt(QSize size) {
+    MainWindow *window = MainWindow::instance();
+    window->show();
+    window->resize(size);
+    QCoreApplication::processEvents();
 }
 
 template <typename T> T *child(QWidget *w, const QString &name) {

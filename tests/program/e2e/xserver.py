@@ -4,14 +4,15 @@ import select
 import subprocess
 
 
-def start_x_server():
+def start_x_server(size="1280x1024"):
     """An Xvfb of our own on a display it picks itself (-displayfd): two tests starting at
     once, or a display number taken meanwhile, can never hand a test another's server.
+    `size` is its screen's, in pixels ("1024x768").
     -noreset: by default the server resets itself whenever its last client leaves (a
     window manager ended, a program closed), and a program connecting during that reset
     finds no display; a busy machine makes the reset long enough to hit."""
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24",
                                "-noreset", "-nolisten", "tcp"], pass_fds=(write,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)

@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""The program on a small screen at a large scale, through what a screen reader sees.
+
+Run inside a private D-Bus session (see run_small_screen.sh): an X server of 1024 x 768 with
+QT_SCALE_FACTOR=2 (512 x 384 of the toolkit's pixels), and weston of that size inside it. The
+worksheet's print preview must show every one of its tools inside its window: none left behind the tool bar's extension
+button, where the pages and printing went when one bar held them all.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from xserver import start_x_server
+
+PROGRAM = sys.argv[1]
+TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
+# The preview's tools that are buttons: fit width, fit page, zoom in and out, portrait,
+# landscape, the four page steps, one page, facing pages, all pages, page setup, print.
+PREVIEW_BUTTONS = 15
+ROLES = ("push button", "toggle button", "check box", "radio button")
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, find, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        pump()
+        try:
+            found = find()
+        except GLib.Error:
+            found = None  # a window changed while it was being read: read again
+        if found:
+            return found
+        time.sleep(0.1)
+    raise AssertionError("not found: " + what)
+
+
+def walk(node):
+    yield node
+    try:
+        children = list(node)
+    except Exception:
+        return
+    for child in children:
+        if child is not None:
+            yield from walk(child)
+
+
+def app():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name == "org.formivia.Formivia":
+            return a
+    return None
+
+
+def frames():
+    a = app()
+    return [f for f in a if f is not None] if a else []
+
+
+def find(role, name):
+    def look():
+        for frame in frames():
+            for node in walk(frame):
+                if node.getRoleName() == role and node.name == name:
+                    return node
+        return None
+    return wait_for("%s %r" % (role, name), look)
+
+
+def press(name):
+    button = find("push button", name)
+    button.queryAction().doAction(0)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def inside(inner, outer):
+    x, y, w, h = inner
+    ox, oy, ow, oh = outer
+    return x >= ox and y >= oy and x + w <= ox + ow and y + h <= oy + oh
+
+
+def preview_tools(frame):
+    """The named buttons of the preview's tool bars on show: (name, showing, extents)."""
+    tools = []
+    for bar in walk(frame):
+        if bar.getRoleName() != "tool bar" or not showing(bar):
+            continue
+        for node in walk(bar):
+            if node is not bar and node.getRoleName() in ROLES \
+                    and node.name:
+                tools.append((node.name, showing(node), extents(node)))
+    return tools
+
+
+def check_preview(env, where):
+    """The program under `env`: its worksheet's preview shows every tool inside its window."""
+    program = subprocess.Popen([PROGRAM], env=env)
+    try:
+        wait_for("the program on the accessibility bus", app)
+        press("Inizia!")
+        press("Stampa una scheda di esercizi")
+        press("Anteprima")
+        preview = find("dialog", "Anteprima della scheda")
+        seen = []
+
+        def laid_out():
+            if not showing(preview):
+                return None
+            seen[:] = preview_tools(preview)
+            return seen if len(seen) >= PREVIEW_BUTTONS and all(s for _, s, _ in seen) else None
+
+        # Laid out once the window is on the screen and has its size.
+        try:
+            tools = wait_for("the preview's tools", laid_out)
+        except AssertionError:
+            raise AssertionError("%s: not every tool of the preview in view: %s" % (
+                where, [(name, shown) for name, shown, _ in seen])) from None
+        window = extents(preview)
+        for name, _, at in tools:
+            assert inside(at, window), "%s: %s at %s, outside the preview at %s" % (
+                where, name, at, window)
+        print("%s: the preview, %dx%d at 200%%, shows its %d tools"
+              % (where, window[2], window[3], len(tools)))
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+        # The next program must not be taken for this one on the bus.
+        wait_for("the program gone from the accessibility bus", lambda: not app())
+
+
+def start_weston(env, runtime):
+    """Weston in the X server's window, 1024 x 768; None (the reason printed) when it cannot
+    run here."""
+    weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--socket=wayland-fv",
+                               "--idle-time=0", "--no-config", "--use-pixman", "--width=1024",
+                               "--height=768"], env=dict(env, XDG_RUNTIME_DIR=runtime),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    socket_path = os.path.join(runtime, "wayland-fv")
+    wait_for("weston's socket", lambda: os.path.exists(socket_path) or weston.poll() is not None)
+    if not os.path.exists(socket_path):
+        print("SKIP Wayland: weston cannot run here: %s"
+              % weston.communicate()[1].strip().splitlines()[-3:])
+        return None
+    return weston
+
+
+def main():
+    xvfb, display = start_x_server("1024x768")
+    home = tempfile.mkdtemp(prefix="formivia-small-")
+    env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR="2",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"))
+    env.pop("QT_QPA_PLATFORM", None)
+    os.environ["DISPLAY"] = display
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    weston = None
+    try:
+        wait_for("the accessibility bus", lambda: "boolean true" in subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            capture_output=True, text=True, env=env).stdout)
+        check_preview(env, "X11")
+        if shutil.which("weston"):
+            runtime = os.path.join(home, "runtime")
+            os.mkdir(runtime, 0o700)
+            weston = start_weston(env, runtime)
+            if weston:
+                wenv = dict(env, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-fv",
+                            QT_QPA_PLATFORM="wayland")
+                wenv.pop("DISPLAY")
+                check_preview(wenv, "Wayland")
+        else:
+            print("SKIP Wayland: weston is not installed")
+        print("ok")
+    finally:
+        if weston:
+            weston.terminate()
+            weston.wait()
+        shutil.rmtree(home, ignore_errors=True)
+        bus.terminate()
+        xvfb.terminate()
+        bus.wait()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
