@@ -40,12 +40,9 @@ void registerAllScreens() {
 }
 
 void setUpFonts() {
-    // Text is drawn from Qt's glyph cache only up to 64 px; above that every letter is filled
-    // as a path at each paint, which at full screen on a 4K display made a page change cost
-    // several times a bare window's repaint. The design's largest text there is under 256 px.
-    // Read at the first text drawn, so set before any; a value the user set is kept.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
+    // Qt's glyph cache keeps letters up to 64 px; larger ones are filled as paths at each paint,
+    // slower at 4K but right. Raising that limit (QT_MAX_CACHED_GLYPH_SIZE) made the X11
+    // window draw the large titles as nothing at all, so it is left as it is.
     loadBundledFonts();
     // The design names Windows faces; Debian's metric-compatible fonts stand in for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
