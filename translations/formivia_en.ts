@@ -114,6 +114,26 @@
         <source>Suggerimento per %1: %2</source>
         <translation>Hint for %1: %2</translation>
     </message>
+    <message>
+        <source>&amp;Tutti i tipi</source>
+        <translation>&amp;All kinds</translation>
+    </message>
+    <message>
+        <source>Torna agli esercizi di ogni tipo</source>
+        <translation>Back to exercises of every kind</translation>
+    </message>
+    <message>
+        <source>Allenamento: %1</source>
+        <translation>Practice: %1</translation>
+    </message>
+    <message>
+        <source>Livello: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Il tuo livello in questo tipo di figura</source>
+        <translation>Your level with this kind of figure</translation>
+    </message>
 </context>
 <context>
     <name>FrmCerchio</name>
@@ -485,10 +505,6 @@ time</translation>
         <translation>Chart of the last 30 days</translation>
     </message>
     <message>
-        <source>%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4.</source>
-        <translation>%1: %2 right out of %3 tries in the last 30 days. Opens %4.</translation>
-    </message>
-    <message>
         <source>Vedi come &amp;grafico</source>
         <translation>Show as &amp;chart</translation>
     </message>
@@ -634,6 +650,14 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>Esporto la storia: %p%</source>
         <translation>Exporting the history: %p%</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4 per allenarti su questo tipo.</source>
+        <translation>%1: %2 right out of %3 tries in the last 30 days. Opens %4 to practise this kind.</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1626,22 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>Suggerimento</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Da iniziare</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>In corso</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>Bravo</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Esperto</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>

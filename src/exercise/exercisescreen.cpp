@@ -53,6 +53,22 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
                         design::sans(12, true), Qt::AlignHCenter | Qt::AlignTop);
     // The drawing's own name tells the kind of figure, so a reader does not hear it twice.
     accessibility::hide(lbltipo_);
+    // The level beside the kind, small, once an exercise is on show.
+    lbllivello_ = controls::label(this, QStringLiteral("lbllivello"), QString(),
+                                  Place{3615, 1125, 1200, 330}, design::sans(8.25, false, true),
+                                  Qt::AlignRight | Qt::AlignVCenter, controls::darkBlue);
+    lbllivello_->hide();
+    // Practice of one kind says so under the title, with the way back to every kind.
+    lblallenamento_ = controls::label(this, QStringLiteral("lblallenamento"), QString(),
+                                      Place{240, 750, 2955, 315}, design::sans(9.75, true),
+                                      Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
+    accessibility::makeAnnouncer(lblallenamento_);
+    lblallenamento_->hide();
+    cmdlibero_ =
+        controls::button(this, QStringLiteral("cmdlibero"), tr("&Tutti i tipi"),
+                         Place{3315, 720, 1500, 345}, controls::yellow, design::sans(8.25, true));
+    cmdlibero_->setToolTip(tr("Torna agli esercizi di ogni tipo"));
+    cmdlibero_->hide();
     accessibility::hide(controls::label(this, QString::fromLatin1(layout.frame), QString(),
                                         Place{240, 1560, 4575, 4575}, QFont(), Qt::AlignCenter,
                                         QColor(), QColor(), true));
@@ -110,6 +126,10 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     connect(back_, &QPushButton::clicked, this, &ExerciseScreen::goBack);
     connect(cmdcome_, &QPushButton::clicked, this, &ExerciseScreen::showSolution);
     connect(cmdsugg_, &QPushButton::clicked, this, &ExerciseScreen::giveHint);
+    connect(cmdlibero_, &QPushButton::clicked, this, [this] {
+        practise(QString());
+        cmdcontrolla_->setFocus();
+    });
     connect(time_, &QTimer::timeout, this, [this] {
         accessibility::silence(lblmess_);
         if (hintShown_ > 0 && lblsugg_->isHidden()) lblsugg_->show();
@@ -142,8 +162,8 @@ void ExerciseScreen::finishLayout() {
         previous = a.box;
     }
     for (QWidget *w : {static_cast<QWidget *>(cmdcontrolla_), static_cast<QWidget *>(cmd_),
-                       static_cast<QWidget *>(cmdsugg_), static_cast<QWidget *>(cmdcome_),
-                       static_cast<QWidget *>(back_)}) {
+                       static_cast<QWidget *>(cmdlibero_), static_cast<QWidget *>(cmdsugg_),
+                       static_cast<QWidget *>(cmdcome_), static_cast<QWidget *>(back_)}) {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -269,6 +289,11 @@ void ExerciseScreen::build(bool first) {
         a.box->setToolTip(QString());
         a.box->setAccessibleDescription(QString());
     }
+    // The misses move as the pupil practises: each exercise weighs the latest ones.
+    if (practice_.active())
+        practice_.misses = history::active()
+                               ? history::active()->missedPatterns(0, objectName(), practice_.kind)
+                               : QHash<int, int>();
     pct_->beginRedraw();
     beforeBuild();
     if (first)
@@ -278,6 +303,39 @@ void ExerciseScreen::build(bool first) {
     pct_->endRedraw();
     startExercise();
     setState(State::Controlla);
+    showLevel();
+}
+
+void ExerciseScreen::practise(const QString &kind) {
+    bool known = false;
+    for (const char *k : kinds())
+        known = known || kind == QLatin1String(k);
+    practice_ = Practice{known ? kind : QString(), {}};
+    const bool on = practice_.active();
+    if (on) {
+        const QString line =
+            tr("Allenamento: %1")
+                .arg(QCoreApplication::translate(metaObject()->className(), kind.toUtf8()));
+        accessibility::announce(lblallenamento_, line, line);
+        cmdlibero_->setAccessibleDescription(line);
+    } else {
+        accessibility::silence(lblallenamento_);
+    }
+    lblallenamento_->setVisible(on);
+    cmdlibero_->setVisible(on);
+}
+
+void ExerciseScreen::showLevel() {
+    history::Store *store = history::active();
+    if (!store || !started_ || kind_.isEmpty()) {
+        lbllivello_->hide();
+        return;
+    }
+    const QString text =
+        tr("Livello: %1").arg(history::levelName(store->level(0, objectName(), kind_)));
+    if (lbllivello_->text() != text) lbllivello_->setText(text);
+    lbllivello_->setToolTip(tr("Il tuo livello in questo tipo di figura"));
+    lbllivello_->show();
 }
 
 void ExerciseScreen::check() {
@@ -500,6 +558,8 @@ void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEn
     c.seconds = double(shown_.elapsed()) / 1000.0;
     c.boxes = boxes;
     store->record(c);
+    // A check, a hint or a reveal may move the level.
+    showLevel();
 }
 
 void ExerciseScreen::goBack() {
