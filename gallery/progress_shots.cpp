@@ -154,6 +154,13 @@ void gallery::progressShots() {
         e->clickMain();
         return e;
     });
+    // The longest kind's name beside the longest level, before any check of it.
+    shot("allenamento-triangolo", "frmtriangoli", [](Screen *s) {
+        history::setActive(storeIn("vuota"));
+        auto *e = static_cast<ExerciseScreen *>(s);
+        e->practise(QStringLiteral("Triangolo rettangolo"));
+        e->clickMain();
+    });
     shot("progressi-rovinata", "frmprogressi", [](Screen *s) {
         history::Store *store = storeIn("rovinata");
         if (store->status() == history::Status::Closed) {

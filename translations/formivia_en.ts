@@ -411,18 +411,6 @@ It cannot be brought back. Today&apos;s right and wrong answers stay as they are
         <translation>Exercises</translation>
     </message>
     <message>
-        <source>Giusti al
-primo colpo</source>
-        <translation>Right at the
-first try</translation>
-    </message>
-    <message>
-        <source>Giusti dopo
-correzioni</source>
-        <translation>Right after
-corrections</translation>
-    </message>
-    <message>
         <source>Soluzioni
 mostrate</source>
         <translation>Solutions
@@ -658,6 +646,22 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4 per allenarti su questo tipo.</source>
         <translation>%1: %2 right out of %3 tries in the last 30 days. Opens %4 to practise this kind.</translation>
+    </message>
+    <message>
+        <source>Giusti
+al primo
+colpo</source>
+        <translation>Right
+at the
+first try</translation>
+    </message>
+    <message>
+        <source>Giusti
+dopo gli
+errori</source>
+        <translation>Right
+after
+mistakes</translation>
     </message>
 </context>
 <context>

@@ -53,22 +53,6 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
                         design::sans(12, true), Qt::AlignHCenter | Qt::AlignTop);
     // The drawing's own name tells the kind of figure, so a reader does not hear it twice.
     accessibility::hide(lbltipo_);
-    // The level beside the kind, small, once an exercise is on show.
-    lbllivello_ = controls::label(this, QStringLiteral("lbllivello"), QString(),
-                                  Place{3615, 1125, 1200, 330}, design::sans(8.25, false, true),
-                                  Qt::AlignRight | Qt::AlignVCenter, controls::darkBlue);
-    lbllivello_->hide();
-    // Practice of one kind says so under the title, with the way back to every kind.
-    lblallenamento_ = controls::label(this, QStringLiteral("lblallenamento"), QString(),
-                                      Place{240, 750, 2955, 315}, design::sans(9.75, true),
-                                      Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
-    accessibility::makeAnnouncer(lblallenamento_);
-    lblallenamento_->hide();
-    cmdlibero_ =
-        controls::button(this, QStringLiteral("cmdlibero"), tr("&Tutti i tipi"),
-                         Place{3315, 720, 1500, 345}, controls::yellow, design::sans(8.25, true));
-    cmdlibero_->setToolTip(tr("Torna agli esercizi di ogni tipo"));
-    cmdlibero_->hide();
     accessibility::hide(controls::label(this, QString::fromLatin1(layout.frame), QString(),
                                         Place{240, 1560, 4575, 4575}, QFont(), Qt::AlignCenter,
                                         QColor(), QColor(), true));
@@ -111,6 +95,25 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
         design::sans(9.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     lblsugg_->setWordWrap(true);
     accessibility::makeAnnouncer(lblsugg_);
+    // The level on the kind's line, small, at the head of the answers' column, once an
+    // exercise is on show.
+    lbllivello_ = controls::label(this, QStringLiteral("lbllivello"), QString(),
+                                  Place{4935, 1095, 3480, 300}, design::sans(8.25, false, true),
+                                  Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
+    lbllivello_->setWordWrap(false);
+    lbllivello_->hide();
+    // Practice of one kind says so under the title, with the way back to every kind beside it.
+    lblallenamento_ = controls::label(this, QStringLiteral("lblallenamento"), QString(),
+                                      Place{240, 750, 4575, 315}, design::sans(9.75, true),
+                                      Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
+    lblallenamento_->setWordWrap(false);
+    accessibility::makeAnnouncer(lblallenamento_);
+    lblallenamento_->hide();
+    cmdlibero_ = controls::button(this, QStringLiteral("cmdlibero"), tr("&Tutti i tipi"),
+                                  Place{4935, 720, 1695, 345}, controls::yellow,
+                                  design::sans(8.25, true));
+    cmdlibero_->setToolTip(tr("Torna agli esercizi di ogni tipo"));
+    cmdlibero_->hide();
     time_ = new QTimer(this);
     time_->setObjectName(QStringLiteral("time"));
     time_->setInterval(3000);

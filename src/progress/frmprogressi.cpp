@@ -79,8 +79,8 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
 
     tabfigure_ =
         progress::makeTable(this, QStringLiteral("tabfigure"),
-                            {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti al\nprimo colpo"),
-                             tr("Giusti dopo\ncorrezioni"), tr("Soluzioni\nmostrate"),
+                            {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti\nal primo\ncolpo"),
+                             tr("Giusti\ndopo gli\nerrori"), tr("Soluzioni\nmostrate"),
                              tr("Controlli\nesatti"), tr("Ultima\nvolta"), tr("Livello")});
     tabfigure_->setAccessibleName(tr("Esercizi per figura e per tipo"));
     controls::place(tabfigure_, Place{240, 1320, 8175, 2175}, small);
