@@ -109,9 +109,9 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     lblallenamento_->setWordWrap(false);
     accessibility::makeAnnouncer(lblallenamento_);
     lblallenamento_->hide();
-    cmdlibero_ = controls::button(this, QStringLiteral("cmdlibero"), tr("&Tutti i tipi"),
-                                  Place{4935, 720, 1695, 345}, controls::yellow,
-                                  design::sans(8.25, true));
+    cmdlibero_ =
+        controls::button(this, QStringLiteral("cmdlibero"), tr("&Tutti i tipi"),
+                         Place{4935, 720, 1695, 345}, controls::yellow, design::sans(8.25, true));
     cmdlibero_->setToolTip(tr("Torna agli esercizi di ogni tipo"));
     cmdlibero_->hide();
     time_ = new QTimer(this);
