@@ -98,7 +98,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     // The level on the kind's line, small, at the head of the answers' column, once an
     // exercise is on show.
     lbllivello_ = controls::label(this, QStringLiteral("lbllivello"), QString(),
-                                  Place{4935, 1095, 3480, 300}, design::sans(8.25, false, true),
+                                  Place{4935, 1065, 3480, 255}, design::sans(8.25, false, true),
                                   Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
     lbllivello_->setWordWrap(false);
     lbllivello_->hide();

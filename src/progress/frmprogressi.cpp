@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -83,6 +84,8 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
                              tr("Giusti\ndopo gli\nerrori"), tr("Soluzioni\nmostrate"),
                              tr("Controlli\nesatti"), tr("Ultima\nvolta"), tr("Livello")});
     tabfigure_->setAccessibleName(tr("Esercizi per figura e per tipo"));
+    // A whole date, as wide as it needs; the counts share what is left.
+    tabfigure_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::ResizeToContents);
     controls::place(tabfigure_, Place{240, 1320, 8175, 2175}, small);
     lblvuoto_ = controls::label(
         this, QStringLiteral("lblvuoto"),

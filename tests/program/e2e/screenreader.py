@@ -387,7 +387,10 @@ def practise_a_kind():
     press(WORDS["start"])
     check_exposed("practice of " + kind)
     press(WORDS["all kinds"])
-    wait_for("free practice", lambda: not has_control("push button", WORDS["all kinds"]))
+    # The button stays in the reader's tree while hidden: gone is no longer showing.
+    wait_for("free practice", lambda: not any(
+        showing(n) for f in frames() for n in walk(f)
+        if n.getRoleName() == "push button" and n.name == WORDS["all kinds"]))
     press(WORDS["back"])
     print("practice of %s heard, then every kind again" % kind)
 
