@@ -292,11 +292,6 @@ void ExerciseScreen::build(bool first) {
         a.box->setToolTip(QString());
         a.box->setAccessibleDescription(QString());
     }
-    // The misses move as the pupil practises: each exercise weighs the latest ones.
-    if (practice_.active())
-        practice_.misses = history::active()
-                               ? history::active()->missedPatterns(0, objectName(), practice_.kind)
-                               : QHash<int, int>();
     pct_->beginRedraw();
     beforeBuild();
     if (first)
@@ -315,6 +310,10 @@ void ExerciseScreen::practise(const QString &kind) {
         known = known || kind == QLatin1String(k);
     practice_ = Practice{known ? kind : QString(), {}};
     const bool on = practice_.active();
+    // Read once; record() then counts the misses made while practising, so a new exercise
+    // reads nothing from the file.
+    if (on && history::active())
+        practice_.misses = history::active()->missedPatterns(0, objectName(), practice_.kind);
     if (on) {
         const QString line =
             tr("Allenamento: %1")
@@ -332,8 +331,12 @@ void ExerciseScreen::showLevel() {
     history::Store *store = history::active();
     if (!store || !started_ || kind_.isEmpty()) {
         lbllivello_->hide();
+        levelKind_.clear();
         return;
     }
+    // Only an event moves a level: a new exercise of the same kind keeps the one on show.
+    if (kind_ == levelKind_) return;
+    levelKind_ = kind_;
     const QString text =
         tr("Livello: %1").arg(history::levelName(store->level(0, objectName(), kind_)));
     if (lbllivello_->text() != text) lbllivello_->setText(text);
@@ -561,7 +564,11 @@ void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEn
     c.seconds = double(shown_.elapsed()) / 1000.0;
     c.boxes = boxes;
     store->record(c);
+    if (practice_.active() && kind_ == practice_.kind &&
+        (verdict == history::Verdict::Wrong || verdict == history::Verdict::Reveal))
+        ++practice_.misses[pattern_];
     // A check, a hint or a reveal may move the level.
+    levelKind_.clear();
     showLevel();
 }
 

@@ -124,7 +124,7 @@ protected:
 
     // The kinds this screen draws, as written; practise() takes only these.
     virtual QList<const char *> kinds() const = 0;
-    // The practice in force, its misses read again before every build.
+    // The practice in force: its misses read when it starts, then counted as they happen.
     const Practice &practice() const { return practice_; }
 
     // The steps of the figure on show, worked out by the figure's model, and the rules
@@ -222,6 +222,7 @@ private:
     QTimer *time_;
     QPointer<FrmSoluzione> solution_;
     Practice practice_;
+    QString levelKind_; // the kind whose level is on show, empty when it must be read again
     QLabel *lbllivello_;
     QLabel *lblallenamento_;
     QPushButton *cmdlibero_;
