@@ -432,9 +432,65 @@ void fillHistory(history::Store &store, int checks) {
     }
 }
 
+// Practice over the history on show: "Da ripassare" opening its figure on the kind (held to
+// every screen change's target: no slower than one bare window change), and a new exercise
+// of that kind (held to the new exercise's: under a third of that screen's change).
+bool practiceRows(PaintWatch &watch, double floorMs, const QMap<QString, double> &switchMs) {
+    QString target, kind;
+    {
+        Screen *page = screens::open(QStringLiteral("frmprogressi"));
+        settle();
+        auto *first = page->findChild<QAbstractButton *>(QStringLiteral("cmdripassa(1)"));
+        if (first && first->isVisibleTo(page)) {
+            target = first->property("screen").toString();
+            kind = first->text();
+        }
+        closeAll();
+    }
+    if (target.isEmpty()) {
+        std::printf("  nothing to practise in the history\n");
+        return false;
+    }
+    QList<double> open, next, handler;
+    for (int i = 0; i < warmUps + runs; ++i) {
+        const double ms = screenSwitch(
+            watch, target, Route{QStringLiteral("frmprogressi"), QStringLiteral("cmdripassa(1)")});
+        if (i >= warmUps) open.append(ms);
+    }
+    screens::open(QStringLiteral("frmprogressi"))
+        ->findChild<QAbstractButton *>(QStringLiteral("cmdripassa(1)"))
+        ->click();
+    settle();
+    auto *e = qobject_cast<ExerciseScreen *>(screens::find(target));
+    const bool practising = e && !e->practiceKind().isEmpty();
+    if (e) {
+        e->clickMain(); // the first exercise
+        settle();
+        for (int i = 0; i < warmUps + runs; ++i) {
+            const double ms = newExercise(watch, e);
+            if (i >= warmUps) {
+                next.append(ms);
+                handler.append(watch.handlerMs);
+            }
+        }
+    }
+    closeAll();
+    const double mo = median(open), mn = median(next);
+    const double openRatio = mo / floorMs, nextRatio = mn / switchMs.value(target, 1);
+    std::printf("  %-44s %8.2f ms  %5.2fx of bare Qt (target <= 1.0x): %s\n",
+                qPrintable(QStringLiteral("frmprogressi/cmdripassa(1) to practise ") + kind), mo,
+                openRatio, verdict(openRatio <= 1.0));
+    std::printf("  %-44s %8.2f ms (click handler %.2f ms)  %.2f of its screen switch "
+                "(target < 0.33): %s\n",
+                qPrintable(QStringLiteral("a new exercise, practising ") + kind), mn,
+                median(handler), nextRatio, verdict(practising && nextRatio < 1.0 / 3));
+    return practising && openRatio <= 1.0 && nextRatio < 1.0 / 3;
+}
+
 // The progress page opened from the menu over a history of 100 000 checks, against the
-// median screen change of this run.
-bool progressRow(PaintWatch &watch, double ordinaryMs) {
+// median screen change of this run; then practice over that history.
+bool progressRow(PaintWatch &watch, double ordinaryMs, double floorMs,
+                 const QMap<QString, double> &switchMs) {
     QTemporaryDir folder;
     history::Store store(folder.path());
     const int checks = 100000;
@@ -449,7 +505,6 @@ bool progressRow(PaintWatch &watch, double ordinaryMs) {
                          Route{QStringLiteral("frmscelta"), QStringLiteral("cmdprogressi")});
         if (i >= warmUps) mine.append(ms);
     }
-    history::setActive(nullptr);
     const double m = median(mine), ratio = m / ordinaryMs;
     std::printf("\nThe progress page with %d stored checks (median of %d; filled in %.1f s)\n",
                 checks, runs, double(filling.elapsed()) / 1000);
@@ -457,7 +512,9 @@ bool progressRow(PaintWatch &watch, double ordinaryMs) {
                 ordinaryMs);
     std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.5x): %s\n", "frmscelta/cmdprogressi", m,
                 ratio, verdict(ratio <= 1.5));
-    return ratio <= 1.5;
+    const bool practiceOk = practiceRows(watch, floorMs, switchMs);
+    history::setActive(nullptr);
+    return ratio <= 1.5 && practiceOk;
 }
 
 // A class of 30 pupils with 300 000 checks over 60 days, written behind the store in one
@@ -647,7 +704,8 @@ int main(int argc, char *argv[]) {
         if (it.key() != QLatin1String("frmprogressi")) ordinary.append(it.value());
     const bool recordingOk = recordingRow(std::max(runs, 101));
     const bool messageOk = messageRow(std::min(runs, 8));
-    const bool progressOk = ordinary.isEmpty() || progressRow(watch, median(ordinary));
+    const bool progressOk =
+        ordinary.isEmpty() || progressRow(watch, median(ordinary), floorMs, switchMs);
     const bool classOk = ordinary.isEmpty() || classRows(watch, median(ordinary), floorMs);
     screens::destroyAll();
     setProgramRandom(nullptr);

@@ -1,7 +1,9 @@
 #include "gallery.h"
 
+#include "exercise/exercisescreen.h"
 #include "history/store.h"
 #include "progress/frmprogressi.h"
+#include "ui/screens.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -133,6 +135,31 @@ void gallery::progressShots() {
         if (store->kinds().isEmpty()) playWeek(store);
         show(s, store);
         s->findChild<QAbstractButton *>(QStringLiteral("cmdtabella"))->click();
+    });
+    // "Da ripassare" followed: the figure practising the kind, an exercise on show with the
+    // level beside its kind.
+    windowShot("allenamento-trapezio", "frmprogressi", [](Screen *s) -> QWidget * {
+        history::Store *store = storeIn("settimana");
+        if (store->kinds().isEmpty()) playWeek(store);
+        show(s, store);
+        for (auto *b : s->findChildren<QAbstractButton *>())
+            if (b->objectName().startsWith(QLatin1String("cmdripassa")) && b->isVisibleTo(s) &&
+                b->property("kind").toString() == QLatin1String("Trapezio scaleno")) {
+                b->click();
+                break;
+            }
+        QCoreApplication::processEvents();
+        auto *e = qobject_cast<ExerciseScreen *>(screens::find("frmquadrilateri"));
+        if (!e) return s;
+        e->clickMain();
+        return e;
+    });
+    // The longest kind's name beside the longest level, before any check of it.
+    shot("allenamento-triangolo", "frmtriangoli", [](Screen *s) {
+        history::setActive(storeIn("vuota"));
+        auto *e = static_cast<ExerciseScreen *>(s);
+        e->practise(QStringLiteral("Triangolo rettangolo"));
+        e->clickMain();
     });
     shot("progressi-rovinata", "frmprogressi", [](Screen *s) {
         history::Store *store = storeIn("rovinata");

@@ -114,6 +114,26 @@
         <source>Suggerimento per %1: %2</source>
         <translation>Hint for %1: %2</translation>
     </message>
+    <message>
+        <source>&amp;Tutti i tipi</source>
+        <translation>&amp;All kinds</translation>
+    </message>
+    <message>
+        <source>Torna agli esercizi di ogni tipo</source>
+        <translation>Back to exercises of every kind</translation>
+    </message>
+    <message>
+        <source>Allenamento: %1</source>
+        <translation>Practice: %1</translation>
+    </message>
+    <message>
+        <source>Livello: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Il tuo livello in questo tipo di figura</source>
+        <translation>Your level with this kind of figure</translation>
+    </message>
 </context>
 <context>
     <name>FrmCerchio</name>
@@ -391,18 +411,6 @@ It cannot be brought back. Today&apos;s right and wrong answers stay as they are
         <translation>Exercises</translation>
     </message>
     <message>
-        <source>Giusti al
-primo colpo</source>
-        <translation>Right at the
-first try</translation>
-    </message>
-    <message>
-        <source>Giusti dopo
-correzioni</source>
-        <translation>Right after
-corrections</translation>
-    </message>
-    <message>
         <source>Soluzioni
 mostrate</source>
         <translation>Solutions
@@ -483,10 +491,6 @@ time</translation>
     <message>
         <source>Grafico degli ultimi 30 giorni</source>
         <translation>Chart of the last 30 days</translation>
-    </message>
-    <message>
-        <source>%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4.</source>
-        <translation>%1: %2 right out of %3 tries in the last 30 days. Opens %4.</translation>
     </message>
     <message>
         <source>Vedi come &amp;grafico</source>
@@ -634,6 +638,30 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>Esporto la storia: %p%</source>
         <translation>Exporting the history: %p%</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4 per allenarti su questo tipo.</source>
+        <translation>%1: %2 right out of %3 tries in the last 30 days. Opens %4 to practise this kind.</translation>
+    </message>
+    <message>
+        <source>Giusti
+al primo
+colpo</source>
+        <translation>Right
+at the
+first try</translation>
+    </message>
+    <message>
+        <source>Giusti
+dopo gli
+errori</source>
+        <translation>Right
+after
+mistakes</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1630,22 @@ It cannot be brought back: if it is needed, export the history first.</numerusfo
     <message>
         <source>Suggerimento</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Da iniziare</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>In corso</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>Bravo</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Esperto</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>

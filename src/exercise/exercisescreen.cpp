@@ -95,6 +95,25 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
         design::sans(9.75), Qt::AlignHCenter | Qt::AlignTop, controls::darkBlue);
     lblsugg_->setWordWrap(true);
     accessibility::makeAnnouncer(lblsugg_);
+    // The level on the kind's line, small, at the head of the answers' column, once an
+    // exercise is on show.
+    lbllivello_ = controls::label(this, QStringLiteral("lbllivello"), QString(),
+                                  Place{4935, 1065, 3480, 255}, design::sans(8.25, false, true),
+                                  Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
+    lbllivello_->setWordWrap(false);
+    lbllivello_->hide();
+    // Practice of one kind says so under the title, with the way back to every kind beside it.
+    lblallenamento_ = controls::label(this, QStringLiteral("lblallenamento"), QString(),
+                                      Place{240, 750, 4575, 315}, design::sans(9.75, true),
+                                      Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
+    lblallenamento_->setWordWrap(false);
+    accessibility::makeAnnouncer(lblallenamento_);
+    lblallenamento_->hide();
+    cmdlibero_ =
+        controls::button(this, QStringLiteral("cmdlibero"), tr("&Tutti i tipi"),
+                         Place{4935, 720, 1695, 345}, controls::yellow, design::sans(8.25, true));
+    cmdlibero_->setToolTip(tr("Torna agli esercizi di ogni tipo"));
+    cmdlibero_->hide();
     time_ = new QTimer(this);
     time_->setObjectName(QStringLiteral("time"));
     time_->setInterval(3000);
@@ -110,6 +129,10 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     connect(back_, &QPushButton::clicked, this, &ExerciseScreen::goBack);
     connect(cmdcome_, &QPushButton::clicked, this, &ExerciseScreen::showSolution);
     connect(cmdsugg_, &QPushButton::clicked, this, &ExerciseScreen::giveHint);
+    connect(cmdlibero_, &QPushButton::clicked, this, [this] {
+        practise(QString());
+        cmdcontrolla_->setFocus();
+    });
     connect(time_, &QTimer::timeout, this, [this] {
         accessibility::silence(lblmess_);
         if (hintShown_ > 0 && lblsugg_->isHidden()) lblsugg_->show();
@@ -142,8 +165,8 @@ void ExerciseScreen::finishLayout() {
         previous = a.box;
     }
     for (QWidget *w : {static_cast<QWidget *>(cmdcontrolla_), static_cast<QWidget *>(cmd_),
-                       static_cast<QWidget *>(cmdsugg_), static_cast<QWidget *>(cmdcome_),
-                       static_cast<QWidget *>(back_)}) {
+                       static_cast<QWidget *>(cmdlibero_), static_cast<QWidget *>(cmdsugg_),
+                       static_cast<QWidget *>(cmdcome_), static_cast<QWidget *>(back_)}) {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -278,6 +301,47 @@ void ExerciseScreen::build(bool first) {
     pct_->endRedraw();
     startExercise();
     setState(State::Controlla);
+    showLevel();
+}
+
+void ExerciseScreen::practise(const QString &kind) {
+    bool known = false;
+    for (const char *k : kinds())
+        known = known || kind == QLatin1String(k);
+    practice_ = Practice{known ? kind : QString(), {}};
+    const bool on = practice_.active();
+    // Read once; record() then counts the misses made while practising, so a new exercise
+    // reads nothing from the file.
+    if (on && history::active())
+        practice_.misses = history::active()->missedPatterns(0, objectName(), practice_.kind);
+    if (on) {
+        const QString line =
+            tr("Allenamento: %1")
+                .arg(QCoreApplication::translate(metaObject()->className(), kind.toUtf8()));
+        accessibility::announce(lblallenamento_, line, line);
+        cmdlibero_->setAccessibleDescription(line);
+    } else {
+        accessibility::silence(lblallenamento_);
+    }
+    lblallenamento_->setVisible(on);
+    cmdlibero_->setVisible(on);
+}
+
+void ExerciseScreen::showLevel() {
+    history::Store *store = history::active();
+    if (!store || !started_ || kind_.isEmpty()) {
+        lbllivello_->hide();
+        levelKind_.clear();
+        return;
+    }
+    // Only an event moves a level: a new exercise of the same kind keeps the one on show.
+    if (kind_ == levelKind_) return;
+    levelKind_ = kind_;
+    const QString text =
+        tr("Livello: %1").arg(history::levelName(store->level(0, objectName(), kind_)));
+    if (lbllivello_->text() != text) lbllivello_->setText(text);
+    lbllivello_->setToolTip(tr("Il tuo livello in questo tipo di figura"));
+    lbllivello_->show();
 }
 
 void ExerciseScreen::check() {
@@ -500,6 +564,12 @@ void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEn
     c.seconds = double(shown_.elapsed()) / 1000.0;
     c.boxes = boxes;
     store->record(c);
+    if (practice_.active() && kind_ == practice_.kind &&
+        (verdict == history::Verdict::Wrong || verdict == history::Verdict::Reveal))
+        ++practice_.misses[pattern_];
+    // A check, a hint or a reveal may move the level.
+    levelKind_.clear();
+    showLevel();
 }
 
 void ExerciseScreen::goBack() {

@@ -3,6 +3,7 @@
 #include "core/boxes.h"
 #include "core/exercise.h"
 #include "core/numbers.h"
+#include "core/practice.h"
 #include "core/steps.h"
 #include "frmsoluzione.h"
 #include "history/check.h"
@@ -92,6 +93,13 @@ public:
     // The open list of steps, or nullptr.
     FrmSoluzione *solutionWindow() const { return solution_; }
 
+    // Practice of one kind, as the history keeps it ("Trapezio scaleno"): from the next
+    // exercise on the screen draws only that kind, its patterns weighted by the pupil's
+    // misses, and says so. An empty kind, or one this screen does not draw, is free
+    // practice again. Invokable by name: the progress page asks for it so.
+    Q_INVOKABLE void practise(const QString &kind);
+    QString practiceKind() const { return practice_.kind; }
+
 protected:
     ExerciseScreen(const QString &name, const ExerciseLayout &layout);
 
@@ -113,6 +121,11 @@ protected:
     virtual void buildNext() = 0;
     // Runs before every build (both forms); the check never calls it.
     virtual void beforeBuild() {}
+
+    // The kinds this screen draws, as written; practise() takes only these.
+    virtual QList<const char *> kinds() const = 0;
+    // The practice in force: its misses read when it starts, then counted as they happen.
+    const Practice &practice() const { return practice_; }
 
     // The steps of the figure on show, worked out by the figure's model, and the rules
     // page of that figure.
@@ -180,6 +193,8 @@ private:
     void record(history::Verdict verdict, const QList<history::BoxEntry> &boxes);
     bool exerciseExists() const;
     bool isGiven(int index) const { return given_.value(index); }
+    // The pupil's level for the kind on show, beside it; hidden without a history.
+    void showLevel();
 
     QList<Answer> answers_;
     QList<int> checkOrder_, revealOrder_;
@@ -206,6 +221,11 @@ private:
     int hintShown_ = 0; // presses given for hint_: 0, 1 (the formula), 2 (with its numbers)
     QTimer *time_;
     QPointer<FrmSoluzione> solution_;
+    Practice practice_;
+    QString levelKind_; // the kind whose level is on show, empty when it must be read again
+    QLabel *lbllivello_;
+    QLabel *lblallenamento_;
+    QPushButton *cmdlibero_;
 };
 
 // An exercise screen whose answer boxes are the figure's own enum `Box`, declared in on-screen

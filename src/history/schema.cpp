@@ -204,7 +204,13 @@ const std::initializer_list<const char *> version4 = {
     END)",
 };
 
-const std::array steps = {version1, version2, version3, version4};
+// Version 5: the level of a kind and the patterns a pupil misses are read from the kind's
+// latest events, which this index finds without scanning a long history.
+const std::initializer_list<const char *> version5 = {
+    R"(CREATE INDEX checks_kind ON checks(pupil, screen, kind, at_ms))",
+};
+
+const std::array steps = {version1, version2, version3, version4, version5};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

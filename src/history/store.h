@@ -1,8 +1,10 @@
 #pragma once
 
 #include "check.h"
+#include "mastery.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -135,6 +137,13 @@ public:
     QList<ReviewItem> toReview(int count, int days, QDate today, qint64 pupil = 0);
     // Every pupil's practice of every figure they practised.
     QList<ClassRow> classTable();
+    // How well a pupil (0: the current one) knows one kind, from its last masteryWindow
+    // counting events (mastery.h); "Da iniziare" when the file cannot be read.
+    Level level(qint64 pupil, const QString &screen, const QString &kind);
+    // The same pupil's misses (wrong checks and reveals) per pattern among the kind's last
+    // recentEvents events; patterns without a miss are left out.
+    static constexpr int recentEvents = 200;
+    QHash<int, int> missedPatterns(qint64 pupil, const QString &screen, const QString &kind);
 
     // Adds the rows of a CSV exported by this program on another PC: whole or not at all;
     // rows already here (same pupil, time, figure, kind and attempt) are skipped, so the same

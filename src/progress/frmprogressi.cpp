@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -79,10 +80,12 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
 
     tabfigure_ =
         progress::makeTable(this, QStringLiteral("tabfigure"),
-                            {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti al\nprimo colpo"),
-                             tr("Giusti dopo\ncorrezioni"), tr("Soluzioni\nmostrate"),
-                             tr("Controlli\nesatti"), tr("Ultima\nvolta")});
+                            {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti\nal primo\ncolpo"),
+                             tr("Giusti\ndopo gli\nerrori"), tr("Soluzioni\nmostrate"),
+                             tr("Controlli\nesatti"), tr("Ultima\nvolta"), tr("Livello")});
     tabfigure_->setAccessibleName(tr("Esercizi per figura e per tipo"));
+    // A whole date, as wide as it needs; the counts share what is left.
+    tabfigure_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::ResizeToContents);
     controls::place(tabfigure_, Place{240, 1320, 8175, 2175}, small);
     lblvuoto_ = controls::label(
         this, QStringLiteral("lblvuoto"),
@@ -117,8 +120,13 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
         auto *b =
             controls::button(this, QStringLiteral("cmdripassa(%1)").arg(i + 1), QString(),
                              Place{4935, 3960 + i * 495, 2505, 420}, controls::yellow, smallBold);
-        connect(b, &QPushButton::clicked, this,
-                [this, b] { screens::goTo(this, b->property("screen").toString()); });
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            // The figure opens on the kind to practise again; this page knows the exercise
+            // screens only by name, so it asks for the practice by name too.
+            const QString kind = b->property("kind").toString();
+            if (Screen *s = screens::goTo(this, b->property("screen").toString()))
+                QMetaObject::invokeMethod(s, "practise", Q_ARG(QString, kind));
+        });
         ripassa_.append(b);
     }
     lblniente_ =
@@ -170,7 +178,11 @@ void FrmProgressi::refresh() {
         store ? store->toReview(reviewCount, recentDays, today, who) : QList<history::ReviewItem>();
 
     const bool classView = who == 0 && !kinds.isEmpty();
-    progress::fillKinds(tabfigure_, classView ? QList<history::KindTotals>() : kinds, today);
+    progress::fillKinds(tabfigure_, classView ? QList<history::KindTotals>() : kinds, today,
+                        [store, who](const history::KindTotals &k) {
+                            return store ? history::levelName(store->level(who, k.screen, k.kind))
+                                         : QString();
+                        });
     if (classView) progress::fillClass(tabclasse_, store->classTable(), today);
     tabfigure_->setVisible(!kinds.isEmpty() && !classView);
     tabclasse_->setVisible(classView);
@@ -187,8 +199,10 @@ void FrmProgressi::refresh() {
         const QString kind = history::kindName(r.screen, r.kind);
         b->setText(kind);
         b->setProperty("screen", r.screen);
+        b->setProperty("kind", r.kind);
         const QString detail =
-            tr("%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4.")
+            tr("%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4 per allenarti "
+               "su questo tipo.")
                 .arg(kind, QString::number(r.right), QString::number(r.checks + r.reveals),
                      history::figureName(r.screen));
         b->setToolTip(detail);

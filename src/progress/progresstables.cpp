@@ -108,7 +108,8 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList 
     return t;
 }
 
-void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate today) {
+void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate today,
+               const LevelOf &level) {
     QMap<QString, QList<history::KindTotals>> byScreen;
     for (const history::KindTotals &k : kinds)
         byScreen[k.screen].append(k);
@@ -117,13 +118,14 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
         if (!order.contains(screen)) order.append(screen);
 
     t->setRowCount(0);
-    auto row = [&](const history::KindTotals &k, const QString &name, bool bold) {
+    auto row = [&](const history::KindTotals &k, const QString &name, bool bold,
+                   const QString &levelText) {
         const int r = t->rowCount();
         t->insertRow(r);
         setRow(t, r,
                {name, QString::number(k.exercises), QString::number(k.rightFirst),
                 QString::number(k.rightLater), QString::number(k.reveals),
-                percent(k.right, k.checks), when(k.last, today)},
+                percent(k.right, k.checks), when(k.last, today), levelText},
                bold);
     };
     for (const QString &screen : std::as_const(order)) {
@@ -139,9 +141,10 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
             sum.reveals += k.reveals;
             sum.last = qMax(sum.last, k.last);
         }
-        row(sum, history::figureName(screen), true);
+        row(sum, history::figureName(screen), true, QString());
         for (const history::KindTotals &k : mine)
-            row(k, QStringLiteral("    ") + history::kindName(screen, k.kind), false);
+            row(k, QStringLiteral("    ") + history::kindName(screen, k.kind), false,
+                level ? level(k) : QString());
     }
 }
 

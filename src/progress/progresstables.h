@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class QTableWidget;
 class QWidget;
@@ -14,8 +15,11 @@ namespace progress {
 
 QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers);
 
-// One row per figure with its totals, then one per kind of that figure, indented.
-void fillKinds(QTableWidget *table, const QList<history::KindTotals> &kinds, QDate today);
+// One row per figure with its totals, then one per kind of that figure, indented, with the
+// kind's level last (the figure's row has none).
+using LevelOf = std::function<QString(const history::KindTotals &)>;
+void fillKinds(QTableWidget *table, const QList<history::KindTotals> &kinds, QDate today,
+               const LevelOf &level);
 
 // The chart's numbers day by day, today first: the day, checks, checks right, share right.
 void fillDays(QTableWidget *table, const QList<history::DayTotals> &days);

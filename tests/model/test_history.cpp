@@ -486,6 +486,7 @@ void TestHistory::migrationKeepsEveryRow_data() {
     QTest::newRow("first version") << "history-v1.sql" << 1 << 13 << 65 << 1 << 9;
     QTest::newRow("second version") << "history-v2.sql" << 2 << 15 << 69 << 1 << 10;
     QTest::newRow("third version") << "history-v3.sql" << 3 << 19 << 77 << 2 << 11;
+    QTest::newRow("fourth version") << "history-v4.sql" << 4 << 26 << 88 << 2 << 12;
 }
 
 void TestHistory::migrationKeepsEveryRow() {
@@ -559,11 +560,16 @@ void TestHistory::migrationKeepsEveryRow() {
     if (version >= 3) QCOMPARE(raw.rows("SELECT * FROM pupils ORDER BY id"), pupilRows);
     QCOMPARE(raw.rows("SELECT * FROM boxes ORDER BY check_id, position").mid(0, boxes), boxRows);
     QCOMPARE(raw.rows("SELECT verdict, box FROM checks JOIN boxes ON check_id = id "
-                      "WHERE verdict = 'hint'"),
+                      "WHERE verdict = 'hint' AND exercise = 77"),
              QStringList{"hint|txtr"});
     // The index the pupils' pages read by survives the copy of the table.
     QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
                        "name = 'checks_pupil' AND tbl_name = 'checks'")
+                 .toInt(),
+             1);
+    // So does the one the levels read by, whatever version the file came from.
+    QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                       "name = 'checks_kind' AND tbl_name = 'checks'")
                  .toInt(),
              1);
     QCOMPARE(raw.rows("SELECT pupil, screen, kind, exercises, right_first, right_later, checks, "
@@ -573,7 +579,8 @@ void TestHistory::migrationKeepsEveryRow() {
                       "sum(verdict <> 'reveal'), sum(verdict = 'right'), "
                       "sum(verdict = 'reveal'), max(at_ms) FROM checks WHERE verdict <> 'hint' "
                       "GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
-    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(), checks + 2);
+    QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(),
+             raw.value("SELECT count(*) FROM checks WHERE verdict <> 'hint'").toInt());
 }
 
 // The export opens in an Italian spreadsheet as one line per check: UTF-8 with its mark,

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -160,10 +161,13 @@ private slots:
             const Expected &x = it.value();
             const QString kind = it.key().section(u'/', 1);
             const QString share = x.checks ? percent(x.right, x.checks) : QStringLiteral("-");
+            // The level is the store's (its rule has a test of its own).
+            const QString level =
+                history::levelName(store_->level(0, it.key().section(u'/', 0, 0), kind));
             QCOMPARE(rowOf(kinds, "    " + kind),
                      QStringList({"    " + kind, QString::number(x.exercises),
                                   QString::number(x.rightFirst), QString::number(x.rightLater),
-                                  QString::number(x.reveals), share, "oggi"}));
+                                  QString::number(x.reveals), share, "oggi", level}));
         }
         // The figure's row sums its kinds.
         Expected triangles;
@@ -174,6 +178,7 @@ private slots:
             }
         const QStringList figure = rowOf(kinds, "Triangoli");
         QCOMPARE(figure.value(1), QString::number(triangles.exercises));
+        QCOMPARE(figure.value(7), QString()); // a figure has no level of its own
         QCOMPARE(figure.value(4), QString::number(triangles.reveals));
 
         auto *days = child<QTableWidget>(page, "tabgiorni");
@@ -336,6 +341,104 @@ private slots:
         first->click();
         settle();
         QCOMPARE(openNames(), QStringList{"frmpoligoni"});
+        // It opens on that kind, to practise it.
+        auto *opened = qobject_cast<ExerciseScreen *>(screens::find("frmpoligoni"));
+        QCOMPARE(child<QLabel>(opened, "lblallenamento")->text(), "Allenamento: " + kind);
+    }
+
+    // The level of each kind, from that pupil's latest events, in the table's last column.
+    void levelsOnThePage() {
+        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        qint64 exercise = 0;
+        auto play = [&](const char *screen, const char *kind, history::Verdict verdict, int n) {
+            for (int i = 0; i < n; ++i) {
+                history::Check c;
+                c.at = noon.addSecs(++exercise);
+                c.screen = QString::fromLatin1(screen);
+                c.kind = QString::fromLatin1(kind);
+                c.unit = QStringLiteral("cm");
+                c.exercise = exercise;
+                c.verdict = verdict;
+                QVERIFY(store_->record(c) > 0);
+            }
+        };
+        play("frmtriangoli", "Triangolo rettangolo", history::Verdict::Right, 10);
+        play("frmtriangoli", "Triangolo scaleno", history::Verdict::Right, 6);
+        play("frmtriangoli", "Triangolo scaleno", history::Verdict::Reveal, 2);
+        play("frmquadrilateri", "Rombo", history::Verdict::Wrong, 2);
+        QString error;
+        const qint64 other = store_->addPupil(QStringLiteral("Bea"), &error);
+        QVERIFY(other > 0);
+
+        auto *page = static_cast<FrmProgressi *>(screens::open("frmprogressi"));
+        auto *kinds = child<QTableWidget>(page, "tabfigure");
+        QCOMPARE(kinds->horizontalHeaderItem(7)->text(), QString("Livello"));
+        QCOMPARE(rowOf(kinds, "    Triangolo rettangolo").value(7), QString("Esperto"));
+        QCOMPARE(rowOf(kinds, "    Triangolo scaleno").value(7), QString("Bravo"));
+        QCOMPARE(rowOf(kinds, "    Rombo").value(7), QString("Da iniziare"));
+
+        // Another pupil's page holds only her own kinds, none practised yet.
+        store_->setCurrentPupil(other);
+        play("frmquadrilateri", "Rombo", history::Verdict::Right, 3);
+        guitest::closeAll();
+        page = static_cast<FrmProgressi *>(screens::open("frmprogressi"));
+        kinds = child<QTableWidget>(page, "tabfigure");
+        QCOMPARE(rowOf(kinds, "    Rombo").value(7), QString("In corso"));
+        QVERIFY(rowOf(kinds, "    Triangolo rettangolo").isEmpty());
+    }
+
+    // "Da ripassare" opens the figure practising the kind: the line says so, every exercise
+    // is of that kind, the level stands beside it, and "Tutti i tipi" goes back to every kind.
+    void reviewPractisesTheKind() {
+        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        for (int i = 0; i < 2; ++i) {
+            history::Check c;
+            c.at = noon.addSecs(i);
+            c.screen = QStringLiteral("frmquadrilateri");
+            c.kind = QStringLiteral("Trapezio scaleno");
+            c.pattern = 27;
+            c.unit = QStringLiteral("cm");
+            c.exercise = 1;
+            c.eventNo = i + 1;
+            c.verdict = i == 0 ? history::Verdict::Wrong : history::Verdict::Reveal;
+            QVERIFY(store_->record(c) > 0);
+        }
+        guitest::openScripted<Screen>("frmprogressi", {});
+        Screen *page = screens::find("frmprogressi");
+        auto *first = child<QPushButton>(page, "cmdripassa(1)");
+        QCOMPARE(first->text(), QString("Trapezio scaleno"));
+        first->click();
+        settle();
+        QCOMPARE(openNames(), QStringList{"frmquadrilateri"});
+        auto *s = qobject_cast<ExerciseScreen *>(screens::find("frmquadrilateri"));
+        QCOMPARE(s->practiceKind(), QString("Trapezio scaleno"));
+        auto *line = child<QLabel>(s, "lblallenamento");
+        auto *free = child<QPushButton>(s, "cmdlibero");
+        auto *level = child<QLabel>(s, "lbllivello");
+        QVERIFY(line->isVisibleTo(s));
+        QCOMPARE(line->text(), QString("Allenamento: Trapezio scaleno"));
+        QVERIFY(free->isVisibleTo(s));
+        QVERIFY(!level->isVisibleTo(s)); // no exercise on show yet
+        for (int i = 0; i < 25; ++i) {
+            s->clickMain();
+            QCOMPARE(child<QLabel>(s, "lbltipo")->text(), QString("Trapezio scaleno"));
+            QVERIFY(level->isVisibleTo(s));
+            s->reveal();
+        }
+        // Every exercise given up: the level stays low, and the screen says so.
+        QCOMPARE(level->text(), QString("Livello: In corso"));
+
+        free->click();
+        QVERIFY(s->practiceKind().isEmpty());
+        QVERIFY(!line->isVisibleTo(s));
+        QVERIFY(!free->isVisibleTo(s));
+        QSet<QString> kinds;
+        for (int i = 0; i < 40; ++i) {
+            s->clickMain();
+            kinds.insert(child<QLabel>(s, "lbltipo")->text());
+            s->reveal();
+        }
+        QVERIFY2(kinds.size() >= 4, qPrintable(kinds.values().join(u',')));
     }
 
     // Clearing asks first; the answer "no" keeps everything, "yes" empties the history but

@@ -283,6 +283,36 @@ Walk exerciseWalk(const QString &name, int exercises) {
     };
 }
 
+// Practice of the kind with the longest name of each figure, with a history behind it: the
+// practice line, then the level beside the kind at each of its four steps.
+Walk practiceWalk(const QString &name, const char *kind) {
+    return [name, kind](const Look &look) {
+        QTemporaryDir dir;
+        history::Store store(dir.path());
+        history::setActive(&store);
+        auto *e = static_cast<ExerciseScreen *>(openSeeded(name));
+        e->practise(QString::fromLatin1(kind));
+        look(e, QStringLiteral("practice before start"));
+        e->clickMain();
+        look(e, QStringLiteral("practice, level 1"));
+        // Three right first checks, then five more, then ten: "In corso", "Bravo", "Esperto".
+        int done = 0;
+        for (const int rights : {3, 5, 10}) {
+            for (int i = 0; i < rights; ++i) {
+                for (const QString &box : e->boxNames())
+                    if (e->box(box)->isVisible() && e->box(box)->text().isEmpty())
+                        e->box(box)->setText(displayText(e->expected(box)));
+                e->clickMain(); // right at the first check
+                if (i == rights - 1)
+                    look(e, QStringLiteral("practice after %1 right").arg(done += rights));
+                e->clickMain(); // the next exercise
+            }
+        }
+        guitest::closeAll();
+        history::setActive(nullptr);
+    };
+}
+
 Walk plainWalk(const QString &name) {
     return [name](const Look &look) { look(openSeeded(name), QStringLiteral("as it opens")); };
 }
@@ -388,6 +418,14 @@ QList<std::pair<QString, Walk>> walks() {
         {QStringLiteral("triangles"), exerciseWalk(QStringLiteral("frmtriangoli"), 25)},
         {QStringLiteral("quadrilaterals"), exerciseWalk(QStringLiteral("frmquadrilateri"), 40)},
         {QStringLiteral("progress"), progressWalk()},
+        {QStringLiteral("practice triangles"),
+         practiceWalk(QStringLiteral("frmtriangoli"), "Triangolo equilatero")},
+        {QStringLiteral("practice quadrilaterals"),
+         practiceWalk(QStringLiteral("frmquadrilateri"), "Trapezio rettangolo")},
+        {QStringLiteral("practice polygons"),
+         practiceWalk(QStringLiteral("frmpoligoni"), "Ettadecagono")},
+        {QStringLiteral("practice circle"),
+         practiceWalk(QStringLiteral("frmcerchio"), "Circonferenza")},
         {QStringLiteral("pupils"), pupilsWalk()},
         {QStringLiteral("worksheet"), worksheetWalk()},
     };

@@ -4,6 +4,7 @@
 #include "circle_model.h"
 #include "circle_patterns.h"
 #include "core/numbers.h"
+#include "core/practice.h"
 #include "core/twips.h"
 
 #include <QCoreApplication>
@@ -25,16 +26,16 @@ FigureDrawing figure(int width) {
     return f;
 }
 
-} // namespace
+const char *const kind = QT_TRANSLATE_NOOP("FrmCerchio", "Circonferenza");
 
-Exercise build(Random &random, int width) {
-    // The draws in the screen's order: the radius, the pattern, the unit.
+// The draws in the screen's order: the radius, the pattern (by `drawCase`), the unit.
+template <typename DrawCase> Exercise assemble(Random &random, int width, DrawCase drawCase) {
     const Values v = draw(random);
     Exercise e;
-    e.kind = QT_TRANSLATE_NOOP("FrmCerchio", "Circonferenza");
+    e.kind = kind;
     for (int b = 0; b < boxCount; ++b)
         e.expected.append(expected(v, Box(b)));
-    e.pattern = drawPattern(random);
+    e.pattern = drawCase(random);
     const Pattern p = pattern(e.pattern);
     for (int b = 0; b < boxCount; ++b) {
         e.shown.append(true);
@@ -46,6 +47,23 @@ Exercise build(Random &random, int width) {
         e.units.append(unitText(e.unit, Box(b) == Box::Area));
     e.drawing = figure(width);
     return e;
+}
+
+} // namespace
+
+Exercise build(Random &random, int width) {
+    return assemble(random, width, [](Random &r) { return drawPattern(r); });
+}
+
+QList<const char *> kindSources() {
+    return {kind};
+}
+
+Exercise buildPractice(Random &random, int width, const Practice &practice) {
+    if (practice.kind != QLatin1String(kind)) return build(random, width);
+    return assemble(random, width, [&practice](Random &r) {
+        return drawWeighted(r, 1, patternCount, practice.misses);
+    });
 }
 
 } // namespace circle

@@ -12,6 +12,7 @@ using Pattern = BoxPattern<Box>;
 
 // p = floor(6 rnd + 1), after a reseed.
 int drawPattern(Random &random);
+inline constexpr int patternCount = 6;
 Pattern pattern(int p);
 
 } // namespace circle

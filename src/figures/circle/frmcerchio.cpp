@@ -56,8 +56,15 @@ FrmCerchio::FrmCerchio()
     finishLayout();
 }
 
+QList<const char *> FrmCerchio::kinds() const {
+    return circle::kindSources();
+}
+
 void FrmCerchio::buildNext() {
-    const Exercise e = circle::build(programRandom(), pct()->innerWidthTwips());
+    const Exercise e =
+        practice().active()
+            ? circle::buildPractice(programRandom(), pct()->innerWidthTwips(), practice())
+            : circle::build(programRandom(), pct()->innerWidthTwips());
     showExercise(e);
     showDrawing(e.drawing);
 }

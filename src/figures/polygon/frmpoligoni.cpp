@@ -112,8 +112,15 @@ FrmPoligoni::FrmPoligoni()
     finishLayout();
 }
 
+QList<const char *> FrmPoligoni::kinds() const {
+    return polygon::kindSources();
+}
+
 void FrmPoligoni::buildNext() {
-    const Exercise e = polygon::build(programRandom(), pct()->innerWidthTwips());
+    const Exercise e =
+        practice().active()
+            ? polygon::buildPractice(programRandom(), pct()->innerWidthTwips(), practice())
+            : polygon::build(programRandom(), pct()->innerWidthTwips());
     lati_ = e.kindNumber;
     fisso_ = polygon::fixedOf(e);
     showValue(lblnum_, numberOfSides(), displayText(e.extras.at(0).value));

@@ -1,6 +1,7 @@
 #include "polygon_exercise.h"
 
 #include "core/numbers.h"
+#include "core/practice.h"
 #include "polygon_drawing.h"
 #include "polygon_model.h"
 #include "polygon_patterns.h"
@@ -35,10 +36,13 @@ QString vertexLetter(int i) {
     return i <= 26 ? QString(QChar(u'A' + i - 1)) : QString(extra.at(i - 27));
 }
 
-Exercise build(Random &random, int width) {
+namespace {
+
+// An exercise of `lati` sides: its measures, then its pattern by `drawCase`, then its unit.
+template <typename DrawCase>
+Exercise assemble(int lati, Random &random, int width, DrawCase drawCase) {
     using Ink = FigureDrawing::Ink;
     Exercise e;
-    const int lati = drawSides(random);
     const Drawing d = drawing(lati, width, letterWidthTwips);
     FigureDrawing &f = e.drawing;
     for (int i = 0; i < lati; ++i) {
@@ -66,7 +70,7 @@ Exercise build(Random &random, int width) {
                 {QCoreApplication::translate("FrmPoligoni", "Numero fisso:"),
                  Measure::doublePrecision(fisso)}};
 
-    e.pattern = drawPattern(random);
+    e.pattern = drawCase(random);
     e.kind = kindSource(lati);
     const Pattern p = pattern(e.pattern);
     for (int b = 0; b < boxCount; ++b) {
@@ -78,6 +82,30 @@ Exercise build(Random &random, int width) {
     for (int b = 0; b < boxCount; ++b)
         e.units.append(unitText(e.unit, Box(b) == Box::Area));
     return e;
+}
+
+} // namespace
+
+Exercise build(Random &random, int width) {
+    const int lati = drawSides(random);
+    return assemble(lati, random, width, [](Random &r) { return drawPattern(r); });
+}
+
+QList<const char *> kindSources() {
+    QList<const char *> all;
+    for (int lati = fewestSides; lati <= mostSides; ++lati)
+        all.append(kindSource(lati));
+    return all;
+}
+
+Exercise buildPractice(Random &random, int width, const Practice &practice) {
+    for (int lati = fewestSides; lati <= mostSides; ++lati) {
+        if (practice.kind != QLatin1String(kindSource(lati))) continue;
+        return assemble(lati, random, width, [&practice](Random &r) {
+            return drawWeighted(r, 1, patternCount, practice.misses);
+        });
+    }
+    return build(random, width);
 }
 
 double fixedOf(const Exercise &e) {

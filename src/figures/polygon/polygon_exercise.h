@@ -3,6 +3,7 @@
 #include "core/exercise.h"
 
 class Random;
+struct Practice;
 
 namespace polygon {
 
@@ -17,6 +18,13 @@ QString vertexLetter(int i);
 // wide: the number of sides, the drawing, the fixed number measured on it, the side,
 // the pattern and the unit. The extras are the number of sides and the fixed number.
 Exercise build(Random &random, int width);
+
+// The kinds a polygon exercise can be, as written: one per number of sides.
+QList<const char *> kindSources();
+
+// The same for practice of one kind: only that number of sides, its patterns weighted by the
+// pupil's misses; any other kind (or none) gives build()'s exercise.
+Exercise buildPractice(Random &random, int width, const Practice &practice);
 
 // The fixed number of an exercise that build() made; its sides are its kindNumber.
 double fixedOf(const Exercise &e);

@@ -12,6 +12,7 @@ using Pattern = BoxPattern<Box>;
 
 // p = floor(7 rnd + 1), after a reseed.
 int drawPattern(Random &random);
+inline constexpr int patternCount = 7;
 Pattern pattern(int p);
 
 } // namespace polygon

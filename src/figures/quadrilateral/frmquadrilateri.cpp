@@ -116,8 +116,16 @@ void FrmQuadrilateri::setCaptionPlace(Box box, QRect twipsRect, Qt::Alignment ve
     caption->setContentsMargins(0, 0, 0, vertical == Qt::AlignBottom ? 2 : 0);
 }
 
+QList<const char *> FrmQuadrilateri::kinds() const {
+    return quadrilateral::kindSources();
+}
+
 void FrmQuadrilateri::buildNext() {
-    const Exercise e = quadrilateral::build(programRandom(), pct()->innerWidthTwips(), &figure_);
+    const Exercise e =
+        practice().active()
+            ? quadrilateral::buildPractice(programRandom(), pct()->innerWidthTwips(), practice(),
+                                           &figure_)
+            : quadrilateral::build(programRandom(), pct()->innerWidthTwips(), &figure_);
     caso_ = e.pattern;
     const std::array<QString, boxCount> texts = captions(figure_.tipo);
     for (int b = 0; b < boxCount; ++b)

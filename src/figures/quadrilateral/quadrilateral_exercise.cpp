@@ -1,6 +1,7 @@
 #include "quadrilateral_exercise.h"
 
 #include "core/numbers.h"
+#include "core/practice.h"
 #include "core/twips.h"
 #include "quadrilateral_drawing.h"
 #include "quadrilateral_patterns.h"
@@ -62,16 +63,17 @@ const char *kindSource(Tipo tipo) {
     return QT_TRANSLATE_NOOP("FrmQuadrilateri", "Trapezio rettangolo");
 }
 
-Exercise build(Random &random, int width, Figure *made) {
-    const Figure f = drawFigure(random);
-    if (made) *made = f;
+namespace {
+
+// The rest of an exercise once its figure and pattern are drawn: the unit is drawn last.
+Exercise assemble(const Figure &f, int caso, Random &random, int width) {
     const double passo = double(float(width) / 10.0f);
     Exercise e;
     e.kind = kindSource(f.tipo);
     e.kindNumber = int(f.tipo);
     for (int b = 0; b < boxCount; ++b)
         e.expected.append(expected(f, Box(b)));
-    e.pattern = drawCaso(random, f.tipo);
+    e.pattern = caso;
     const Plan p = plan(f, e.pattern);
     for (int b = 0; b < boxCount; ++b) {
         e.shown.append(p.shown.contains(Box(b)));
@@ -84,6 +86,62 @@ Exercise build(Random &random, int width, Figure *made) {
         e.units.append(noUnit.contains(Box(b)) ? QString() : unitText(e.unit, Box(b) == A));
     e.drawing = figure(f, passo);
     return e;
+}
+
+const Tipo tipi[] = {Quadrato,   Rettangolo, Parallelogramma, Rombo,
+                     TrIsoscele, TrScaleno,  TrRettangolo};
+
+// A figure of one kind. The trapezoid's procedure draws which of its three kinds it makes,
+// so it is drawn again until it makes the one wanted.
+Figure figureOf(Random &random, Tipo tipo) {
+    switch (tipo) {
+    case Quadrato:
+        return quadrato(random);
+    case Rettangolo:
+        return rettangolo(random);
+    case Parallelogramma:
+        return parallelogramma(random);
+    case Rombo:
+        return rombo(random);
+    case TrIsoscele:
+    case TrScaleno:
+    case TrRettangolo:
+        break;
+    }
+    Figure f = trapezio(random);
+    // Each try makes the wanted kind with chance 1/3: a thousand never all miss, unless the
+    // source is broken; then the last one drawn stands.
+    for (int tries = 1; f.tipo != tipo && tries < 1000; ++tries)
+        f = trapezio(random);
+    return f;
+}
+
+} // namespace
+
+Exercise build(Random &random, int width, Figure *made) {
+    const Figure f = drawFigure(random);
+    if (made) *made = f;
+    const int caso = drawCaso(random, f.tipo);
+    return assemble(f, caso, random, width);
+}
+
+QList<const char *> kindSources() {
+    QList<const char *> all;
+    for (Tipo t : tipi)
+        all.append(kindSource(t));
+    return all;
+}
+
+Exercise buildPractice(Random &random, int width, const Practice &practice, Figure *made) {
+    for (Tipo t : tipi) {
+        if (practice.kind != QLatin1String(kindSource(t))) continue;
+        const Figure f = figureOf(random, t);
+        if (made) *made = f;
+        const CasoRange r = casoRange(f.tipo);
+        const int caso = drawWeighted(random, r.first, r.count, practice.misses);
+        return assemble(f, caso, random, width);
+    }
+    return build(random, width, made);
 }
 
 } // namespace quadrilateral

@@ -4,6 +4,7 @@
 #include "quadrilateral_model.h"
 
 class Random;
+struct Practice;
 
 namespace quadrilateral {
 
@@ -15,5 +16,13 @@ const char *kindSource(Tipo tipo);
 // the boxes a kind does not use are not shown and expect 0. `figure`, if given, receives the
 // figure the exercise was made from.
 Exercise build(Random &random, int width, Figure *figure = nullptr);
+
+// The kinds a quadrilateral exercise can be, as written.
+QList<const char *> kindSources();
+
+// The same for practice of one kind: only that kind, its patterns weighted by the pupil's
+// misses; any other kind (or none) gives build()'s exercise.
+Exercise buildPractice(Random &random, int width, const Practice &practice,
+                       Figure *figure = nullptr);
 
 } // namespace quadrilateral

@@ -78,8 +78,15 @@ FrmTriangoli::FrmTriangoli()
     finishLayout();
 }
 
+QList<const char *> FrmTriangoli::kinds() const {
+    return triangle::kindSources();
+}
+
 void FrmTriangoli::buildNext() {
-    const Exercise e = triangle::build(programRandom(), pct()->innerWidthTwips());
+    const Exercise e =
+        practice().active()
+            ? triangle::buildPractice(programRandom(), pct()->innerWidthTwips(), practice())
+            : triangle::build(programRandom(), pct()->innerWidthTwips());
     kind_ = Kind(e.kindNumber);
     showExercise(e);
     const QString figure = tr("%1 ABC").arg(kindName(kind_));

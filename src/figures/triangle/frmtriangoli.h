@@ -23,6 +23,7 @@ public:
 
 protected:
     void buildNext() override;
+    QList<const char *> kinds() const override;
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override;
 

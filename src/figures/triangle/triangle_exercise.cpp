@@ -1,6 +1,7 @@
 #include "triangle_exercise.h"
 
 #include "core/numbers.h"
+#include "core/practice.h"
 #include "core/twips.h"
 #include "triangle_drawing.h"
 #include "triangle_patterns.h"
@@ -47,15 +48,17 @@ const char *kindSource(Kind kind) {
     return QT_TRANSLATE_NOOP("FrmTriangoli", "Triangolo scaleno");
 }
 
-Exercise build(Random &random, int width) {
-    const Triangle t = generate(random);
+namespace {
+
+// The rest of an exercise once its triangle and pattern are drawn: the unit is drawn last.
+Exercise assemble(const Triangle &t, int caso, Random &random, int width) {
     Exercise e;
     e.kind = kindSource(t.kind);
     e.kindNumber = int(t.kind);
     e.drawing = figure(layoutOf(t), width);
     for (int b = 0; b < boxCount; ++b)
         e.expected.append(expected(t, Box(b)));
-    e.pattern = drawPattern(random);
+    e.pattern = caso;
     const Pattern p = pattern(e.pattern);
     for (int b = 0; b < boxCount; ++b) {
         e.shown.append(true);
@@ -66,6 +69,37 @@ Exercise build(Random &random, int width) {
     for (int b = 0; b < boxCount; ++b)
         e.units.append(unitText(e.unit, Box(b) == Box::Area));
     return e;
+}
+
+const Kind kinds[] = {Kind::Equilatero, Kind::Isoscele, Kind::Rettangolo, Kind::Scaleno};
+
+} // namespace
+
+Exercise build(Random &random, int width) {
+    const Triangle t = generate(random);
+    const int caso = drawPattern(random);
+    return assemble(t, caso, random, width);
+}
+
+QList<const char *> kindSources() {
+    QList<const char *> all;
+    for (Kind k : kinds)
+        all.append(kindSource(k));
+    return all;
+}
+
+Exercise buildPractice(Random &random, int width, const Practice &practice) {
+    for (Kind k : kinds) {
+        if (practice.kind != QLatin1String(kindSource(k))) continue;
+        Triangle t = k == Kind::Equilatero   ? equilatero(random)
+                     : k == Kind::Isoscele   ? isoscele(random)
+                     : k == Kind::Rettangolo ? rettangolo(random)
+                                             : scaleno(random);
+        finish(t);
+        const int caso = drawWeighted(random, 1, patternCount, practice.misses);
+        return assemble(t, caso, random, width);
+    }
+    return build(random, width);
 }
 
 } // namespace triangle

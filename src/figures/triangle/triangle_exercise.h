@@ -4,6 +4,7 @@
 #include "triangle_model.h"
 
 class Random;
+struct Practice;
 
 namespace triangle {
 
@@ -14,5 +15,12 @@ const char *kindSource(Kind kind);
 // wide: the kind and its measures, the figure, the pattern and the unit. Its kindNumber
 // is the Kind.
 Exercise build(Random &random, int width);
+
+// The kinds a triangle exercise can be, as written.
+QList<const char *> kindSources();
+
+// The same for practice of one kind: only that kind, its patterns weighted by the pupil's
+// misses; any other kind (or none) gives build()'s exercise.
+Exercise buildPractice(Random &random, int width, const Practice &practice);
 
 } // namespace triangle

@@ -12,6 +12,7 @@ using Pattern = BoxPattern<Box>;
 
 // caso = floor(5 rnd + 1), after a reseed: each of the five patterns with chance 1/5.
 int drawPattern(Random &random);
+inline constexpr int patternCount = 5;
 Pattern pattern(int caso);
 
 } // namespace triangle

@@ -38,6 +38,8 @@ WORDS = {
         "to review": lambda n: "Attenzione... %d %s da rivedere"
                                % (n, "risposta" if n == 1 else "risposte"),
         "hint": "Suggerimento", "hint for": "Suggerimento per ",
+        "practise it": "per allenarti su questo tipo", "practice": "Allenamento: ",
+        "all kinds": "Tutti i tipi",
         "figure": r"^(Circonferenza|Triangolo \w+ ABC|"
                   r"(Quadrato|Rettangolo|Parallelogramma|Rombo|Trapezio \w+) ABCD|"
                   r"\w+gono ABCDE[F-T]*)$",
@@ -54,6 +56,8 @@ WORDS = {
         "to review": lambda n: "Careful... %d %s to look at again"
                                % (n, "answer" if n == 1 else "answers"),
         "hint": "Hint", "hint for": "Hint for ",
+        "practise it": "to practise this kind", "practice": "Practice: ",
+        "all kinds": "All kinds",
         "figure": r"^(Circle|(Equilateral|Isosceles|Right-angled|Scalene) triangle ABC|"
                   r"(Square|Rectangle|Parallelogram|Rhombus|(Isosceles|Right|Scalene) trapezoid)"
                   r" ABCD|\w+gon ABCDE[F-T]*)$",
@@ -369,6 +373,28 @@ def hear_a_hint():
     print("a hint heard: %s, then %s" % (formula, numbers))
 
 
+def practise_a_kind():
+    """A kind to practise again opens its figure on that kind: the reader hears the practice
+    line, the exercise is of that kind, and "Tutti i tipi" leads back to every kind."""
+    review = wait_for("a kind to practise", lambda: next(
+        (n for f in frames() for n in walk(f)
+         if n.getRoleName() == "push button" and WORDS["practise it"] in (n.description or "")),
+        None))
+    kind = review.name
+    del announced[:]
+    review.queryAction().doAction(0)
+    heard(WORDS["practice"] + kind)
+    press(WORDS["start"])
+    check_exposed("practice of " + kind)
+    press(WORDS["all kinds"])
+    # The button stays in the reader's tree while hidden: gone is no longer showing.
+    wait_for("free practice", lambda: not any(
+        showing(n) for f in frames() for n in walk(f)
+        if n.getRoleName() == "push button" and n.name == WORDS["all kinds"]))
+    press(WORDS["back"])
+    print("practice of %s heard, then every kind again" % kind)
+
+
 def read_a_step(boxes):
     """After a reveal a red box tells how its value is found; the list of steps says it too."""
     press(WORDS["next"])
@@ -461,9 +487,9 @@ def main():
         time.sleep(0.3)
         check_named(WORDS["progress"])
         assert has_control("push button", WORDS["pupils"])
-        press(WORDS["back"])
-        frame_with("push button", circle)
         print("%s: every control named" % WORDS["progress"])
+        practise_a_kind()
+        frame_with("push button", circle)
 
         press(WORDS["info"])
         find("push button", WORDS["ok"])
