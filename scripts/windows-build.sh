@@ -56,19 +56,28 @@ run_low cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   exit 1
 }
 
-# The test programs (not the scripts among the tests), minus the two that
-# play for minutes on Linux already: the monkey and the soak.
-(cd "$build" && ctest --show-only=json-v1) | python3 -c '
+# The test programs (not the scripts among the tests), minus the two that play for
+# minutes on Linux already: the monkey and the soak. A test program is a test named as a
+# target; ctest names its file only once it is built, so the list is written after the build.
+wine_tests() {
+  (cd "$build" && ctest --show-only=json-v1) | python3 -c '
 import json, os, sys
 for t in json.load(sys.stdin)["tests"]:
-    exe = t.get("command", [""])[0]
-    if exe.endswith(".exe") and t["name"] not in ("test_monkey", "test_soak"):
+    exe = (t.get("command") or [""])[0]
+    if t["name"] in ("test_monkey", "test_soak"):
+        continue
+    if sys.argv[2] == "targets":
+        print(t["name"])
+    elif exe.endswith(".exe"):
         print(os.path.relpath(exe, sys.argv[1]))
-' "$build" >"$build/wine-tests.txt"
-mapfile -t test_targets < <(xargs -n1 basename <"$build/wine-tests.txt" | sed 's/\.exe$//')
+' "$build" "$1"
+}
+mapfile -t targets < <(cmake --build "$build" --target help | sed -n 's/^\([^ :]*\): .*/\1/p')
+mapfile -t test_targets < <(comm -12 <(wine_tests targets | sort) <(printf '%s\n' "${targets[@]}" | sort))
 
 run_low cmake --build "$build" -j"$jobs" --target formivia smoke-windows bench-startup \
   bench-minimal "${test_targets[@]}"
+wine_tests files >"$build/wine-tests.txt"
 built=$(date +%s)
 
 version=$(sed -n "s/^project(Formivia VERSION \([0-9.]*\).*/\1/p" "$here/CMakeLists.txt")

@@ -39,8 +39,9 @@ step_tests() {
   local exe name
   while read -r exe; do
     name=$(basename "$exe" .exe)
+    # QtTest writes its log itself: Wine gives a redirected stdout nothing of it.
     if QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout 900 wine "$build/$exe" \
-      >"$results/$name.log" 2>&1; then
+      -o "$(winepath -w "$results/$name.log"),txt" >"$results/$name.out" 2>&1; then
       pass "$name ($(grep -o 'Totals: .*' "$results/$name.log" | head -n1))"
     else
       fail "$name (log: $results/$name.log)"

@@ -16,7 +16,14 @@
 #include <QVariant>
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace history {
 
@@ -46,6 +53,36 @@ Header readHeader(const QString &path) {
     return f.size() >= 512 && f.read(16) == magic ? Header::Sqlite : Header::Foreign;
 }
 
+#ifdef Q_OS_WIN
+// Without MOVEFILE_REPLACE_EXISTING the move fails when the new name exists, so nothing
+// is ever replaced; Windows' reasons are told as the errno values the callers know.
+bool moveNoReplace(const QString &from, const QString &to, int *err) {
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                    MOVEFILE_WRITE_THROUGH))
+        return true;
+    switch (GetLastError()) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        *err = EEXIST;
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        *err = ENOSPC;
+        break;
+    case ERROR_WRITE_PROTECT:
+        *err = EROFS;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        *err = EACCES;
+        break;
+    default:
+        *err = EIO;
+    }
+    return false;
+}
+#else
 // link() fails when the new name exists, so nothing is ever replaced.
 bool moveNoReplace(const QString &from, const QString &to, int *err) {
     const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
@@ -56,11 +93,14 @@ bool moveNoReplace(const QString &from, const QString &to, int *err) {
     ::unlink(a.constData());
     return true;
 }
+#endif
 
 Status statusOfErrno(int err) {
     switch (err) {
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         return Status::DiskFull;
     case EROFS:
     case EACCES:

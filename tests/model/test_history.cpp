@@ -21,8 +21,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sys/mount.h>
-#include <unistd.h>
 
 using history::Check;
 using history::Status;
@@ -167,7 +165,10 @@ int recordUntilKilled(const QString &folder, int count) {
         if (id > 0) {
             char line[32];
             const int n = std::snprintf(line, sizeof line, "%lld\n", static_cast<long long>(id));
-            if (::write(STDOUT_FILENO, line, std::size_t(n)) != n) return 3;
+            // Flushed at once: a line is printed only once its row is committed.
+            if (std::fwrite(line, 1, std::size_t(n), stdout) != std::size_t(n) ||
+                std::fflush(stdout) != 0)
+                return 3;
         }
     }
     return 0;
@@ -303,7 +304,7 @@ void TestHistory::killedWhileRecording() {
         if (round % 2) QVERIFY(child.waitForReadyRead(60000));
         QThread::usleep(random.bounded(20000));
         if (child.state() == QProcess::Running) ++killedWhileRunning;
-        ::kill(pid_t(child.processId()), SIGKILL);
+        child.kill(); // SIGKILL; on Windows, TerminateProcess
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         reported += printedIds(child);

@@ -215,7 +215,8 @@ namespace {
 // Makes the C library's locale an Italian one, as Qt does at start-up on an Italian
 // desktop. Where none is installed, one is built from the locale sources in a scratch folder.
 bool useItalianCLocale(QTemporaryDir &scratch) {
-    for (const char *name : {"it_IT.UTF-8", "it_IT.utf8"})
+    // POSIX names, then Windows' (its C runtime knows the language by name).
+    for (const char *name : {"it_IT.UTF-8", "it_IT.utf8", "Italian_Italy.1252", "it-IT"})
         if (std::setlocale(LC_ALL, name)) return true;
     if (QProcess::execute(QStringLiteral("localedef"),
                           {"-i", "it_IT", "-f", "UTF-8", scratch.filePath("it_IT.UTF-8")}) != 0)
