@@ -28,7 +28,11 @@ cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true;
 trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-[ -d "$WINEPREFIX/drive_c" ] || { echo "Preparing the Wine prefix $WINEPREFIX"; wineboot -i >/dev/null 2>&1; }
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+  echo "Preparing the Wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w # wineboot's server lingers a while; the persistent one below replaces it
+fi
 wineserver -p # one server for the whole run: every start-up pays the same
 
 failures=()
