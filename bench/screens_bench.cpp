@@ -13,7 +13,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
@@ -559,12 +561,16 @@ bool fillClass(history::Store &store, int pupils, int checks) {
 // "Chi sei?" from the start screen, and the progress page's class view, with a class of 30
 // pupils and 300 000 checks, against the median screen change of this run.
 bool classRows(PaintWatch &watch, double ordinaryMs, double floorMs) {
-    QTemporaryDir folder;
-    history::Store store(folder.path());
+    // FORMIVIA_BENCH_CLASS_DIR keeps the class's history between runs (for profiling).
+    QTemporaryDir scratch;
+    const QString kept = qEnvironmentVariable("FORMIVIA_BENCH_CLASS_DIR");
+    const QString folder = kept.isEmpty() ? scratch.path() : kept;
+    const bool filled = !kept.isEmpty() && QFile::exists(QDir(kept).filePath("storia.sqlite"));
+    history::Store store(folder);
     const int pupils = 30, checks = 300000;
     QElapsedTimer filling;
     filling.start();
-    if (!fillClass(store, pupils, checks)) {
+    if (!filled && !fillClass(store, pupils, checks)) {
         std::printf("\nThe class of %d pupils could not be written\n", pupils);
         return false;
     }
@@ -621,6 +627,19 @@ int main(int argc, char *argv[]) {
 
     PaintWatch watch;
     const QMap<QString, Route> routes = findRoutes();
+    // "class" as a third argument times only the class rows, against the menu's change.
+    if (argc > 3 && QByteArray(argv[3]) == "class") {
+        QList<double> floor, menu;
+        const Route toMenu{QStringLiteral("frminizio"), QStringLiteral("cmdvai")};
+        for (int i = 0; i < warmUps + runs; ++i) {
+            floor.append(bareSwitch(watch));
+            menu.append(screenSwitch(watch, QStringLiteral("frmscelta"), toMenu));
+        }
+        const bool ok = classRows(watch, median(menu), median(floor));
+        screens::destroyAll();
+        setProgramRandom(nullptr);
+        return ok ? 0 : 1;
+    }
     // "4k" as a third argument times only the 4K rows (for callgrind's --toggle-collect).
     if (argc > 3 && QByteArray(argv[3]) == "4k") {
         const bool ok = fourKRows(routes, QString::fromLocal8Bit(argv[2]));

@@ -22,12 +22,19 @@ rm -rf "$results" && mkdir -p "$shots"
 
 # A display of our own, so nothing depends on (or disturbs) the caller's.
 display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 3840x2400x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; }
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  kill "${wm:-}" "$xvfb" 2>/dev/null || true
+}
 trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Windows always has a window manager; without one Wine waits up to a second on every
+# window that closes, for an answer that never comes.
+openbox >/dev/null 2>&1 &
+wm=$!
 if [ ! -d "$WINEPREFIX/drive_c" ]; then
   echo "Preparing the Wine prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1
@@ -90,16 +97,16 @@ step_worksheet() {
     args=(--scheda triangoli,quadrilateri,poligoni,cerchio --esercizi 12 --seme 2026 --lang "$lang")
     QT_QPA_PLATFORM=offscreen "$here/build/formivia" "${args[@]}" \
       --output "$results/sheet-linux-$lang.pdf" >"$results/sheet-linux-$lang.log" 2>&1 || ok=0
-    wine "$build/stage/Formivia/formivia.exe" "${args[@]}" \
+    timeout 300 wine "$build/stage/Formivia/formivia.exe" "${args[@]}" \
       --output "$(winepath -w "$results/sheet-windows-$lang.pdf")" \
       >"$results/sheet-windows-$lang.log" 2>&1 || ok=0
-    pdftotext "$results/sheet-linux-$lang.pdf" "$results/sheet-linux-$lang.txt" 2>/dev/null || ok=0
-    pdftotext "$results/sheet-windows-$lang.pdf" "$results/sheet-windows-$lang.txt" 2>/dev/null || ok=0
-    if [ "$ok" = 1 ] && cmp -s "$results/sheet-linux-$lang.txt" "$results/sheet-windows-$lang.txt"; then
-      pass "worksheet ($lang, seed 2026, 12 exercises): the PDF's text is the Linux program's"
+    # Same words at the same places (DirectWrite and FreeType give glyph boxes a point or
+    # two apart, which can change pdftotext's reading order, so its plain text is no test).
+    if [ "$ok" = 1 ] && "$here/scripts/windows/same-sheet.py" "$results/sheet-linux-$lang.pdf" \
+      "$results/sheet-windows-$lang.pdf" >"$results/sheet-$lang.compare" 2>&1; then
+      pass "worksheet ($lang, seed 2026, 12 exercises): the Linux program's sheet, $(cat "$results/sheet-$lang.compare")"
     else
-      fail "worksheet ($lang): see $results/sheet-*-$lang.*"
-      diff "$results/sheet-linux-$lang.txt" "$results/sheet-windows-$lang.txt" 2>/dev/null | head -n8 || true
+      fail "worksheet ($lang): $(cat "$results/sheet-$lang.compare" 2>/dev/null); see $results/sheet-*-$lang.*"
     fi
     ok=1
   done

@@ -253,7 +253,11 @@ bool wanted(int argc, const char *const *argv) {
 }
 
 void prepare() {
+    // A sheet needs fonts, not a screen. Windows' own platform needs none either, and it is
+    // the only one the Windows build carries.
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qInstallMessageHandler(quietQt);
 }
 

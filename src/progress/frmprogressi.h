@@ -43,6 +43,7 @@ private:
     // view, adding, renaming and deleting pupils, importing other PCs' exports.
     void setUpPupils();
     void fillPupils();
+    QTableWidget *classTable();
     void addPupil();
     void renamePupil();
     void removePupil();
@@ -63,6 +64,7 @@ private:
     QList<QPushButton *> ripassa_;
     QLabel *lblniente_;
     QComboBox *cmbalunno_ = nullptr;
+    QStringList listed_; // the pupils in cmbalunno_, as id, name and picture
     QPushButton *cmdalunni_ = nullptr;
     QTableWidget *tabclasse_ = nullptr;
     qint64 shown_ = -1; // the pupil shown; 0 for the whole class, -1 for the current pupil

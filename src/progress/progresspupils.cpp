@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/design.h"
 #include "ui/namedialog.h"
+#include "ui/pictures.h"
 #include "ui/question.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -73,9 +73,17 @@ void FrmProgressi::setUpPupils() {
         ->setObjectName(QStringLiteral("importa"));
     cmdalunni_->setMenu(menu);
 
-    tabclasse_ = progress::makeClassTable(this);
-    controls::place(tabclasse_, Place{240, 1320, 8175, 2175}, design::sans(8.25));
-    tabclasse_->hide();
+}
+
+QTableWidget *FrmProgressi::classTable() {
+    // Made when the class is first on show: a pupil's own page never needs it.
+    if (!tabclasse_) {
+        tabclasse_ = progress::makeClassTable(this);
+        controls::place(tabclasse_, Place{240, 1320, 8175, 2175}, design::sans(8.25));
+        setTabOrder(tabfigure_, tabclasse_);
+        setTabOrder(tabclasse_, cmdtabella_);
+    }
+    return tabclasse_;
 }
 
 void FrmProgressi::fillPupils() {
@@ -86,11 +94,18 @@ void FrmProgressi::fillPupils() {
     for (const history::Pupil &p : pupils)
         known = known || p.id == shown_;
     if (!known && store) shown_ = store->currentPupil();
-    cmbalunno_->clear();
+    // The list is made again only when the pupils have changed, not at every choice.
+    QStringList listing;
     for (const history::Pupil &p : pupils)
-        cmbalunno_->addItem(QIcon(QStringLiteral(":/pictures/alunno-%1.svg").arg(p.picture)),
-                            p.name, p.id);
-    if (pupils.size() > 1) cmbalunno_->addItem(tr("Tutta la classe"), qint64(0));
+        listing << QString::number(p.id) << p.name << p.picture;
+    if (listing != listed_) {
+        listed_ = listing;
+        cmbalunno_->clear();
+        for (const history::Pupil &p : pupils)
+            cmbalunno_->addItem(pictures::icon(QStringLiteral("alunno-") + p.picture, {}), p.name,
+                                p.id);
+        if (pupils.size() > 1) cmbalunno_->addItem(tr("Tutta la classe"), qint64(0));
+    }
     cmbalunno_->setCurrentIndex(std::max(0, cmbalunno_->findData(shown_)));
     // One pupil on this PC: the page is that pupil's, as it always was.
     cmbalunno_->setVisible(pupils.size() > 1);

@@ -177,7 +177,14 @@ private slots:
         if (roomForIt(room, at.size(), boxesOnDisplay(s)))
             QVERIFY(coversNone(at, boxesOnDisplay(s)));
         const QRect exercise = window->frameGeometry();
-        if (room.width() - exercise.width() >= at.width()) QVERIFY(!at.intersects(exercise));
+        const auto text = [](QRect r) {
+            return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+        };
+        // Beside it, when one side of the display has room (the window stays where it is).
+        if (room.right() - exercise.right() >= at.width() ||
+            exercise.left() - room.left() >= at.width())
+            QVERIFY2(!at.intersects(exercise),
+                     qPrintable(text(at) + " over the exercise's " + text(exercise)));
         resize(MainWindow::designSize());
     }
 

@@ -182,6 +182,11 @@ class TestWorksheet : public QObject {
 private slots:
     void initTestCase() {
         guitest::setUp();
+#ifdef Q_OS_WIN
+        // The sheets are read back with poppler's pdftotext, which a Windows PC lacks; the
+        // Windows program's sheets are compared on Linux instead (scripts/windows-test.sh).
+        QSKIP("pdftotext is not at hand on Windows");
+#endif
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "poppler-utils is needed (deps/debian-packages.txt)");
         QVERIFY(dir.isValid());

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,7 +267,10 @@ private slots:
         emit dialog->fileSelected(path);
         dialog->reject();
         QCOMPARE(child<QLabel>(page, "lblmess")->text(),
-                 QStringLiteral("Scheda salvata in %1.").arg(path));
+                 QStringLiteral("Scheda salvata in %1.").arg(QDir::toNativeSeparators(path)));
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the sheet back, is not at hand on Windows");
+#endif
 
         // The same sheet the same choices make through the writer alone.
         Options o;
@@ -290,7 +294,8 @@ private slots:
         emit dialog->fileSelected(QStringLiteral("/proc/scheda.pdf"));
         dialog->reject();
         auto *message = child<QLabel>(page, "lblmess");
-        QVERIFY2(message->text().startsWith(QStringLiteral("Non posso scrivere /proc/scheda.pdf")),
+        QVERIFY2(message->text().startsWith(QStringLiteral("Non posso scrivere ") +
+                                            QDir::toNativeSeparators("/proc/scheda.pdf")),
                  qPrintable(message->text()));
         QCOMPARE(message->palette().color(QPalette::WindowText), QColor(192, 0, 0));
         QVERIFY(!QFile::exists(QStringLiteral("/proc/scheda.pdf")));
@@ -311,6 +316,9 @@ private slots:
         preview->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+#ifdef Q_OS_WIN
+        QSKIP("Windows' print dialog is the system's own, out of a test's reach");
+#endif
         QTest::mouseClick(child<QPushButton>(page, "cmdstampa"), Qt::LeftButton);
         auto *print = openDialog<QPrintDialog>(page, "stampa");
         QVERIFY(print);

@@ -27,10 +27,16 @@ public:
     }
 #else
     Tmpfs(const QString &, int) : error_(QStringLiteral("this system has no tmpfs")) {}
-    bool setReadOnly(bool) { return false; }
+    bool setReadOnly(bool) {
+        return false;
+    }
 #endif
-    bool mounted() const { return mounted_; }
-    QString error() const { return error_; }
+    bool mounted() const {
+        return mounted_;
+    }
+    QString error() const {
+        return error_;
+    }
 
 private:
     QByteArray dir_;
