@@ -72,7 +72,6 @@ void FrmProgressi::setUpPupils() {
     menu->addAction(tr("&Importa le storie di altri computer..."), this, &FrmProgressi::importCsv)
         ->setObjectName(QStringLiteral("importa"));
     cmdalunni_->setMenu(menu);
-
 }
 
 QTableWidget *FrmProgressi::classTable() {
