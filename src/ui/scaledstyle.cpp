@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRadioButton>
@@ -15,6 +16,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -70,13 +73,18 @@ bool scrollBarMetric(QStyle::PixelMetric m) {
            m == QStyle::PM_ScrollView_ScrollBarSpacing;
 }
 
-// A dialog that a screen opens (the print preview): its text is the desktop's, but the icons
-// of its tool bars follow the scale, never under 16 px. (A file dialog's tool buttons are
-// held to the height of its file name box, so their icons stay beside its text.)
+// A dialog that a screen opens (the print preview, a file dialog): its text is the desktop's,
+// but the icons of its tools follow the scale, never under 16 px.
 bool toolBarOfDialog(QStyle::PixelMetric m, const QWidget *w) {
     if (m != QStyle::PM_ToolBarIconSize || !w) return false;
     const QWidget *window = w->window();
     return qobject_cast<const QDialog *>(window) && !qobject_cast<const Screen *>(window);
+}
+
+// One of the tool buttons of Qt's own file dialog (back, up, new folder, list or details).
+bool fileDialogTool(const QWidget *w) {
+    return qobject_cast<const QToolButton *>(w) && w->window() != w &&
+           qobject_cast<const QFileDialog *>(w->window());
 }
 
 // An icon drawn at `size` whatever sizes it comes in: the dialogs' own icons go up to 32 px,
@@ -130,6 +138,22 @@ auto grownComplex(const Complex *option, const QWidget *widget, F &&call) {
 } // namespace
 
 ScaledStyle::ScaledStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ScaledStyle::polish(QWidget *widget) {
+    QProxyStyle::polish(widget);
+    // The file dialog holds its tool buttons to the height of its file name box: they grow
+    // here to the icon size the print preview's tools have at this scale.
+    if (qRound(96 * design::scale()) == 96 || !fileDialogTool(widget) ||
+        widget->property("fv_grown").toBool())
+        return;
+    auto *tool = static_cast<QToolButton *>(widget);
+    const int icon = pixelMetric(PM_ToolBarIconSize, nullptr, tool);
+    const int margin = std::max(3, (tool->maximumHeight() - tool->iconSize().height()) / 2);
+    if (tool->maximumHeight() < QWIDGETSIZE_MAX && tool->maximumHeight() < icon + 2 * margin)
+        tool->setFixedSize(icon + 2 * margin, icon + 2 * margin);
+    tool->setIconSize(QSize(icon, icon));
+    tool->setProperty("fv_grown", true);
+}
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                              const QWidget *widget) const {
@@ -192,10 +216,11 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 
 void ScaledStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const {
-    // A tool of a dialog's tool bar.
+    // A tool of a dialog's tool bar, or of a file dialog.
     const QWidget *bar = widget ? widget->parentWidget() : nullptr;
     if (element == CE_ToolButtonLabel && qRound(96 * design::scale()) != 96 && painter &&
-        qobject_cast<const QToolBar *>(bar) && toolBarOfDialog(PM_ToolBarIconSize, bar)) {
+        ((qobject_cast<const QToolBar *>(bar) && toolBarOfDialog(PM_ToolBarIconSize, bar)) ||
+         fileDialogTool(widget))) {
         if (auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
             const QSize want = tool->iconSize;
             if (!tool->icon.isNull() && want.width() > tool->icon.actualSize(want).width()) {

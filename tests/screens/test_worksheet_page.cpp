@@ -431,6 +431,33 @@ private slots:
         qInfo("scale %.2f: preview icons %d px", scale, expected);
         preview->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The file dialog's tools (back, up, new folder, list, details) grow the same way.
+        // The window again at the row's size: closing the preview fits it to the display.
+        guitest::showWindowAt(window);
+        const int fileIcon = qRound(96 * design::scale()) == 96
+                                 ? 16 // Qt's own size, untouched at the design's scale
+                                 : qMax(16, qRound(styleIcon * design::scale()));
+        QTest::mouseClick(child<QPushButton>(page, "cmdsalva"), Qt::LeftButton);
+        auto *files = openDialog<QFileDialog>(page, "salva");
+        QVERIFY(files);
+        files->resize(dialog);
+        QCoreApplication::processEvents();
+        int tools = 0;
+        for (QToolButton *b : files->findChildren<QToolButton *>()) {
+            if (!b->isVisible() || b->icon().isNull()) continue;
+            ++tools;
+            QCOMPARE(b->iconSize(), QSize(fileIcon, fileIcon));
+            QVERIFY2(b->width() >= fileIcon && b->height() >= fileIcon,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(b->objectName()).arg(b->width())));
+            QVERIFY(files->rect().contains(QRect(b->mapTo(files, QPoint(0, 0)), b->size())));
+            QVERIFY2(
+                pictureSize(b) >= fileIcon * 0.6,
+                qPrintable(QStringLiteral("%1: %2 px").arg(b->objectName()).arg(pictureSize(b))));
+        }
+        QVERIFY(tools >= 4);
+        files->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
