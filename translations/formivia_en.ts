@@ -75,20 +75,12 @@
         <translation>Correct!</translation>
     </message>
     <message>
-        <source>Somma delle basi</source>
-        <translation>Sum of the bases</translation>
-    </message>
-    <message>
         <source>Calcola i dati mancanti</source>
         <translation>Work out the missing values</translation>
     </message>
     <message>
         <source>Mostra le risposte</source>
         <translation>Show the answers</translation>
-    </message>
-    <message>
-        <source>Torna indietro</source>
-        <translation>Go back</translation>
     </message>
     <message>
         <source>&amp;Inizia!</source>
@@ -485,10 +477,6 @@ time</translation>
         <translation>&amp;Delete the history</translation>
     </message>
     <message>
-        <source>Torna indietro</source>
-        <translation>Go back</translation>
-    </message>
-    <message>
         <source>Grafico degli ultimi 30 giorni</source>
         <translation>Chart of the last 30 days</translation>
     </message>
@@ -798,6 +786,10 @@ mistakes</translation>
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>Somma delle basi</source>
+        <translation>Sum of the bases</translation>
+    </message>
 </context>
 <context>
     <name>FrmScelta</name>
@@ -915,10 +907,6 @@ mistakes</translation>
     <message>
         <source>Salva &amp;PDF</source>
         <translation>Save P&amp;DF</translation>
-    </message>
-    <message>
-        <source>Torna indietro</source>
-        <translation>Go back</translation>
     </message>
     <message>
         <source>Scegli almeno una figura.</source>
@@ -1748,10 +1736,6 @@ mistakes</translation>
         <translation>Formulas</translation>
     </message>
     <message>
-        <source>Torna indietro</source>
-        <translation>Go back</translation>
-    </message>
-    <message>
         <source>h = ( A x 2 ) : b</source>
         <translation>h = ( A × 2 ) ÷ b</translation>
     </message>
@@ -2214,6 +2198,13 @@ mistakes</translation>
     <message>
         <source>r = ( A x 2 ) : C</source>
         <translation>r = ( A × 2 ) ÷ C</translation>
+    </message>
+</context>
+<context>
+    <name>screens</name>
+    <message>
+        <source>Torna indietro</source>
+        <translation>Go back</translation>
     </message>
 </context>
 <context>

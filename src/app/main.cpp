@@ -170,7 +170,7 @@ int main(int argc, char *argv[]) {
     // start-up never waits for the disk.
     history::Store store(history::Store::defaultFolder());
     history::setActive(&store);
-    screens::open(QStringLiteral("frminizio"));
+    screens::open(screens::name::start);
     const int code = QApplication::exec();
     screens::destroyAll();
     history::setActive(nullptr);

@@ -26,17 +26,17 @@ template <typename T> void add(const char *name) {
 } // namespace
 
 void registerAllScreens() {
-    add<FrmInizio>("frminizio");
-    add<FrmScelta>("frmscelta");
-    add<FrmChiSei>("frmchisei");
-    add<FrmInfo>("frminfo");
-    add<FrmCerchio>("frmcerchio");
-    add<FrmPoligoni>("frmpoligoni");
-    add<FrmTriangoli>("frmtriangoli");
+    add<FrmInizio>(screens::name::start);
+    add<FrmScelta>(screens::name::menu);
+    add<FrmChiSei>(screens::name::whoAreYou);
+    add<FrmInfo>(screens::name::info);
+    add<FrmCerchio>(screens::name::circle);
+    add<FrmPoligoni>(screens::name::polygons);
+    add<FrmTriangoli>(screens::name::triangles);
     rules::registerRulePages();
-    add<FrmQuadrilateri>("frmquadrilateri");
-    add<FrmProgressi>("frmprogressi");
-    add<FrmScheda>("frmscheda");
+    add<FrmQuadrilateri>(screens::name::quadrilaterals);
+    add<FrmProgressi>(screens::name::progress);
+    add<FrmScheda>(screens::name::worksheet);
 }
 
 void setUpFonts() {

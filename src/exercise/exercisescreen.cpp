@@ -70,9 +70,7 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
     cmd_ = controls::pictureButton(this, QStringLiteral("cmd"), QStringLiteral("mostra"),
                                    tr("Mostra le risposte"), Place{4920, 5280, 855, 855},
                                    controls::yellow);
-    back_ = controls::pictureButton(this, QString::fromLatin1(layout.backButton),
-                                    QStringLiteral("indietro"), tr("Torna indietro"),
-                                    Place{7560, 5280, 855, 855}, controls::yellow);
+    back_ = screens::backToMenuButton(this, QString::fromLatin1(layout.backButton));
     // Between the reveal and the back button; it shows only once an exercise is revealed.
     cmdcome_ =
         controls::button(this, QStringLiteral("cmdcome"), tr("Come si &fa?"),
@@ -126,7 +124,6 @@ ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout
 
     connect(cmdcontrolla_, &QPushButton::clicked, this, &ExerciseScreen::clickMain);
     connect(cmd_, &QPushButton::clicked, this, &ExerciseScreen::reveal);
-    connect(back_, &QPushButton::clicked, this, &ExerciseScreen::goBack);
     connect(cmdcome_, &QPushButton::clicked, this, &ExerciseScreen::showSolution);
     connect(cmdsugg_, &QPushButton::clicked, this, &ExerciseScreen::giveHint);
     connect(cmdlibero_, &QPushButton::clicked, this, [this] {
@@ -449,7 +446,7 @@ QString ExerciseScreen::captionOf(const QString &box) const {
             what.chop(1);
         return what;
     }
-    return box;
+    return valueName(box);
 }
 
 void ExerciseScreen::giveHint() {
@@ -494,17 +491,8 @@ void ExerciseScreen::showSolution() {
         return;
     }
     QList<FrmSoluzione::Row> rows;
-    for (const steps::Step &s : solution()) {
-        QString what = tr("Somma delle basi");
-        if (const QLineEdit *b = box(s.id)) {
-            for (const Answer &a : answers_)
-                if (a.box == b) what = a.caption->text();
-            // The captions end in a colon on some screens; the list adds its own.
-            while (what.endsWith(u':') || what.endsWith(u' '))
-                what.chop(1);
-        }
-        rows.append({what, s.text()});
-    }
+    for (const steps::Step &s : solution())
+        rows.append({captionOf(s.id), s.text()});
     solution_ = new FrmSoluzione(lbltipo_->text(), rows, rulesPage(), this);
     solution_->load();
     solution_->show();
@@ -573,5 +561,5 @@ void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEn
 }
 
 void ExerciseScreen::goBack() {
-    screens::goTo(this, QStringLiteral("frmscelta"));
+    screens::goTo(this, screens::name::menu);
 }

@@ -131,6 +131,8 @@ protected:
     // page of that figure.
     virtual QList<steps::Step> workedSteps(const steps::Exercise &exercise) const = 0;
     virtual QString rulesPage() const = 0;
+    // The name of a value that a worked step finds on the way and no box shows.
+    virtual QString valueName(const QString &id) const { return id; }
 
     // Shows an exercise that the figure's model built: the kind, every box's expected value,
     // which boxes are part of it and which are given, the focus and the units. The figure
@@ -189,6 +191,7 @@ private:
     // After a check: what a hint would give now, and whether the button offers it.
     void prepareHint(const QStringList &wrong);
     void clearHint();
+    // A box's caption without its colon, or the name of a value no box shows.
     QString captionOf(const QString &box) const;
     void record(history::Verdict verdict, const QList<history::BoxEntry> &boxes);
     bool exerciseExists() const;

@@ -68,7 +68,7 @@ void FrmProgressi::setConfirmClear(Confirm confirm) {
     confirmClear() = std::move(confirm);
 }
 
-FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
+FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
     const QFont small = design::sans(8.25);
     const QFont smallBold = design::sans(8.25, true);
     controls::label(this, QStringLiteral("Label1"), tr("I miei progressi"),
@@ -142,11 +142,7 @@ FrmProgressi::FrmProgressi() : Screen(QStringLiteral("frmprogressi")) {
         controls::button(this, QStringLiteral("cmdcancella"), tr("&Cancella la storia"),
                          Place{6255, 5640, 1185, 495}, controls::yellow, design::sans(8.25, true));
     connect(cancella, &QPushButton::clicked, this, &FrmProgressi::clearHistory);
-    auto *back = controls::pictureButton(this, QStringLiteral("cmdesci"),
-                                         QStringLiteral("indietro"), tr("Torna indietro"),
-                                         Place{7560, 5280, 855, 855}, controls::yellow);
-    connect(back, &QPushButton::clicked, this,
-            [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
+    QPushButton *back = screens::backToMenuButton(this);
     setCancelButton(back);
     setUpPupils();
     // An export's progress, where its result is said when it ends.

@@ -214,12 +214,7 @@ void RulePage::addButtons() {
         const bool triangles = qstrcmp(b.name, "cmdtri") == 0;
         add(b, triangles ? page_.trianglesButton : b.name, 5760, controls::yellow);
     }
-    QPushButton *back =
-        controls::pictureButton(this, QStringLiteral("cmdesci"), QStringLiteral("indietro"),
-                                QCoreApplication::translate("rules", "Torna indietro"),
-                                Place{7560, 5280, 855, 855}, controls::yellow);
-    connect(back, &QPushButton::clicked, this,
-            [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
+    screens::backToMenuButton(this);
 }
 
 void RulePage::load() {

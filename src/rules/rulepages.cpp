@@ -1,5 +1,7 @@
 #include "rulepages.h"
 
+#include "ui/screens.h"
+
 #include <QCoreApplication>
 
 // The whole reference as data: what each page shows and where. Positions are twips.
@@ -22,7 +24,7 @@ std::vector<Page> makePages() {
     std::vector<Page> all;
 
     all.push_back(Page{
-        .name = "frmregole",
+        .name = screens::name::rules,
         .title = QT_TRANSLATE_NOOP("rules", "Regole"),
         .row = SubRow::None,
         .texts = {{"Label1", Look::Intro, P{360, 1320, 3855, 3495},

@@ -22,7 +22,7 @@ const int columns = 3, cellWidth = 2520, cellHeight = 735, gap = 120;
 const Place areaPlace{240, 1080, 8175, 4080};
 
 QString &returnTo() {
-    static QString screen = QStringLiteral("frminizio");
+    static QString screen = screens::name::start;
     return screen;
 }
 
@@ -32,7 +32,7 @@ void FrmChiSei::setReturnTo(const QString &screen) {
     returnTo() = screen;
 }
 
-FrmChiSei::FrmChiSei() : Screen(QStringLiteral("frmchisei")) {
+FrmChiSei::FrmChiSei() : Screen(screens::name::whoAreYou) {
     controls::label(this, QStringLiteral("Label1"), tr("Chi sei?"), Place{240, 240, 8175, 615},
                     design::comic(18), Qt::AlignCenter, QColor(), controls::yellow, true);
     auto *scroll = new QScrollArea(this);
@@ -108,7 +108,7 @@ void FrmChiSei::activate() {
 
 void FrmChiSei::choose(qint64 pupil) {
     if (history::Store *store = history::active()) store->setCurrentPupil(pupil);
-    screens::goTo(this, QStringLiteral("frmscelta"));
+    screens::goTo(this, screens::name::menu);
 }
 
 void FrmChiSei::add() {

@@ -2,11 +2,12 @@
 
 #include "ui/controls.h"
 #include "ui/design.h"
+#include "ui/screens.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-FrmInfo::FrmInfo() : Screen(QStringLiteral("frminfo"), QSize(6030, 3270), true) {
+FrmInfo::FrmInfo() : Screen(screens::name::info, QSize(6030, 3270), true) {
     using controls::Place;
     setWindowTitle(tr("Informazioni"));
     const QFont text = design::sans(9.75);

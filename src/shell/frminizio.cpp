@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
+FrmInizio::FrmInizio() : Screen(screens::name::start) {
     using controls::Place;
     controls::label(this, QStringLiteral("lbltitolo"), QStringLiteral("Formivia!"),
                     Place{240, 240, 8175, 735}, design::comic(24), Qt::AlignCenter,
@@ -34,10 +34,10 @@ FrmInizio::FrmInizio() : Screen(QStringLiteral("frminizio")) {
         // Several pupils on this PC: each says who they are first. One pupil goes straight on.
         history::Store *store = history::active();
         if (store && store->pupils().size() > 1) {
-            FrmChiSei::setReturnTo(QStringLiteral("frminizio"));
-            screens::goTo(this, QStringLiteral("frmchisei"));
+            FrmChiSei::setReturnTo(screens::name::start);
+            screens::goTo(this, screens::name::whoAreYou);
         } else {
-            screens::goTo(this, QStringLiteral("frmscelta"));
+            screens::goTo(this, screens::name::menu);
         }
     });
     connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });

@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
+FrmScelta::FrmScelta() : Screen(screens::name::menu) {
     using controls::Place;
     controls::label(this, QStringLiteral("Label1"), tr("Scegli!"), Place{240, 240, 8175, 615},
                     design::comic(18), Qt::AlignCenter, QColor(), controls::yellow, true);
@@ -51,25 +51,25 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
          QT_TR_NOOP("Triangoli"),
          {240, 1320, 855, 855},
          QColor(0, 255, 0),
-         "frmtriangoli"},
+         screens::name::triangles},
         {"cmdquadrilateri",
          "quadrilateri",
          QT_TR_NOOP("Quadrilateri"),
          {240, 2640, 855, 855},
          QColor(0, 0, 255),
-         "frmquadrilateri"},
+         screens::name::quadrilaterals},
         {"cmdpoligoni",
          "poligoni",
          QT_TR_NOOP("Poligoni regolari"),
          {240, 3960, 855, 855},
          QColor(255, 0, 0),
-         "frmpoligoni"},
+         screens::name::polygons},
         {"cmdcerchio",
          "cerchio",
          QT_TR_NOOP("Cerchio"),
          {240, 5280, 855, 855},
          QColor(0, 255, 255),
-         "frmcerchio"},
+         screens::name::circle},
     };
     for (const Nav &n : navs) {
         auto *b =
@@ -85,7 +85,7 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
         this, QStringLiteral("cmdstampa"), QStringLiteral("stampa"),
         tr("Stampa una scheda di esercizi"), Place{1440, 960, 855, 855}, controls::yellow);
     connect(stampa, &QPushButton::clicked, this,
-            [this] { screens::goTo(this, QStringLiteral("frmscheda")); });
+            [this] { screens::goTo(this, screens::name::worksheet); });
 
     auto *progressi = controls::pictureButton(this, QStringLiteral("cmdprogressi"),
                                               QStringLiteral("progressi"), tr("I miei progressi"),
@@ -102,10 +102,10 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
         controls::pictureButton(this, QStringLiteral("cmdregole"), QStringLiteral("regole"),
                                 tr("Regole"), Place{7560, 2640, 855, 855}, controls::yellow);
     connect(regole, &QPushButton::clicked, this,
-            [this] { screens::goTo(this, QStringLiteral("frmregole")); });
+            [this] { screens::goTo(this, screens::name::rules); });
     auto *info = controls::pictureButton(this, QStringLiteral("cmdinfo"), QStringLiteral("info"),
                                          tr("Info"), Place{7560, 3960, 855, 855}, controls::yellow);
-    connect(info, &QPushButton::clicked, this, [] { screens::open(QStringLiteral("frminfo")); });
+    connect(info, &QPushButton::clicked, this, [] { screens::open(screens::name::info); });
     auto *esci = controls::pictureButton(this, QStringLiteral("cmdesci"), QStringLiteral("esci"),
                                          tr("Esci"), Place{7560, 5280, 855, 855}, controls::yellow);
     connect(esci, &QPushButton::clicked, this, [] { screens::endProgram(); });
@@ -142,14 +142,14 @@ FrmScelta::FrmScelta() : Screen(QStringLiteral("frmscelta")) {
         b->setAccessibleDescription(tr("Ora gioca %1").arg(who.name));
         b->setToolTip(tr("Gioca %1: clicca per cambiare alunno").arg(who.name));
         connect(b, &QPushButton::clicked, this, [this] {
-            FrmChiSei::setReturnTo(QStringLiteral("frmscelta"));
-            screens::goTo(this, QStringLiteral("frmchisei"));
+            FrmChiSei::setReturnTo(screens::name::menu);
+            screens::goTo(this, screens::name::whoAreYou);
         });
     }
 }
 
 void FrmScelta::openProgress() {
-    screens::goTo(this, QStringLiteral("frmprogressi"));
+    screens::goTo(this, screens::name::progress);
 }
 
 bool FrmScelta::eventFilter(QObject *watched, QEvent *event) {

@@ -83,6 +83,7 @@ QList<Screen *> MainWindow::pages() const {
 }
 
 void MainWindow::showPage(Screen *page) {
+    connect(page, &Screen::pageHidden, this, &MainWindow::pageHidden, Qt::UniqueConnection);
     page->setGeometry(designRect_.isValid() ? designRect_ : QRect(QPoint(), designSize()));
     setWindowTitle(page->windowTitle());
     page->show();

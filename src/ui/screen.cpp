@@ -2,7 +2,6 @@
 
 #include "design.h"
 #include "designscale.h"
-#include "mainwindow.h"
 #include "screens.h"
 
 #include <QAbstractButton>
@@ -12,7 +11,7 @@
 #include <QScreen>
 
 Screen::Screen(const QString &name, QSize clientTwips, bool fixedDialog)
-    : QWidget(fixedDialog ? nullptr : MainWindow::instance()),
+    : QWidget(fixedDialog ? nullptr : screens::window()),
       designSize_(design::twipsToPx(clientTwips.width()), design::twipsToPx(clientTwips.height())),
       page_(!fixedDialog) {
     setObjectName(name);
@@ -100,8 +99,7 @@ void Screen::changeEvent(QEvent *event) {
 
 void Screen::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    if (page_ && !event->spontaneous() && !isVisibleTo(parentWidget()))
-        if (MainWindow *main = MainWindow::existing()) main->pageHidden();
+    if (page_ && !event->spontaneous() && !isVisibleTo(parentWidget())) emit pageHidden();
 }
 
 void Screen::closeEvent(QCloseEvent *event) {
@@ -109,7 +107,7 @@ void Screen::closeEvent(QCloseEvent *event) {
     // Without a window manager nothing would give the keyboard back to the main window
     // when a box of its own closes.
     if (!page_ && event->isAccepted()) {
-        MainWindow *main = MainWindow::existing();
+        QWidget *main = screens::window(false);
         if (main && main->isVisible()) {
             main->raise();
             main->activateWindow();

@@ -30,6 +30,11 @@ public:
     void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
     void setCancelButton(QAbstractButton *button) { cancelButton_ = button; }
 
+signals:
+    // A page was hidden for good (closed, or left for another): its window may have none
+    // left on show.
+    void pageHidden();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

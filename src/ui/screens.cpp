@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "controls.h"
 #include "mainwindow.h"
 #include "pictures.h"
 #include "screen.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
+#include <QPushButton>
 
 namespace screens {
 
@@ -108,6 +110,15 @@ Screen *goTo(QWidget *from, const QString &name) {
     return target;
 }
 
+QPushButton *backToMenuButton(Screen *page, const QString &name) {
+    QPushButton *back =
+        controls::pictureButton(page, name, QStringLiteral("indietro"),
+                                QCoreApplication::translate("screens", "Torna indietro"),
+                                controls::Place{7560, 5280, 855, 855}, controls::yellow);
+    QObject::connect(back, &QPushButton::clicked, page, [page] { goTo(page, name::menu); });
+    return back;
+}
+
 void endProgram() {
     const QList<Screen *> all = openScreens();
     MainWindow *main = MainWindow::existing();
@@ -130,6 +141,10 @@ void destroyAll() {
 
 void setEndAction(std::function<void()> action) {
     endAction() = action ? std::move(action) : [] { QCoreApplication::quit(); };
+}
+
+QWidget *window(bool make) {
+    return make ? MainWindow::instance() : MainWindow::existing();
 }
 
 QIcon windowIcon() {

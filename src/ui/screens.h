@@ -7,14 +7,31 @@
 #include <functional>
 
 class Screen;
+class QPushButton;
 class QWidget;
 
 // The screen operations every screen uses: open, close, go to another screen, end.
 namespace screens {
 
+// The names of the screens that others open (each screen's objectName); a rules page is named
+// by the rules table.
+namespace name {
+inline constexpr char start[] = "frminizio";
+inline constexpr char whoAreYou[] = "frmchisei";
+inline constexpr char menu[] = "frmscelta";
+inline constexpr char info[] = "frminfo";
+inline constexpr char triangles[] = "frmtriangoli";
+inline constexpr char quadrilaterals[] = "frmquadrilateri";
+inline constexpr char polygons[] = "frmpoligoni";
+inline constexpr char circle[] = "frmcerchio";
+inline constexpr char rules[] = "frmregole";
+inline constexpr char progress[] = "frmprogressi";
+inline constexpr char worksheet[] = "frmscheda";
+} // namespace name
+
 using Factory = std::function<Screen *()>;
 
-// Makes a screen openable by its name (its objectName, e.g. "frmscelta").
+// Makes a screen openable by its name (its objectName, e.g. name::menu).
 void registerScreen(const QString &name, Factory factory);
 
 // Every name registered so far, sorted.
@@ -26,6 +43,9 @@ Screen *open(const QString &name);
 
 // Go to: open the target first, then close `from`, so the target shows before `from` goes.
 Screen *goTo(QWidget *from, const QString &name);
+
+// The "Torna indietro" picture button at the bottom right of a page: back to the menu.
+QPushButton *backToMenuButton(Screen *page, const QString &name = QStringLiteral("cmdesci"));
 
 // End: every window closes at once, without any step of any screen, and the run ends.
 void endProgram();
@@ -45,6 +65,10 @@ void setEndAction(std::function<void()> action);
 
 // Called by every Screen when it is built.
 void track(Screen *screen);
+
+// The program's window, where the pages are shown: made at first use, unless `make` is false
+// (then nullptr until it exists).
+QWidget *window(bool make = true);
 
 // The common window icon, made once.
 QIcon windowIcon();

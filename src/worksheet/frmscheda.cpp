@@ -85,7 +85,7 @@ public:
 
 } // namespace
 
-FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
+FrmScheda::FrmScheda() : Screen(screens::name::worksheet) {
     const QFont caption = design::sans(9.75, true);
     const QFont text = design::sans(9.75);
     controls::label(this, QStringLiteral("Label1"), tr("Scheda di esercizi da stampare"),
@@ -178,14 +178,8 @@ FrmScheda::FrmScheda() : Screen(QStringLiteral("frmscheda")) {
     message_ = controls::label(this, QStringLiteral("lblmess"), QString(),
                                Place{480, 5280, 6840, 855}, design::sans(9.75, false, true),
                                Qt::AlignLeft | Qt::AlignVCenter, controls::darkBlue);
-    auto *back = controls::pictureButton(this, QStringLiteral("cmdesci"),
-                                         QStringLiteral("indietro"), tr("Torna indietro"),
-                                         Place{7560, 5280, 855, 855}, controls::yellow);
-    connect(back, &QPushButton::clicked, this,
-            [this] { screens::goTo(this, QStringLiteral("frmscelta")); });
-
+    setCancelButton(screens::backToMenuButton(this));
     setDefaultButton(preview_);
-    setCancelButton(back);
     nuovoSeme();
 }
 

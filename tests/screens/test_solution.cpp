@@ -1,5 +1,6 @@
 // "Come si fa?" through the real exercise screens: the button after a reveal, the list of
 // steps beside the exercise, the steps on the red boxes and the link to the rules page.
+#include "core/language.h"
 #include "exercise/exercisescreen.h"
 #include "exercise/frmsoluzione.h"
 #include "guitest.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 using guitest::child;
@@ -140,6 +142,56 @@ private slots:
             // Only the box's unit is left to describe it.
             QVERIFY(!s->box(name)->accessibleDescription().contains(u'='));
         }
+    }
+
+    // Each step of the list stands under what it finds: its box's caption without the colon,
+    // or, for the trapezoid's sum of the bases that no box shows, the sum's own name.
+    void stepsUnderWhatTheyFind_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("italiano") << false << "Somma delle basi:";
+        QTest::newRow("english") << true << "Sum of the bases:";
+    }
+    void stepsUnderWhatTheyFind() {
+        QFETCH(bool, english);
+        QFETCH(QString, sum);
+        const auto italian = qScopeGuard([] { language::install(language::Language::Italian); });
+        if (english) language::install(language::Language::English);
+        auto *s = guitest::openScripted<ExerciseScreen>("frmquadrilateri", {});
+        const auto findsTheSum = [&] {
+            const QList<steps::Step> chain = s->solution();
+            return std::any_of(chain.cbegin(), chain.cend(),
+                               [&](const steps::Step &st) { return !s->box(st.id); });
+        };
+        s->clickMain();
+        for (int i = 0; i < 2000 && !findsTheSum(); ++i) {
+            s->reveal();
+            s->clickMain();
+        }
+        QVERIFY(findsTheSum());
+        s->reveal();
+        comeButton(s)->click();
+        FrmSoluzione *w = s->solutionWindow();
+        QVERIFY(w);
+        const QList<steps::Step> chain = s->solution();
+        int sums = 0;
+        for (int i = 0; i < chain.size(); ++i) {
+            QString what = sum;
+            if (QLineEdit *b = s->box(chain.at(i).id)) {
+                const QList<QLabel *> labels = s->findChildren<QLabel *>();
+                const auto caption = std::find_if(labels.cbegin(), labels.cend(),
+                                                  [&](QLabel *l) { return l->buddy() == b; });
+                QVERIFY(caption != labels.cend());
+                what = (*caption)->text();
+                while (what.endsWith(u':') || what.endsWith(u' '))
+                    what.chop(1);
+                what += u':';
+            } else {
+                ++sums;
+            }
+            QCOMPARE(child<QLabel>(w, QStringLiteral("lblcosa(%1)").arg(i + 1))->text(), what);
+        }
+        QCOMPARE(sums, 1);
     }
 
     // Over many exercises every step fits on its line of the window.

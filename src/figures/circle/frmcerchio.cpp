@@ -4,6 +4,7 @@
 #include "circle_steps.h"
 #include "core/random.h"
 #include "ui/design.h"
+#include "ui/screens.h"
 #include "ui/surface.h"
 
 #include <QLabel>
@@ -31,13 +32,12 @@ QStringList FrmCerchio::captions() {
 }
 
 FrmCerchio::FrmCerchio()
-    : FigureScreen(QStringLiteral("frmcerchio"),
-                   ExerciseLayout{.title = "Label2",
-                                  .titleHeight = 495,
-                                  .frame = "Label1",
-                                  .mainButton = QRect(5520, 3480, 2055, 495),
-                                  .message = QRect(5040, 4200, 3375, 615),
-                                  .backButton = "cmdesci"}) {
+    : FigureScreen(screens::name::circle, ExerciseLayout{.title = "Label2",
+                                                         .titleHeight = 495,
+                                                         .frame = "Label1",
+                                                         .mainButton = QRect(5520, 3480, 2055, 495),
+                                                         .message = QRect(5040, 4200, 3375, 615),
+                                                         .backButton = "cmdesci"}) {
     showKind(QT_TR_NOOP("Circonferenza"));
     addAnswers(answerTable);
     using enum Box;

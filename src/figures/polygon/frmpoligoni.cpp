@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/design.h"
+#include "ui/screens.h"
 #include "ui/surface.h"
 
 #include <QLabel>
@@ -74,7 +75,7 @@ QStringList FrmPoligoni::captions() {
 }
 
 FrmPoligoni::FrmPoligoni()
-    : FigureScreen(QStringLiteral("frmpoligoni"),
+    : FigureScreen(screens::name::polygons,
                    ExerciseLayout{.title = "Label1",
                                   .titleHeight = 495,
                                   .frame = "Label13",

@@ -5,6 +5,7 @@
 #include "quadrilateral_steps.h"
 #include "ui/design.h"
 #include "ui/designscale.h"
+#include "ui/screens.h"
 #include "ui/surface.h"
 
 #include <QLabel>
@@ -60,7 +61,7 @@ std::array<QString, boxCount> FrmQuadrilateri::captions(Tipo tipo) {
 }
 
 FrmQuadrilateri::FrmQuadrilateri()
-    : FigureScreen(QStringLiteral("frmquadrilateri"),
+    : FigureScreen(screens::name::quadrilaterals,
                    ExerciseLayout{.title = "Label2",
                                   .titleHeight = 495,
                                   .frame = "Label1",

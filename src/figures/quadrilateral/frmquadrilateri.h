@@ -32,6 +32,8 @@ protected:
     void beforeBuild() override;
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override;
+    // The trapezoid's sum of the bases, the one value its steps find that no box shows.
+    QString valueName(const QString &) const override { return tr("Somma delle basi"); }
 
 private:
     // The sides, the height or diagonals and the letters the kind shows.

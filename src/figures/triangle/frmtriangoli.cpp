@@ -4,6 +4,7 @@
 #include "triangle_exercise.h"
 #include "triangle_steps.h"
 #include "ui/design.h"
+#include "ui/screens.h"
 #include "ui/surface.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ QStringList FrmTriangoli::captions() {
 }
 
 FrmTriangoli::FrmTriangoli()
-    : FigureScreen(QStringLiteral("frmtriangoli"),
+    : FigureScreen(screens::name::triangles,
                    ExerciseLayout{.title = "Label2",
                                   .titleHeight = 855,
                                   .frame = "Label1",
