@@ -63,7 +63,7 @@ step_tests() {
 
 step_smoke() {
   if FORMIVIA_SMOKE_SHOTS="$(winepath -w "$shots")" timeout 300 wine "$build/smoke-windows.exe" \
-    >"$results/smoke.log" 2>&1; then
+    -o "$(winepath -w "$results/smoke.log"),txt" >"$results/smoke.out" 2>&1; then
     pass "smoke: start screen, keyboard to the circle, Esatto!, menu 1 and 0 (shots in $shots)"
   else
     fail "smoke (log: $results/smoke.log)"

@@ -63,7 +63,13 @@ private slots:
         guitest::setUp();
         shots.setPath(qEnvironmentVariable("FORMIVIA_SMOKE_SHOTS", QStringLiteral(".")));
         QVERIFY(shots.mkpath(QStringLiteral(".")));
-        store = std::make_unique<history::Store>(history::Store::defaultFolder());
+        // The folder is this test program's own (named after it, not the program's): each
+        // run starts from an empty history, so it finds exactly its own check.
+        const QString folder = history::Store::defaultFolder();
+        QVERIFY2(QFileInfo(folder).fileName() == QLatin1String("smoke-windows"),
+                 qPrintable(folder));
+        QVERIFY(QDir(folder).removeRecursively());
+        store = std::make_unique<history::Store>(folder);
         history::setActive(store.get());
     }
 
