@@ -18,11 +18,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi import app, find, frames, press, pump, showing, wait_for, walk
 from xserver import start_x_server
 
 PROGRAM = sys.argv[1]
 LANG = sys.argv[2] if len(sys.argv) > 2 else "it"
-TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
 
 # The names and announcements a reader meets, in each language.
 WORDS = {
@@ -65,47 +65,6 @@ WORDS = {
 }[LANG]
 
 
-def pump():
-    """Delivers the accessibility events that have arrived to their listeners."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, find, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        pump()
-        try:
-            found = find()
-        except GLib.Error:
-            # A window closed while it was being read: its objects are gone, read again.
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("not found: " + what)
-
-
-def walk(node):
-    yield node
-    try:
-        children = list(node)
-    except Exception:
-        return
-    for child in children:
-        if child is not None:
-            yield from walk(child)
-
-
-def app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for a in desktop:
-        if a is not None and a.name == "org.formivia.Formivia":
-            return a
-    return None
-
-
 def applications_of(pid):
     """Every application on the accessibility bus that is this process."""
     found = []
@@ -116,33 +75,6 @@ def applications_of(pid):
         except GLib.Error:
             pass  # an application that went away meanwhile
     return found
-
-
-def frames():
-    a = app()
-    # Every top-level child of the application is one open window.
-    return [f for f in a if f is not None] if a else []
-
-
-def find(role, name=None, description=None):
-    """The one object of a role (and name / description) in any open window."""
-    def look():
-        for frame in frames():
-            for node in walk(frame):
-                if node.getRoleName() != role:
-                    continue
-                if name is not None and node.name != name:
-                    continue
-                if description is not None and node.description != description:
-                    continue
-                return node
-        return None
-    return wait_for("%s %r %r" % (role, name, description), look)
-
-
-def press(name):
-    button = find("push button", name)
-    button.queryAction().doAction(0)
 
 
 def text_of(node):
@@ -227,10 +159,6 @@ UNITS = ("mm", "cm", "dm", "m", "dam", "hm", "Km" if LANG == "it" else "km")
 SQUARE = "q" if LANG == "it" else "\u00b2"
 CONTAINERS = ("frame", "filler", "panel", "window", "page tab list", "application")
 FIGURE = re.compile(WORDS["figure"])
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def check_exposed(what):

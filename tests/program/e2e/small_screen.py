@@ -11,81 +11,17 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
 
+from atspi import app, find, press, showing, wait_for, walk
 from xserver import start_x_server
 
 PROGRAM = sys.argv[1]
-TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
 # The preview's tools that are buttons: fit width, fit page, zoom in and out, portrait,
 # landscape, the four page steps, one page, facing pages, all pages, page setup, print.
 PREVIEW_BUTTONS = 15
 ROLES = ("push button", "toggle button", "check box", "radio button")
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, find, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        pump()
-        try:
-            found = find()
-        except GLib.Error:
-            found = None  # a window changed while it was being read: read again
-        if found:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("not found: " + what)
-
-
-def walk(node):
-    yield node
-    try:
-        children = list(node)
-    except Exception:
-        return
-    for child in children:
-        if child is not None:
-            yield from walk(child)
-
-
-def app():
-    for a in pyatspi.Registry.getDesktop(0):
-        if a is not None and a.name == "org.formivia.Formivia":
-            return a
-    return None
-
-
-def frames():
-    a = app()
-    return [f for f in a if f is not None] if a else []
-
-
-def find(role, name):
-    def look():
-        for frame in frames():
-            for node in walk(frame):
-                if node.getRoleName() == role and node.name == name:
-                    return node
-        return None
-    return wait_for("%s %r" % (role, name), look)
-
-
-def press(name):
-    button = find("push button", name)
-    button.queryAction().doAction(0)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def extents(node):
