@@ -152,11 +152,11 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
     exportBar_->setFormat(tr("Esporto la storia: %p%"));
     controls::place(exportBar_, Place{240, 900, 8175, 375}, smallBold);
     exportBar_->hide();
-    QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, cmdtabella_, ripassa_[0],
-                        ripassa_[1], ripassa_[2], esporta,    cancella,    back};
+    refresh();
+    QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, tabclasse_, cmdtabella_, ripassa_[0],
+                        ripassa_[1], ripassa_[2], esporta,    cancella,   back};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    refresh();
     back->setFocus();
 }
 
@@ -179,9 +179,9 @@ void FrmProgressi::refresh() {
                             return store ? history::levelName(store->level(who, k.screen, k.kind))
                                          : QString();
                         });
-    if (classView) progress::fillClass(classTable(), store->classTable(), today);
+    if (classView) progress::fillClass(tabclasse_, store->classTable(), today);
     tabfigure_->setVisible(!kinds.isEmpty() && !classView);
-    if (tabclasse_) tabclasse_->setVisible(classView);
+    tabclasse_->setVisible(classView);
     lblvuoto_->setVisible(kinds.isEmpty());
     progress::fillDays(tabgiorni_, days);
 

@@ -43,7 +43,6 @@ private:
     // view, adding, renaming and deleting pupils, importing other PCs' exports.
     void setUpPupils();
     void fillPupils();
-    QTableWidget *classTable();
     void addPupil();
     void renamePupil();
     void removePupil();

@@ -72,17 +72,10 @@ void FrmProgressi::setUpPupils() {
     menu->addAction(tr("&Importa le storie di altri computer..."), this, &FrmProgressi::importCsv)
         ->setObjectName(QStringLiteral("importa"));
     cmdalunni_->setMenu(menu);
-}
 
-QTableWidget *FrmProgressi::classTable() {
-    // Made when the class is first on show: a pupil's own page never needs it.
-    if (!tabclasse_) {
-        tabclasse_ = progress::makeClassTable(this);
-        controls::place(tabclasse_, Place{240, 1320, 8175, 2175}, design::sans(8.25));
-        setTabOrder(tabfigure_, tabclasse_);
-        setTabOrder(tabclasse_, cmdtabella_);
-    }
-    return tabclasse_;
+    tabclasse_ = progress::makeClassTable(this);
+    controls::place(tabclasse_, Place{240, 1320, 8175, 2175}, design::sans(8.25));
+    tabclasse_->hide();
 }
 
 void FrmProgressi::fillPupils() {
