@@ -155,6 +155,38 @@ def finish(program, how):
     assert not out and not err, (how, out, err)
 
 
+def centred_with_frame(main):
+    """Waits, however slow the machine, until the window manager has decorated the window
+    and the program has centred itself again with the frame's real size; a user sees the
+    window only then. Returns the work area and (frame, client, extents)."""
+    frame = frame_of(main)
+    area = [int(v) for v in run("xprop", "-root", "_NET_WORKAREA").split("=")[1]
+            .split(",")[:4]]
+
+    def geometry():
+        extents = prop(main, "_NET_FRAME_EXTENTS")
+        if "=" not in extents:
+            return None  # not decorated yet
+        return info(frame), info(main), [int(v) for v in extents.split("=")[1].split(",")]
+
+    def centred():
+        g = geometry()
+        if not g:
+            return None
+        (fx, fy, fw, fh), _, _ = g
+        want = (area[0] + (area[2] - fw) / 2, area[1] + (area[3] - fh) / 2)
+        if abs(fx - want[0]) <= 2 and abs(fy - want[1]) <= 2:
+            time.sleep(0.3)
+            return g if geometry() == g else None
+        return None
+
+    try:
+        return area, wait_for("the window centred with its frame", centred)
+    except AssertionError:
+        raise AssertionError("not centred: work area %s, frame, client, extents %s"
+                             % (area, geometry()))
+
+
 def with_window_manager(env):
     wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
@@ -166,34 +198,7 @@ def with_window_manager(env):
         pid = program.pid
         frame = frame_of(main)
         assert frame != main, "the window manager did not frame the window"
-        area = [int(v) for v in run("xprop", "-root", "_NET_WORKAREA").split("=")[1]
-                .split(",")[:4]]
-
-        def geometry():
-            extents = prop(main, "_NET_FRAME_EXTENTS")
-            if "=" not in extents:
-                return None  # not decorated yet
-            return info(frame), info(main), [int(v) for v in extents.split("=")[1].split(",")]
-
-        def centred():
-            # The frame settles once the window manager has decorated it, and the program
-            # centres itself again with the frame's real size: wait for both, however slow.
-            g = geometry()
-            if not g:
-                return None
-            (fx, fy, fw, fh), (cx, cy, cw, ch), (left, right, top, bottom) = g
-            want = (area[0] + (area[2] - fw) / 2, area[1] + (area[3] - fh) / 2)
-            if abs(fx - want[0]) <= 2 and abs(fy - want[1]) <= 2:
-                time.sleep(0.3)
-                return g if geometry() == g else None
-            return None
-
-        try:
-            g = wait_for("the window centred with its frame", centred)
-        except AssertionError:
-            g = geometry()
-            raise AssertionError("not centred: work area %s, frame, client, extents %s"
-                                 % (area, g))
+        area, g = centred_with_frame(main)
         (fx, fy, fw, fh), (cx, cy, cw, ch), (left, right, top, bottom) = g
         print("work area %s, frame %s, client %s, extents %s"
               % (area, (fx, fy, fw, fh), (cx, cy, cw, ch), (left, right, top, bottom)))
@@ -329,8 +334,9 @@ def ended_by_sigterm(env):
         wait_for("the window manager",
                  lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         program, main = start_program(env)
-        # As a user does: once the window manager has framed the window.
-        wait_for("the frame", lambda: "=" in prop(main, "_NET_FRAME_EXTENTS"))
+        # As a user does: once the window shows framed and centred. Sooner, the program's
+        # own centring could still be on its way and meet the resize.
+        centred_with_frame(main)
         run("xdotool", "windowsize", str(main), "700", "515")
         wait_for("the resize", lambda: info(main)[2:] == (700, 515))
         # Kept when it changes: a SIGTERM a moment later, whenever the machine gets the
