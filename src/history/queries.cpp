@@ -3,7 +3,7 @@
 #include "connection.h"
 #include "store.h"
 
-#include <QHash>
+#include <QMap>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -50,31 +50,54 @@ QList<KindTotals> Store::kinds(qint64 pupil) {
     return result;
 }
 
-QList<DayTotals> Store::lastDays(int days, QDate today, qint64 pupil) {
-    const QDate first = today.addDays(1 - days);
-    QHash<QDate, DayTotals> byDay;
-    if (Connection *c = reader()) {
-        QSqlQuery q(c->db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT day, sum(checks), sum(checks_right) FROM day_totals "
-                                 "WHERE day BETWEEN ? AND ? AND (? = 0 OR pupil = ?) "
-                                 "GROUP BY day"));
-        q.addBindValue(isoDay(first));
-        q.addBindValue(isoDay(today));
-        q.addBindValue(pupil);
-        q.addBindValue(pupil);
-        if (q.exec()) {
-            while (q.next()) {
-                const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
-                byDay.insert(d, DayTotals{d, q.value(1).toInt(), q.value(2).toInt()});
-            }
-        } else if (c == db_) {
-            fail(db_->statusOf(q.lastError()), q.lastError().text());
-        }
+Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
+    Recent result{emptyDays(days, today), {}};
+    Connection *c = result.days.isEmpty() ? nullptr : reader();
+    if (!c) return result;
+    QSqlQuery q(c->db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT day, screen, kind, sum(checks), sum(checks_right), "
+                             "sum(reveals) FROM day_totals WHERE day BETWEEN ? AND ? "
+                             "AND (? = 0 OR pupil = ?) GROUP BY day, screen, kind"));
+    q.addBindValue(isoDay(result.days.first().day));
+    q.addBindValue(isoDay(today));
+    q.addBindValue(pupil);
+    q.addBindValue(pupil);
+    if (!q.exec()) {
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
+        return result;
     }
-    QList<DayTotals> result = emptyDays(days, today);
-    for (DayTotals &d : result)
-        d = byDay.value(d.day, d);
+    const QDate first = result.days.first().day;
+    QMap<std::pair<QString, QString>, ReviewItem> byKind;
+    while (q.next()) {
+        const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+        const int checks = q.value(3).toInt(), right = q.value(4).toInt();
+        const qint64 i = first.daysTo(d);
+        if (i >= 0 && i < result.days.size()) {
+            result.days[i].checks += checks;
+            result.days[i].right += right;
+        }
+        ReviewItem &item = byKind[{q.value(1).toString(), q.value(2).toString()}];
+        item.checks += checks;
+        item.right += right;
+        item.reveals += q.value(5).toInt();
+    }
+    for (auto it = byKind.begin(); it != byKind.end(); ++it) {
+        ReviewItem item = it.value();
+        item.screen = it.key().first;
+        item.kind = it.key().second;
+        // A kind always solved needs no review.
+        if (item.share() < 1) result.review.append(item);
+    }
+    // Lowest share first; of two equal shares the one tried more often is the surer need.
+    std::sort(result.review.begin(), result.review.end(),
+              [](const ReviewItem &a, const ReviewItem &b) {
+                  if (a.share() != b.share()) return a.share() < b.share();
+                  if (a.checks + a.reveals != b.checks + b.reveals)
+                      return a.checks + a.reveals > b.checks + b.reveals;
+                  return a.kind < b.kind;
+              });
+    if (result.review.size() > count) result.review.resize(count);
     return result;
 }
 
@@ -83,40 +106,6 @@ QList<DayTotals> Store::emptyDays(int days, QDate today) {
     for (QDate d = today.addDays(1 - days); d <= today; d = d.addDays(1))
         result.append(DayTotals{d, 0, 0});
     return result;
-}
-
-QList<ReviewItem> Store::toReview(int count, int days, QDate today, qint64 pupil) {
-    Connection *c = reader();
-    if (!c) return {};
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), sum(reveals) "
-                             "FROM day_totals WHERE day BETWEEN ? AND ? AND (? = 0 OR pupil = ?) "
-                             "GROUP BY screen, kind"));
-    q.addBindValue(isoDay(today.addDays(1 - days)));
-    q.addBindValue(isoDay(today));
-    q.addBindValue(pupil);
-    q.addBindValue(pupil);
-    if (!q.exec()) {
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
-        return {};
-    }
-    QList<ReviewItem> items;
-    while (q.next()) {
-        const ReviewItem item{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
-                              q.value(3).toInt(), q.value(4).toInt()};
-        // A kind always solved needs no review.
-        if (item.share() < 1) items.append(item);
-    }
-    // Lowest share first; of two equal shares the one tried more often is the surer need.
-    std::sort(items.begin(), items.end(), [](const ReviewItem &a, const ReviewItem &b) {
-        if (a.share() != b.share()) return a.share() < b.share();
-        if (a.checks + a.reveals != b.checks + b.reveals)
-            return a.checks + a.reveals > b.checks + b.reveals;
-        return a.kind < b.kind;
-    });
-    if (items.size() > count) items.resize(count);
-    return items;
 }
 
 QList<ClassRow> Store::classTable() {

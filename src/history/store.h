@@ -129,12 +129,22 @@ public:
     // For the progress page, of one pupil or (pupil 0) of the whole class; empty when the
     // file cannot be read.
     QList<KindTotals> kinds(qint64 pupil = 0);
-    // One entry per day from `today - days + 1` to `today`, days without checks included.
-    QList<DayTotals> lastDays(int days, QDate today, qint64 pupil = 0);
+    // The `days` up to `today`: one entry per day from `today - days + 1` to `today`, days
+    // without checks included, and the kinds practised in them with the lowest share, at most
+    // `count`. One reading of the file gives both, for the progress page.
+    struct Recent {
+        QList<DayTotals> days;
+        QList<ReviewItem> review;
+    };
+    Recent recent(int days, QDate today, qint64 pupil, int count);
+    QList<DayTotals> lastDays(int days, QDate today, qint64 pupil = 0) {
+        return recent(days, today, pupil, 0).days;
+    }
+    QList<ReviewItem> toReview(int count, int days, QDate today, qint64 pupil = 0) {
+        return recent(days, today, pupil, count).review;
+    }
     // The same days, all without checks.
     static QList<DayTotals> emptyDays(int days, QDate today);
-    // The kinds practised in the `days` up to `today` with the lowest share, at most `count`.
-    QList<ReviewItem> toReview(int count, int days, QDate today, qint64 pupil = 0);
     // Every pupil's practice of every figure they practised.
     QList<ClassRow> classTable();
     // How well a pupil (0: the current one) knows one kind, from its last masteryWindow

@@ -168,10 +168,11 @@ void FrmProgressi::refresh() {
     const qint64 who = shown_;
     const QList<history::KindTotals> kinds =
         store ? store->kinds(who) : QList<history::KindTotals>();
-    const QList<history::DayTotals> days = store ? store->lastDays(recentDays, today, who)
-                                                 : history::Store::emptyDays(recentDays, today);
-    const QList<history::ReviewItem> review =
-        store ? store->toReview(reviewCount, recentDays, today, who) : QList<history::ReviewItem>();
+    const history::Store::Recent recent =
+        store ? store->recent(recentDays, today, who, reviewCount)
+              : history::Store::Recent{history::Store::emptyDays(recentDays, today), {}};
+    const QList<history::DayTotals> &days = recent.days;
+    const QList<history::ReviewItem> &review = recent.review;
 
     const bool classView = who == 0 && !kinds.isEmpty();
     progress::fillKinds(tabfigure_, classView ? QList<history::KindTotals>() : kinds, today,
