@@ -36,12 +36,11 @@ public:
 } // namespace
 
 QTableWidget *makeClassTable(QWidget *parent) {
-    QTableWidget *t =
-        makeTable(parent, QStringLiteral("tabclasse"),
-                  {Text::tr("Alunno"), Text::tr("Figura"), Text::tr("Controlli"),
-                   Text::tr("Giusti al\nprimo controllo"), Text::tr("Ultima\nvolta")});
+    QTableWidget *t = makeTable(parent, QStringLiteral("tabclasse"),
+                                {Text::tr("Alunno"), Text::tr("Figura"), Text::tr("Controlli"),
+                                 Text::tr("Giusti al\nprimo controllo"), Text::tr("Ultima\nvolta")},
+                                {0, 1});
     t->setAccessibleName(Text::tr("La classe: esercizi per alunno e per figura"));
-    t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     t->horizontalHeader()->setSortIndicatorShown(true);
     t->horizontalHeader()->setToolTip(Text::tr("Clicca un titolo per ordinare"));
     return t;
@@ -74,6 +73,7 @@ void fillClass(QTableWidget *t, const QList<history::ClassRow> &rows, QDate toda
     t->setSortingEnabled(true);
     if (t->horizontalHeader()->sortIndicatorSection() >= t->columnCount())
         t->sortByColumn(0, Qt::AscendingOrder);
+    fitColumns(t);
 }
 
 } // namespace progress

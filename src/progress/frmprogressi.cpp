@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -82,10 +81,9 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
         progress::makeTable(this, QStringLiteral("tabfigure"),
                             {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti\nal primo\ncolpo"),
                              tr("Giusti\ndopo gli\nerrori"), tr("Soluzioni\nmostrate"),
-                             tr("Controlli\nesatti"), tr("Ultima\nvolta"), tr("Livello")});
+                             tr("Controlli\nesatti"), tr("Ultima\nvolta"), tr("Livello")},
+                            {0, 6}); // a whole date, as wide as it needs
     tabfigure_->setAccessibleName(tr("Esercizi per figura e per tipo"));
-    // A whole date, as wide as it needs; the counts share what is left.
-    tabfigure_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::ResizeToContents);
     controls::place(tabfigure_, Place{240, 1320, 8175, 2175}, small);
     lblvuoto_ = controls::label(
         this, QStringLiteral("lblvuoto"),

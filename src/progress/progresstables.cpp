@@ -32,9 +32,18 @@ const int boldRole = Qt::UserRole + 1;
 
 // A table drawn at the design's scale: its font comes scaled from the page, and the row
 // height and the bold rows follow it.
+// Its fitted columns are as wide as their texts, measured when the texts or the font change
+// rather than at every layout (a header left to fit its contents measures every row each
+// time, several times per filling).
 class ScaledTable : public QTableWidget {
 public:
-    using QTableWidget::QTableWidget;
+    ScaledTable(int columns, const QList<int> &fitted, QWidget *parent)
+        : QTableWidget(0, columns, parent), fitted_(fitted) {}
+
+    void fitColumns() {
+        for (int c : fitted_)
+            resizeColumnToContents(c);
+    }
 
 protected:
     void changeEvent(QEvent *event) override {
@@ -48,7 +57,11 @@ protected:
             for (int c = 0; c < columnCount(); ++c)
                 if (QTableWidgetItem *i = item(r, c); i && i->data(boldRole).toBool())
                     i->setFont(bold);
+        fitColumns();
     }
+
+private:
+    QList<int> fitted_;
 };
 
 QTableWidgetItem *cell(const QTableWidget *t, const QString &text, bool number, bool bold) {
@@ -76,8 +89,9 @@ QString percent(int right, int of) {
     return of > 0 ? QStringLiteral("%1%").arg(qRound(100.0 * right / of)) : QStringLiteral("-");
 }
 
-QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers) {
-    auto *t = new ScaledTable(0, int(headers.size()), parent);
+QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers,
+                        const QList<int> &fitted) {
+    auto *t = new ScaledTable(int(headers.size()), fitted, parent);
     t->setObjectName(name);
     t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
@@ -89,7 +103,8 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList 
     t->setTabKeyNavigation(false); // Tab moves on to the next control, arrows move in the table
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int c : fitted)
+        t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
     // The design's colours whatever the desktop's palette.
     QPalette pal = t->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -105,7 +120,12 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList 
     }
     t->setPalette(pal);
     t->horizontalHeader()->setPalette(pal);
+    t->fitColumns();
     return t;
+}
+
+void fitColumns(QTableWidget *table) {
+    static_cast<ScaledTable *>(table)->fitColumns();
 }
 
 void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate today,
@@ -146,6 +166,7 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
             row(k, QStringLiteral("    ") + history::kindName(screen, k.kind), false,
                 level ? level(k) : QString());
     }
+    fitColumns(t);
 }
 
 void fillDays(QTableWidget *t, const QList<history::DayTotals> &days) {
@@ -158,6 +179,7 @@ void fillDays(QTableWidget *t, const QList<history::DayTotals> &days) {
                 QString::number(d.checks), QString::number(d.right), percent(d.right, d.checks)},
                false);
     }
+    fitColumns(t);
 }
 
 } // namespace progress

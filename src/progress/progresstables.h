@@ -13,7 +13,11 @@ class QWidget;
 // The progress page's two tables, in the program's colours and a screen reader's reach.
 namespace progress {
 
-QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers);
+// The columns `fitted` are as wide as their texts, the others share what is left.
+QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers,
+                        const QList<int> &fitted = {0});
+// Measures the fitted columns again; after the texts change.
+void fitColumns(QTableWidget *table);
 
 // One row per figure with its totals, then one per kind of that figure, indented, with the
 // kind's level last (the figure's row has none).
