@@ -4,8 +4,10 @@
 #include "progresstables.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace progress {
 
@@ -18,7 +20,7 @@ struct Text {
 const int sortRole = Qt::UserRole + 2;
 
 // Sorts by the value behind the text: 9 before 10, "75%" by its share, dates by time, and
-// names as a person would order them.
+// names by their place in the class's list.
 class Cell : public QTableWidgetItem {
 public:
     Cell(const QString &text, const QVariant &key) : QTableWidgetItem(text) {
@@ -26,12 +28,25 @@ public:
         setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
     bool operator<(const QTableWidgetItem &other) const override {
-        const QVariant a = data(sortRole), b = other.data(sortRole);
-        if (a.typeId() == QMetaType::QString)
-            return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
-        return QVariant::compare(a, b) == QPartialOrdering::Less;
+        return QVariant::compare(data(sortRole), other.data(sortRole)) == QPartialOrdering::Less;
     }
 };
+
+// Each name's place when the names are ordered as a person would order them; ordered once
+// here, rather than compared again at every step of every sort.
+QHash<QString, int> namePlaces(const QList<history::ClassRow> &rows) {
+    QStringList names;
+    for (const history::ClassRow &c : rows)
+        if (names.isEmpty() || names.last() != c.name) names.append(c.name);
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    QHash<QString, int> places;
+    for (int i = 0; i < names.size(); ++i)
+        places.insert(names[i], i);
+    return places;
+}
 
 } // namespace
 
@@ -50,6 +65,7 @@ void fillClass(QTableWidget *t, const QList<history::ClassRow> &rows, QDate toda
     t->setSortingEnabled(false);
     t->setRowCount(int(rows.size()));
     const QStringList order = history::figureScreens();
+    const QHash<QString, int> places = namePlaces(rows);
     for (int r = 0; r < rows.size(); ++r) {
         const history::ClassRow &c = rows[r];
         const QDate last = c.last.toLocalTime().date();
@@ -59,7 +75,7 @@ void fillClass(QTableWidget *t, const QList<history::ClassRow> &rows, QDate toda
                                      : last.toString(QStringLiteral("dd/MM/yyyy"));
         const double share = c.exercises > 0 ? double(c.rightFirst) / c.exercises : -1;
         const QList<QTableWidgetItem *> cells = {
-            new Cell(c.name, c.name),
+            new Cell(c.name, places.value(c.name)),
             new Cell(history::figureName(c.screen), int(order.indexOf(c.screen))),
             new Cell(QString::number(c.checks), c.checks),
             new Cell(percent(c.rightFirst, c.exercises), share),
