@@ -627,6 +627,12 @@ int main(int argc, char *argv[]) {
 
     PaintWatch watch;
     const QMap<QString, Route> routes = findRoutes();
+    // Every mode ends so: the screens gone, the program's random source given back.
+    const auto finish = [](bool ok) {
+        screens::destroyAll();
+        setProgramRandom(nullptr);
+        return ok ? 0 : 1;
+    };
     // "class" as a third argument times only the class rows, against the menu's change.
     if (argc > 3 && QByteArray(argv[3]) == "class") {
         QList<double> floor, menu;
@@ -635,17 +641,11 @@ int main(int argc, char *argv[]) {
             floor.append(bareSwitch(watch));
             menu.append(screenSwitch(watch, QStringLiteral("frmscelta"), toMenu));
         }
-        const bool ok = classRows(watch, median(menu), median(floor));
-        screens::destroyAll();
-        setProgramRandom(nullptr);
-        return ok ? 0 : 1;
+        return finish(classRows(watch, median(menu), median(floor)));
     }
     // "4k" as a third argument times only the 4K rows (for callgrind's --toggle-collect).
     if (argc > 3 && QByteArray(argv[3]) == "4k") {
-        const bool ok = fourKRows(routes, QString::fromLocal8Bit(argv[2]));
-        screens::destroyAll();
-        setProgramRandom(nullptr);
-        return ok ? 0 : 1;
+        return finish(fourKRows(routes, QString::fromLocal8Bit(argv[2])));
     }
 
     // Each screen's runs alternate with the floor's, so both see the same machine.
@@ -726,10 +726,6 @@ int main(int argc, char *argv[]) {
     const bool progressOk =
         ordinary.isEmpty() || progressRow(watch, median(ordinary), floorMs, switchMs);
     const bool classOk = ordinary.isEmpty() || classRows(watch, median(ordinary), floorMs);
-    screens::destroyAll();
-    setProgramRandom(nullptr);
-    return medianRatio <= 0.5 && worst <= 1.0 && fourKOk && exercisesOk && recordingOk &&
-                   messageOk && progressOk && classOk
-               ? 0
-               : 1;
+    return finish(medianRatio <= 0.5 && worst <= 1.0 && fourKOk && exercisesOk && recordingOk &&
+                  messageOk && progressOk && classOk);
 }

@@ -559,7 +559,3 @@ void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEn
     levelKind_.clear();
     showLevel();
 }
-
-void ExerciseScreen::goBack() {
-    screens::goTo(this, screens::name::menu);
-}

@@ -65,10 +65,9 @@ public:
     ~ExerciseScreen() override;
     State state() const { return state_; }
 
-    // The three handlers of the cycle, also reachable through the buttons.
+    // The handlers of the cycle, also reachable through the buttons.
     void clickMain();
     void reveal();
-    void goBack();
     // "Suggerimento", offered after a wrong check until the exercise is solved or revealed:
     // the first press shows the formula that finds the first box still wrong, the second the
     // same formula with the numbers in. Each press is recorded; no counter moves.

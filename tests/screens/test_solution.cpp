@@ -337,7 +337,7 @@ private slots:
         else if (how == "close")
             w->close();
         else
-            s->goBack();
+            child<QPushButton>(s, "cmdesci")->click();
         guitest::settle();
         QVERIFY(solutionWindows().isEmpty());
         QCOMPARE(guitest::openNames(), QStringList{how == "back" ? "frmscelta" : "frmtriangoli"});
