@@ -4,6 +4,7 @@
 #include "figures/circle/frmcerchio.h"
 #include "figures/polygon/frmpoligoni.h"
 #include "figures/quadrilateral/frmquadrilateri.h"
+#include "figures/table/figure_table.h"
 #include "figures/triangle/frmtriangoli.h"
 #include "progress/frmprogressi.h"
 #include "rules/rulepages.h"
@@ -23,6 +24,20 @@ namespace {
 template <typename T> void add(const char *name) {
     screens::registerScreen(QString::fromLatin1(name), [] { return new T; });
 }
+
+// Each figure's screen: the compiler holds this to one case per row of the figure table.
+void addFigure(const figures::Row &row) {
+    switch (row.figure) {
+    case figures::Figure::Triangoli:
+        return add<FrmTriangoli>(row.screen);
+    case figures::Figure::Quadrilateri:
+        return add<FrmQuadrilateri>(row.screen);
+    case figures::Figure::Poligoni:
+        return add<FrmPoligoni>(row.screen);
+    case figures::Figure::Cerchio:
+        return add<FrmCerchio>(row.screen);
+    }
+}
 } // namespace
 
 void registerAllScreens() {
@@ -30,11 +45,9 @@ void registerAllScreens() {
     add<FrmScelta>(screens::name::menu);
     add<FrmChiSei>(screens::name::whoAreYou);
     add<FrmInfo>(screens::name::info);
-    add<FrmCerchio>(screens::name::circle);
-    add<FrmPoligoni>(screens::name::polygons);
-    add<FrmTriangoli>(screens::name::triangles);
+    for (const figures::Row &row : figures::rows())
+        addFigure(row);
     rules::registerRulePages();
-    add<FrmQuadrilateri>(screens::name::quadrilaterals);
     add<FrmProgressi>(screens::name::progress);
     add<FrmScheda>(screens::name::worksheet);
 }

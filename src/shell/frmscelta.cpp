@@ -1,6 +1,7 @@
 #include "frmscelta.h"
 
 #include "core/strutture.h"
+#include "figures/table/figure_table.h"
 #include "frmchisei.h"
 #include "history/store.h"
 #include "pupilbutton.h"
@@ -38,44 +39,15 @@ FrmScelta::FrmScelta() : Screen(screens::name::menu) {
         part->setToolTip(tr("I miei progressi"));
     }
 
-    struct Nav {
-        const char *name, *picture, *tip;
-        Place place;
-        QColor face;
-        const char *target;
-    };
-    // Exercises on the left, services on the right; the order is the tab order.
-    const Nav navs[] = {
-        {"cmdtriangoli",
-         "triangoli",
-         QT_TR_NOOP("Triangoli"),
-         {240, 1320, 855, 855},
-         QColor(0, 255, 0),
-         screens::name::triangles},
-        {"cmdquadrilateri",
-         "quadrilateri",
-         QT_TR_NOOP("Quadrilateri"),
-         {240, 2640, 855, 855},
-         QColor(0, 0, 255),
-         screens::name::quadrilaterals},
-        {"cmdpoligoni",
-         "poligoni",
-         QT_TR_NOOP("Poligoni regolari"),
-         {240, 3960, 855, 855},
-         QColor(255, 0, 0),
-         screens::name::polygons},
-        {"cmdcerchio",
-         "cerchio",
-         QT_TR_NOOP("Cerchio"),
-         {240, 5280, 855, 855},
-         QColor(0, 255, 255),
-         screens::name::circle},
-    };
-    for (const Nav &n : navs) {
+    // The figures' exercises down the left side, in the table's order, which is the tab order.
+    int top = 1320;
+    for (const figures::Row &f : figures::rows()) {
+        const QString picture = QString::fromLatin1(f.picture);
         auto *b =
-            controls::pictureButton(this, QString::fromLatin1(n.name),
-                                    QString::fromLatin1(n.picture), tr(n.tip), n.place, n.face);
-        const QString target = QString::fromLatin1(n.target);
+            controls::pictureButton(this, QStringLiteral("cmd") + picture, picture, tr(f.menuTitle),
+                                    Place{240, top, 855, 855}, QColor(QRgb(f.face)));
+        top += 1320;
+        const QString target = QString::fromLatin1(f.screen);
         connect(b, &QPushButton::clicked, this, [this, target] { screens::goTo(this, target); });
     }
 

@@ -13,17 +13,13 @@ class QWidget;
 // The screen operations every screen uses: open, close, go to another screen, end.
 namespace screens {
 
-// The names of the screens that others open (each screen's objectName); a rules page is named
-// by the rules table.
+// The names of the screens that others open (each screen's objectName); a figure's screen is
+// named by its model (figures/table reads them), a rules page by the rules table.
 namespace name {
 inline constexpr char start[] = "frminizio";
 inline constexpr char whoAreYou[] = "frmchisei";
 inline constexpr char menu[] = "frmscelta";
 inline constexpr char info[] = "frminfo";
-inline constexpr char triangles[] = "frmtriangoli";
-inline constexpr char quadrilaterals[] = "frmquadrilateri";
-inline constexpr char polygons[] = "frmpoligoni";
-inline constexpr char circle[] = "frmcerchio";
 inline constexpr char rules[] = "frmregole";
 inline constexpr char progress[] = "frmprogressi";
 inline constexpr char worksheet[] = "frmscheda";

@@ -97,13 +97,11 @@ FrmScheda::FrmScheda() : Screen(screens::name::worksheet) {
                     Place{480, 1080, 3615, 255}, caption);
     controls::label(this, QStringLiteral("Label3"), QString(), Place{480, 1380, 3615, 2640}, text,
                     Qt::AlignLeft, QColor(), QColor(), true);
-    const char *const pictureNames[figureCount] = {"triangoli", "quadrilateri", "poligoni",
-                                                   "cerchio"};
     for (int i = 0; i < figureCount; ++i) {
         const int top = 1560 + i * 600;
         const Figure f = Figure(i);
         controls::picture(this, QStringLiteral("Image%1").arg(i + 1),
-                          QString::fromLatin1(pictureNames[i]), Place{720, top, 495, 495});
+                          QString::fromLatin1(figures::row(f).picture), Place{720, top, 495, 495});
         auto *box = input<QCheckBox>(this, QStringLiteral("chk") + figureWord(f),
                                      Place{1440, top + 60, 2535, 375});
         box->setText(figureTitle(f));

@@ -1,14 +1,7 @@
 #include "sheet.h"
 
 #include "core/random.h"
-#include "figures/circle/circle_exercise.h"
-#include "figures/circle/frmcerchio.h"
-#include "figures/polygon/frmpoligoni.h"
-#include "figures/polygon/polygon_exercise.h"
-#include "figures/quadrilateral/frmquadrilateri.h"
-#include "figures/quadrilateral/quadrilateral_exercise.h"
-#include "figures/triangle/frmtriangoli.h"
-#include "figures/triangle/triangle_exercise.h"
+#include "figures/table/figure_table.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,34 +10,6 @@
 namespace worksheet {
 
 namespace {
-
-struct FigureInfo {
-    const char *word;
-    const char *title;
-    ::Exercise (*build)(Random &, int width);
-    const char *context; // where the figure's screen translates its texts
-    QStringList (*captions)(const ::Exercise &);
-};
-
-const FigureInfo &info(Figure f) {
-    using Value = ::Exercise;
-    static const FigureInfo table[figureCount] = {
-        {"triangoli", QT_TRANSLATE_NOOP("worksheet", "Triangoli"), triangle::build, "FrmTriangoli",
-         [](const Value &) { return FrmTriangoli::captions(); }},
-        {"quadrilateri", QT_TRANSLATE_NOOP("worksheet", "Quadrilateri"),
-         [](Random &random, int width) { return quadrilateral::build(random, width); },
-         "FrmQuadrilateri",
-         [](const Value &e) {
-             const auto texts = FrmQuadrilateri::captions(quadrilateral::Tipo(e.kindNumber));
-             return QStringList(texts.begin(), texts.end());
-         }},
-        {"poligoni", QT_TRANSLATE_NOOP("worksheet", "Poligoni regolari"), polygon::build,
-         "FrmPoligoni", [](const Value &) { return FrmPoligoni::captions(); }},
-        {"cerchio", QT_TRANSLATE_NOOP("worksheet", "Cerchio"), circle::build, "FrmCerchio",
-         [](const Value &) { return FrmCerchio::captions(); }},
-    };
-    return table[int(f)];
-}
 
 QString captionText(QString text) {
     text.remove(u'&');
@@ -57,15 +22,15 @@ QString captionText(QString text) {
 // them, with a decimal comma, whatever the program's language.
 Exercise forPaper(const ::Exercise &value, Figure figure) {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
-    const FigureInfo &i = info(figure);
+    const figures::Row &row = figures::row(figure);
     Exercise e;
     e.figure = figure;
-    e.kind = QCoreApplication::translate(i.context, value.kind);
+    e.kind = QCoreApplication::translate(row.screenClass, value.kind);
     for (const ExtraValue &x : value.extras)
         e.rows.append(Row{captionText(x.caption),
                           displayText(x.value.value, x.value.precision, italian), QString(),
                           false});
-    const QStringList captions = i.captions(value);
+    const QStringList captions = row.captions(value);
     for (qsizetype b = 0; b < value.expected.size(); ++b) {
         if (!value.shown.value(b)) continue;
         const Measure m = value.expected.at(b);
@@ -88,11 +53,11 @@ QList<int> share(int count, qsizetype figures) {
 } // namespace
 
 QString figureWord(Figure f) {
-    return QString::fromLatin1(info(f).word);
+    return QString::fromLatin1(figures::row(f).word);
 }
 
 QString figureTitle(Figure f) {
-    return QCoreApplication::translate("worksheet", info(f).title);
+    return QCoreApplication::translate("worksheet", figures::row(f).sheetTitle);
 }
 
 std::optional<Figure> figureFromWord(const QString &word) {
@@ -133,7 +98,7 @@ Sheet build(const Options &options) {
     for (qsizetype f = 0; f < sheet.figures.size(); ++f) {
         const Figure figure = sheet.figures[f];
         for (int n = 0; n < counts[f]; ++n) {
-            Exercise e = forPaper(info(figure).build(random, surfaceWidthTwips), figure);
+            Exercise e = forPaper(figures::row(figure).build(random, surfaceWidthTwips), figure);
             e.number = int(sheet.exercises.size()) + 1;
             sheet.exercises.append(std::move(e));
         }

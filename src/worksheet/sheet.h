@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercise.h"
+#include "figures/table/figure_table.h"
 
 #include <QList>
 #include <QPageSize>
@@ -12,8 +13,8 @@
 namespace worksheet {
 
 // The figures a sheet can hold, in the menu's order; a sheet groups its exercises so.
-enum class Figure { Triangoli, Quadrilateri, Poligoni, Cerchio };
-inline constexpr int figureCount = 4;
+using figures::Figure;
+using figures::figureCount;
 inline constexpr int minExercises = 1;
 inline constexpr int maxExercises = 40;
 // Seeds a teacher can type back: whole numbers 0 .. maxSeed.

@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, captions);
         QCOMPARE(FrmQuadrilateri::kindName(tipo), name);
-        const auto texts = FrmQuadrilateri::captions(tipo);
+        const auto texts = quadrilateral::captions(tipo);
         QCOMPARE(QStringList(texts.begin(), texts.end()), captions);
     }
 

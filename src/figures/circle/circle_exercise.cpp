@@ -66,4 +66,27 @@ Exercise buildPractice(Random &random, int width, const Practice &practice) {
     });
 }
 
+namespace {
+// In Box order.
+// clang-format off
+const char *const captionSources[] = {
+    QT_TRANSLATE_NOOP("FrmCerchio", "Raggio:"),
+    QT_TRANSLATE_NOOP("FrmCerchio", "Diametro:"),
+    QT_TRANSLATE_NOOP("FrmCerchio", "Area:"),
+    QT_TRANSLATE_NOOP("FrmCerchio", "Circonferenza:"),
+};
+// clang-format on
+} // namespace
+
+const char *captionSource(Box box) {
+    return captionSources[int(box)];
+}
+
+QStringList captions(const Exercise &) {
+    QStringList texts;
+    for (const char *source : captionSources)
+        texts.append(QCoreApplication::translate("FrmCerchio", source));
+    return texts;
+}
+
 } // namespace circle

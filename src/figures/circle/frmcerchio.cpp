@@ -15,29 +15,22 @@ namespace {
 
 // clang-format off
 const AnswerBox<Box> answerTable[] = {
-    {.box = Box::Radius,        .boxRect = {4920, 1800, 1095, 375}, .caption = "Label3", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Raggio:"),        .captionRect = {4920, 1560, 1095, 255}, .unitRect = {6120, 1920, 495, 255}},
-    {.box = Box::Diameter,      .boxRect = {4920, 2640, 1095, 375}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Diametro:"),      .captionRect = {4920, 2400, 1095, 255}, .unitRect = {6120, 2760, 495, 255}},
-    {.box = Box::Area,          .boxRect = {6720, 1800, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Area:"),          .captionRect = {6720, 1560, 1095, 255}, .unitRect = {7920, 1920, 615, 255}},
-    {.box = Box::Circumference, .boxRect = {6720, 2640, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmCerchio", "Circonferenza:"), .captionRect = {6720, 2400, 1575, 255}, .unitRect = {7920, 2760, 615, 255}},
+    {.box = Box::Radius,        .boxRect = {4920, 1800, 1095, 375}, .caption = "Label3", .captionText = captionSource(Box::Radius),        .captionRect = {4920, 1560, 1095, 255}, .unitRect = {6120, 1920, 495, 255}},
+    {.box = Box::Diameter,      .boxRect = {4920, 2640, 1095, 375}, .caption = "Label4", .captionText = captionSource(Box::Diameter),      .captionRect = {4920, 2400, 1095, 255}, .unitRect = {6120, 2760, 495, 255}},
+    {.box = Box::Area,          .boxRect = {6720, 1800, 1095, 375}, .caption = "Label5", .captionText = captionSource(Box::Area),          .captionRect = {6720, 1560, 1095, 255}, .unitRect = {7920, 1920, 615, 255}},
+    {.box = Box::Circumference, .boxRect = {6720, 2640, 1095, 375}, .caption = "Label6", .captionText = captionSource(Box::Circumference), .captionRect = {6720, 2400, 1575, 255}, .unitRect = {7920, 2760, 615, 255}},
 };
 // clang-format on
 
 } // namespace
 
-QStringList FrmCerchio::captions() {
-    QStringList texts;
-    for (const AnswerBox<Box> &a : answerTable)
-        texts.append(tr(a.captionText));
-    return texts;
-}
-
 FrmCerchio::FrmCerchio()
-    : FigureScreen(screens::name::circle, ExerciseLayout{.title = "Label2",
-                                                         .titleHeight = 495,
-                                                         .frame = "Label1",
-                                                         .mainButton = QRect(5520, 3480, 2055, 495),
-                                                         .message = QRect(5040, 4200, 3375, 615),
-                                                         .backButton = "cmdesci"}) {
+    : FigureScreen(circle::screenName, ExerciseLayout{.title = "Label2",
+                                                      .titleHeight = 495,
+                                                      .frame = "Label1",
+                                                      .mainButton = QRect(5520, 3480, 2055, 495),
+                                                      .message = QRect(5040, 4200, 3375, 615),
+                                                      .backButton = "cmdesci"}) {
     showKind(QT_TR_NOOP("Circonferenza"));
     addAnswers(answerTable);
     using enum Box;

@@ -13,9 +13,6 @@ class FrmCerchio : public FigureScreen<circle::Box> {
 public:
     FrmCerchio();
 
-    // The captions of the answer boxes, in the boxes' order.
-    static QStringList captions();
-
 protected:
     void buildNext() override;
     QList<const char *> kinds() const override;

@@ -58,30 +58,22 @@ namespace {
 
 // clang-format off
 const AnswerBox<Box> answerTable[] = {
-    {.box = Box::Side,      .boxRect = {4920, 2400, 1095, 375}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Lato:"),      .captionRect = {4920, 2160, 975, 255}, .unitRect = {6120, 2520, 495, 255}},
-    {.box = Box::Apothem,   .boxRect = {4920, 3240, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Apotema:"),   .captionRect = {4920, 3000, 975, 255}, .unitRect = {6120, 3360, 495, 255}},
-    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label7", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Area:"),      .captionRect = {6720, 2160, 975, 255}, .unitRect = {7920, 2520, 615, 255}},
-    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmPoligoni", "Perimetro:"), .captionRect = {6720, 3000, 975, 255}, .unitRect = {7920, 3360, 615, 255}},
+    {.box = Box::Side,      .boxRect = {4920, 2400, 1095, 375}, .caption = "Label4", .captionText = captionSource(Box::Side),      .captionRect = {4920, 2160, 975, 255}, .unitRect = {6120, 2520, 495, 255}},
+    {.box = Box::Apothem,   .boxRect = {4920, 3240, 1095, 375}, .caption = "Label5", .captionText = captionSource(Box::Apothem),   .captionRect = {4920, 3000, 975, 255}, .unitRect = {6120, 3360, 495, 255}},
+    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label7", .captionText = captionSource(Box::Area),      .captionRect = {6720, 2160, 975, 255}, .unitRect = {7920, 2520, 615, 255}},
+    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label6", .captionText = captionSource(Box::Perimeter), .captionRect = {6720, 3000, 975, 255}, .unitRect = {7920, 3360, 615, 255}},
 };
 // clang-format on
 
 } // namespace
 
-QStringList FrmPoligoni::captions() {
-    QStringList texts;
-    for (const AnswerBox<Box> &a : answerTable)
-        texts.append(tr(a.captionText));
-    return texts;
-}
-
 FrmPoligoni::FrmPoligoni()
-    : FigureScreen(screens::name::polygons,
-                   ExerciseLayout{.title = "Label1",
-                                  .titleHeight = 495,
-                                  .frame = "Label13",
-                                  .mainButton = QRect(5520, 4080, 2055, 495),
-                                  .message = QRect(4920, 4680, 3615, 615),
-                                  .backButton = "cmdfine"}) {
+    : FigureScreen(polygon::screenName, ExerciseLayout{.title = "Label1",
+                                                       .titleHeight = 495,
+                                                       .frame = "Label13",
+                                                       .mainButton = QRect(5520, 4080, 2055, 495),
+                                                       .message = QRect(4920, 4680, 3615, 615),
+                                                       .backButton = "cmdfine"}) {
     caption(this, QStringLiteral("Label2"), numberOfSides(), {5280, 1200, 1335, 375});
     lblnum_ = valueLabel(this, QStringLiteral("lblnum"), {6720, 1080, 1095, 375});
     showValue(lblnum_, numberOfSides(), QString());

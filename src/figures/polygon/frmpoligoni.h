@@ -15,9 +15,6 @@ class FrmPoligoni : public FigureScreen<polygon::Box> {
 public:
     FrmPoligoni();
 
-    // The captions of the answer boxes, in the boxes' order.
-    static QStringList captions();
-
     // The name shown for a polygon of `lati` sides (5 to 20); empty otherwise.
     static QString polygonName(int lati);
     // The name as written in the program, before translation; nullptr outside 5..20 sides.

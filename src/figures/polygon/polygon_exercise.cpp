@@ -112,4 +112,27 @@ double fixedOf(const Exercise &e) {
     return e.extras.size() < 2 ? 0 : e.extras.at(1).value.value;
 }
 
+namespace {
+// In Box order.
+// clang-format off
+const char *const captionSources[] = {
+    QT_TRANSLATE_NOOP("FrmPoligoni", "Lato:"),
+    QT_TRANSLATE_NOOP("FrmPoligoni", "Apotema:"),
+    QT_TRANSLATE_NOOP("FrmPoligoni", "Area:"),
+    QT_TRANSLATE_NOOP("FrmPoligoni", "Perimetro:"),
+};
+// clang-format on
+} // namespace
+
+const char *captionSource(Box box) {
+    return captionSources[int(box)];
+}
+
+QStringList captions(const Exercise &) {
+    QStringList texts;
+    for (const char *source : captionSources)
+        texts.append(QCoreApplication::translate("FrmPoligoni", source));
+    return texts;
+}
+
 } // namespace polygon

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "core/exercise.h"
+#include "polygon_model.h"
+
+#include <QStringList>
 
 class Random;
 struct Practice;
 
 namespace polygon {
+
+// The screen of these exercises, by name: it opens the screen, and the history keeps the
+// screen's checks under it, so it never changes.
+inline constexpr char screenName[] = "frmpoligoni";
 
 // The polygon's name as written in the program ("Esagono"), translated in the screen's
 // context; nullptr outside 5..20 sides.
@@ -28,5 +35,13 @@ Exercise buildPractice(Random &random, int width, const Practice &practice);
 
 // The fixed number of an exercise that build() made; its sides are its kindNumber.
 double fixedOf(const Exercise &e);
+
+// A box's caption as written ("Apotema:"), translated in the screen's context: the screen
+// labels the box with it.
+const char *captionSource(Box box);
+
+// The captions of an exercise's boxes in the language on show, in Box order: the rows of a
+// worksheet.
+QStringList captions(const Exercise &exercise);
 
 } // namespace polygon

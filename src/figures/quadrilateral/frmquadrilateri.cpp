@@ -38,30 +38,8 @@ QString FrmQuadrilateri::kindName(Tipo tipo) {
     return tr(kindSource(tipo));
 }
 
-std::array<QString, boxCount> FrmQuadrilateri::captions(Tipo tipo) {
-    // The sides' captions by kind; the height's box asks for the square's side.
-    struct Sides {
-        const char *ab, *bc, *cd, *da, *h;
-    };
-    // clang-format off
-    static const Sides square        = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD"),               QT_TR_NOOP("DA"),           QT_TR_NOOP("Lato")};
-    static const Sides rectangle     = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
-    static const Sides parallelogram = {QT_TR_NOOP("AB"),            QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base)"),        QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
-    static const Sides rhombus       = {QT_TR_NOOP("Lato"),          QT_TR_NOOP("Diagonale maggiore"), QT_TR_NOOP("Diagonale minore"), QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
-    static const Sides trapezoid     = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA"),           QT_TR_NOOP("Altezza")};
-    static const Sides right         = {QT_TR_NOOP("AB (base min)"), QT_TR_NOOP("BC"),                 QT_TR_NOOP("CD (base mag)"),    QT_TR_NOOP("DA (altezza)"), QT_TR_NOOP("Altezza")};
-    // clang-format on
-    const Sides &s = tipo == Quadrato          ? square
-                     : tipo == Rettangolo      ? rectangle
-                     : tipo == Parallelogramma ? parallelogram
-                     : tipo == Rombo           ? rhombus
-                     : tipo == TrRettangolo    ? right
-                                               : trapezoid;
-    return {tr(s.ab), tr(s.bc), tr(s.cd), tr(s.da), tr(s.h), tr("Area"), tr("Perimetro")};
-}
-
 FrmQuadrilateri::FrmQuadrilateri()
-    : FigureScreen(screens::name::quadrilaterals,
+    : FigureScreen(quadrilateral::screenName,
                    ExerciseLayout{.title = "Label2",
                                   .titleHeight = 495,
                                   .frame = "Label1",
@@ -128,7 +106,7 @@ void FrmQuadrilateri::buildNext() {
                                            &figure_)
             : quadrilateral::build(programRandom(), pct()->innerWidthTwips(), &figure_);
     caso_ = e.pattern;
-    const std::array<QString, boxCount> texts = captions(figure_.tipo);
+    const std::array<QString, boxCount> texts = quadrilateral::captions(figure_.tipo);
     for (int b = 0; b < boxCount; ++b)
         answer(Box(b)).caption->setText(texts[b]);
     if (figure_.tipo == Rombo) {

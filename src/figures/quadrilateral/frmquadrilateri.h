@@ -23,8 +23,6 @@ public:
     static QString kindName(quadrilateral::Tipo tipo);
     // The name as written in the program, before translation.
     static const char *kindSource(quadrilateral::Tipo tipo);
-    // The captions of the seven boxes for a kind.
-    static std::array<QString, quadrilateral::boxCount> captions(quadrilateral::Tipo tipo);
 
 protected:
     void buildNext() override;

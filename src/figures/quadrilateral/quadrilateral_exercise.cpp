@@ -144,4 +144,40 @@ Exercise buildPractice(Random &random, int width, const Practice &practice, Figu
     return build(random, width, made);
 }
 
+std::array<QString, boxCount> captions(Tipo tipo) {
+    // The sides' captions by kind; the height's box asks for the square's side.
+    struct Sides {
+        const char *ab, *bc, *cd, *da, *h;
+    };
+    // clang-format off
+    static const Sides square        = {QT_TRANSLATE_NOOP("FrmQuadrilateri", "AB"),            QT_TRANSLATE_NOOP("FrmQuadrilateri", "BC"),                 QT_TRANSLATE_NOOP("FrmQuadrilateri", "CD"),               QT_TRANSLATE_NOOP("FrmQuadrilateri", "DA"),           QT_TRANSLATE_NOOP("FrmQuadrilateri", "Lato")};
+    static const Sides rectangle     = {QT_TRANSLATE_NOOP("FrmQuadrilateri", "AB"),            QT_TRANSLATE_NOOP("FrmQuadrilateri", "BC"),                 QT_TRANSLATE_NOOP("FrmQuadrilateri", "CD (base)"),        QT_TRANSLATE_NOOP("FrmQuadrilateri", "DA (altezza)"), QT_TRANSLATE_NOOP("FrmQuadrilateri", "Altezza")};
+    static const Sides parallelogram = {QT_TRANSLATE_NOOP("FrmQuadrilateri", "AB"),            QT_TRANSLATE_NOOP("FrmQuadrilateri", "BC"),                 QT_TRANSLATE_NOOP("FrmQuadrilateri", "CD (base)"),        QT_TRANSLATE_NOOP("FrmQuadrilateri", "DA"),           QT_TRANSLATE_NOOP("FrmQuadrilateri", "Altezza")};
+    static const Sides rhombus       = {QT_TRANSLATE_NOOP("FrmQuadrilateri", "Lato"),          QT_TRANSLATE_NOOP("FrmQuadrilateri", "Diagonale maggiore"), QT_TRANSLATE_NOOP("FrmQuadrilateri", "Diagonale minore"), QT_TRANSLATE_NOOP("FrmQuadrilateri", "DA"),           QT_TRANSLATE_NOOP("FrmQuadrilateri", "Altezza")};
+    static const Sides trapezoid     = {QT_TRANSLATE_NOOP("FrmQuadrilateri", "AB (base min)"), QT_TRANSLATE_NOOP("FrmQuadrilateri", "BC"),                 QT_TRANSLATE_NOOP("FrmQuadrilateri", "CD (base mag)"),    QT_TRANSLATE_NOOP("FrmQuadrilateri", "DA"),           QT_TRANSLATE_NOOP("FrmQuadrilateri", "Altezza")};
+    static const Sides right         = {QT_TRANSLATE_NOOP("FrmQuadrilateri", "AB (base min)"), QT_TRANSLATE_NOOP("FrmQuadrilateri", "BC"),                 QT_TRANSLATE_NOOP("FrmQuadrilateri", "CD (base mag)"),    QT_TRANSLATE_NOOP("FrmQuadrilateri", "DA (altezza)"), QT_TRANSLATE_NOOP("FrmQuadrilateri", "Altezza")};
+    // clang-format on
+    const Sides &s = tipo == Quadrato          ? square
+                     : tipo == Rettangolo      ? rectangle
+                     : tipo == Parallelogramma ? parallelogram
+                     : tipo == Rombo           ? rhombus
+                     : tipo == TrRettangolo    ? right
+                                               : trapezoid;
+    const auto translated = [](const char *source) {
+        return QCoreApplication::translate("FrmQuadrilateri", source);
+    };
+    return {translated(s.ab),
+            translated(s.bc),
+            translated(s.cd),
+            translated(s.da),
+            translated(s.h),
+            translated(QT_TRANSLATE_NOOP("FrmQuadrilateri", "Area")),
+            translated(QT_TRANSLATE_NOOP("FrmQuadrilateri", "Perimetro"))};
+}
+
+QStringList captions(const Exercise &exercise) {
+    const std::array<QString, boxCount> texts = captions(Tipo(exercise.kindNumber));
+    return QStringList(texts.begin(), texts.end());
+}
+
 } // namespace quadrilateral

@@ -3,10 +3,17 @@
 #include "core/exercise.h"
 #include "quadrilateral_model.h"
 
+#include <QStringList>
+#include <array>
+
 class Random;
 struct Practice;
 
 namespace quadrilateral {
+
+// The screen of these exercises, by name: it opens the screen, and the history keeps the
+// screen's checks under it, so it never changes.
+inline constexpr char screenName[] = "frmquadrilateri";
 
 // The kind's name as written in the program, translated in the screen's context.
 const char *kindSource(Tipo tipo);
@@ -24,5 +31,11 @@ QList<const char *> kindSources();
 // misses; any other kind (or none) gives build()'s exercise.
 Exercise buildPractice(Random &random, int width, const Practice &practice,
                        Figure *figure = nullptr);
+
+// The captions of the seven boxes for a kind, in the language on show: the screen labels its
+// boxes with them.
+std::array<QString, boxCount> captions(Tipo tipo);
+// The same for an exercise, in Box order: the rows of a worksheet.
+QStringList captions(const Exercise &exercise);
 
 } // namespace quadrilateral

@@ -29,32 +29,24 @@ namespace {
 
 // clang-format off
 const AnswerBox<Box> answerTable[] = {
-    {.box = Box::AB,        .boxRect = {4920, 1560, 1095, 420}, .caption = "Label4", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "AB"),         .captionRect = {4920, 1320, 1095, 255}, .unitRect = {6120, 1680, 495, 255}},
-    {.box = Box::BC,        .boxRect = {4920, 2400, 1095, 375}, .caption = "Label5", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "BC (base)"),  .captionRect = {4920, 2160, 1095, 255}, .unitRect = {6120, 2520, 495, 255}},
-    {.box = Box::CA,        .boxRect = {4920, 3240, 1095, 375}, .caption = "Label6", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "CA"),         .captionRect = {4920, 3000, 1095, 255}, .unitRect = {6120, 3360, 495, 255}},
-    {.box = Box::Height,    .boxRect = {6720, 1560, 1095, 375}, .caption = "Label7", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Altezza:"),   .captionRect = {6720, 1320, 1095, 255}, .unitRect = {7920, 1680, 615, 255}},
-    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label8", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Area:"),      .captionRect = {6720, 2160, 1095, 255}, .unitRect = {7920, 2520, 615, 255}},
-    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label9", .captionText = QT_TRANSLATE_NOOP("FrmTriangoli", "Perimetro:"), .captionRect = {6720, 3000, 1095, 255}, .unitRect = {7920, 3360, 615, 255}},
+    {.box = Box::AB,        .boxRect = {4920, 1560, 1095, 420}, .caption = "Label4", .captionText = captionSource(Box::AB),        .captionRect = {4920, 1320, 1095, 255}, .unitRect = {6120, 1680, 495, 255}},
+    {.box = Box::BC,        .boxRect = {4920, 2400, 1095, 375}, .caption = "Label5", .captionText = captionSource(Box::BC),        .captionRect = {4920, 2160, 1095, 255}, .unitRect = {6120, 2520, 495, 255}},
+    {.box = Box::CA,        .boxRect = {4920, 3240, 1095, 375}, .caption = "Label6", .captionText = captionSource(Box::CA),        .captionRect = {4920, 3000, 1095, 255}, .unitRect = {6120, 3360, 495, 255}},
+    {.box = Box::Height,    .boxRect = {6720, 1560, 1095, 375}, .caption = "Label7", .captionText = captionSource(Box::Height),    .captionRect = {6720, 1320, 1095, 255}, .unitRect = {7920, 1680, 615, 255}},
+    {.box = Box::Area,      .boxRect = {6720, 2400, 1095, 375}, .caption = "Label8", .captionText = captionSource(Box::Area),      .captionRect = {6720, 2160, 1095, 255}, .unitRect = {7920, 2520, 615, 255}},
+    {.box = Box::Perimeter, .boxRect = {6720, 3240, 1095, 375}, .caption = "Label9", .captionText = captionSource(Box::Perimeter), .captionRect = {6720, 3000, 1095, 255}, .unitRect = {7920, 3360, 615, 255}},
 };
 // clang-format on
 
 } // namespace
 
-QStringList FrmTriangoli::captions() {
-    QStringList texts;
-    for (const AnswerBox<Box> &a : answerTable)
-        texts.append(tr(a.captionText));
-    return texts;
-}
-
 FrmTriangoli::FrmTriangoli()
-    : FigureScreen(screens::name::triangles,
-                   ExerciseLayout{.title = "Label2",
-                                  .titleHeight = 855,
-                                  .frame = "Label1",
-                                  .mainButton = QRect(5520, 4080, 2055, 495),
-                                  .message = QRect(4920, 4680, 3615, 615),
-                                  .backButton = "cmdesci"}) {
+    : FigureScreen(triangle::screenName, ExerciseLayout{.title = "Label2",
+                                                        .titleHeight = 855,
+                                                        .frame = "Label1",
+                                                        .mainButton = QRect(5520, 4080, 2055, 495),
+                                                        .message = QRect(4920, 4680, 3615, 615),
+                                                        .backButton = "cmdesci"}) {
     addAnswers(answerTable);
     using enum Box;
     // Checked from the area back to AB, so the focus ends on the first wrong box on screen.

@@ -13,9 +13,6 @@ class FrmTriangoli : public FigureScreen<triangle::Box> {
 public:
     FrmTriangoli();
 
-    // The captions of the answer boxes, in the boxes' order.
-    static QStringList captions();
-
     // The name shown for a kind of triangle.
     static QString kindName(triangle::Kind kind);
     // The name as written in the program, before translation.

@@ -102,4 +102,29 @@ Exercise buildPractice(Random &random, int width, const Practice &practice) {
     return build(random, width);
 }
 
+namespace {
+// In Box order.
+// clang-format off
+const char *const captionSources[] = {
+    QT_TRANSLATE_NOOP("FrmTriangoli", "AB"),
+    QT_TRANSLATE_NOOP("FrmTriangoli", "BC (base)"),
+    QT_TRANSLATE_NOOP("FrmTriangoli", "CA"),
+    QT_TRANSLATE_NOOP("FrmTriangoli", "Altezza:"),
+    QT_TRANSLATE_NOOP("FrmTriangoli", "Area:"),
+    QT_TRANSLATE_NOOP("FrmTriangoli", "Perimetro:"),
+};
+// clang-format on
+} // namespace
+
+const char *captionSource(Box box) {
+    return captionSources[int(box)];
+}
+
+QStringList captions(const Exercise &) {
+    QStringList texts;
+    for (const char *source : captionSources)
+        texts.append(QCoreApplication::translate("FrmTriangoli", source));
+    return texts;
+}
+
 } // namespace triangle
