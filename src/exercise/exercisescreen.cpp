@@ -218,16 +218,7 @@ void ExerciseScreen::showExercise(const Exercise &exercise) {
     unit_ = exercise.unit;
     for (int i = 0; i < answers_.size(); ++i)
         setUnit(answers_[i], exercise.units.value(i));
-}
-
-void ExerciseScreen::setSegment(SurfaceLine *line, const FigureDrawing::Segment &segment) {
-    line->setPoints(segment.from.x(), segment.from.y(), segment.to.x(), segment.to.y());
-    line->show();
-}
-
-void ExerciseScreen::placeLetter(QLabel *label, const FigureDrawing::Letter &letter) {
-    pct_->placeLabel(label, letter.topLeft.x(), letter.topLeft.y());
-    label->show();
+    pct_->setDrawing(exercise.drawing);
 }
 
 void ExerciseScreen::setUnit(Answer &a, const QString &unit) {
@@ -289,13 +280,11 @@ void ExerciseScreen::build(bool first) {
         a.box->setToolTip(QString());
         a.box->setAccessibleDescription(QString());
     }
-    pct_->beginRedraw();
     beforeBuild();
     if (first)
         buildFirst();
     else
         buildNext();
-    pct_->endRedraw();
     startExercise();
     setState(State::Controlla);
     showLevel();

@@ -22,7 +22,6 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class Surface;
-class SurfaceLine;
 
 // Where the controls that differ between the four exercise screens stand, in twips.
 struct ExerciseLayout {
@@ -134,12 +133,8 @@ protected:
     virtual QString valueName(const QString &id) const { return id; }
 
     // Shows an exercise that the figure's model built: the kind, every box's expected value,
-    // which boxes are part of it and which are given, the focus and the units. The figure
-    // draws its own lines and letters.
+    // which boxes are part of it and which are given, the focus, the units and the drawing.
     void showExercise(const Exercise &exercise);
-    // One segment or letter of a figure's drawing, on the surface's own line or label.
-    void setSegment(SurfaceLine *line, const FigureDrawing::Segment &segment);
-    void placeLetter(QLabel *label, const FigureDrawing::Letter &letter);
     // Writes a unit beside one box; a screen reader hears it with the box.
     void setUnit(Answer &a, const QString &unit);
     // Names the figure on the drawing surface and says what is drawn, for screen readers.

@@ -5,34 +5,12 @@
 #include "designscale.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QStaticText>
 #include <QStyle>
-
-SurfaceLine::SurfaceLine(Surface *surface, const QString &name, QColor color, int widthPx,
-                         Qt::PenStyle style)
-    : QObject(surface), surface_(surface), color_(color), width_(widthPx), style_(style) {
-    setObjectName(name);
-}
-
-void SurfaceLine::setPoints(double x1, double y1, double x2, double y2) {
-    p1_ = QPoint(twips::whole(x1), twips::whole(y1));
-    p2_ = QPoint(twips::whole(x2), twips::whole(y2));
-    surface_->update();
-}
-
-void SurfaceLine::setColor(QColor color) {
-    color_ = color;
-    surface_->update();
-}
-
-void SurfaceLine::setVisible(bool visible) {
-    if (visible_ == visible) return;
-    visible_ = visible;
-    surface_->update();
-}
 
 SurfaceShape::SurfaceShape(Surface *surface, const QString &name)
     : QObject(surface), surface_(surface) {
@@ -90,10 +68,6 @@ int Surface::outerHeightTwips() const {
     return design::geometry(this).height() * design::twipsPerPixel;
 }
 
-SurfaceLine *Surface::addLine(const QString &name, QColor color, int widthPx, Qt::PenStyle style) {
-    return new SurfaceLine(this, name, color, widthPx, style);
-}
-
 SurfaceShape *Surface::addShape(const QString &name) {
     return new SurfaceShape(this, name);
 }
@@ -102,90 +76,40 @@ namespace {
 
 constexpr double perPx = design::twipsPerPixel;
 
-// A label on a surface: during a redraw a hide is only noted, and a later show cancels it.
-class SurfaceLabel : public QLabel {
-public:
-    SurfaceLabel(const QString &text, Surface *surface)
-        : QLabel(text, surface), surface_(surface) {}
-    void setVisible(bool visible) override {
-        if (surface_->isRedrawing() && !isHidden()) {
-            hidePending_ = !visible;
-            return;
-        }
-        hidePending_ = false;
-        QLabel::setVisible(visible);
+QPen linePen(QColor color, int widthPx, Qt::PenStyle style) {
+    QPen pen(color, widthPx * perPx, style, Qt::FlatCap);
+    if (style != Qt::SolidLine && widthPx == 1) {
+        // Dashes of a one-pixel line look better a little longer than Qt's default.
+        pen.setDashPattern(style == Qt::DotLine ? QList<qreal>{1, 2} : QList<qreal>{5, 3});
+    } else if (style == Qt::SolidLine) {
+        pen.setCapStyle(Qt::RoundCap);
     }
-    void applyPendingHide() {
-        if (hidePending_) QLabel::setVisible(false);
-        hidePending_ = false;
-    }
+    return pen;
+}
 
-protected:
-    // The letters are repainted with their surface at every new figure; their glyphs are
-    // laid out once and kept, instead of being shaped again at every paint.
-    void paintEvent(QPaintEvent *) override {
-        if (laidOut_.text() != text() || laidOutFont_ != font()) {
-            laidOut_.setText(text());
-            laidOut_.setTextFormat(Qt::PlainText);
-            laidOut_.prepare(QTransform(), font());
-            laidOutFont_ = font();
-        }
-        QPainter p(this);
-        p.setFont(font());
-        p.setPen(palette().color(foregroundRole()));
-        const QRectF r = contentsRect();
-        const QSizeF size = laidOut_.size();
-        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
-        const qreal x = a & Qt::AlignRight     ? r.right() + 1 - size.width()
-                        : a & Qt::AlignHCenter ? r.left() + qRound((r.width() - size.width()) / 2)
-                                               : r.left();
-        const qreal y = a & Qt::AlignBottom    ? r.bottom() + 1 - size.height()
-                        : a & Qt::AlignVCenter ? r.top() + qRound((r.height() - size.height()) / 2)
-                                               : r.top();
-        p.drawStaticText(QPointF(x, y), laidOut_);
+// A drawing's ellipses and segments, onto a painter that counts in twips.
+void paintLines(QPainter &p, const FigureDrawing &drawing, QColor figure, QColor guide) {
+    auto ink = [&](FigureDrawing::Ink i) {
+        return i == FigureDrawing::Ink::Figure ? figure : guide;
+    };
+    p.setBrush(Qt::NoBrush);
+    for (const FigureDrawing::Ellipse &e : drawing.ellipses) {
+        const double w = e.widthPx * perPx;
+        p.setPen(QPen(ink(e.ink), w));
+        // An outline stays inside the shape's box, as the design draws it.
+        p.drawEllipse(QRectF(e.box).adjusted(w / 2, w / 2, -w / 2, -w / 2));
     }
-
-private:
-    Surface *surface_;
-    bool hidePending_ = false;
-    QStaticText laidOut_;
-    QFont laidOutFont_;
-};
+    for (const FigureDrawing::Segment &s : drawing.segments) {
+        p.setPen(linePen(ink(s.ink), s.widthPx, s.style));
+        p.drawLine(s.from, s.to);
+    }
+}
 
 } // namespace
 
-void Surface::beginRedraw() {
-    redrawing_ = true;
-}
-
-void Surface::endRedraw() {
-    redrawing_ = false;
-    for (QObject *child : children())
-        if (auto *label = dynamic_cast<SurfaceLabel *>(child)) label->applyPendingHide();
-}
-
-QLabel *Surface::addLabel(const QString &name, const QString &text, int widthTwips, int heightTwips,
-                          const QFont &font, Qt::Alignment alignment) {
-    auto *label = new SurfaceLabel(text, this);
-    label->setObjectName(name);
-    design::setFont(label, font);
-    label->setAlignment(alignment);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    design::setGeometry(label,
-                        QRect(0, 0, design::twipsToPx(widthTwips), design::twipsToPx(heightTwips)));
-    label->hide();
-    return label;
-}
-
-void Surface::placeLabel(QLabel *label, double left, double top) {
-    const QPoint origin(designFrameWidth(), designFrameWidth());
-    design::move(label, origin + QPoint(design::twipsToPx(left), design::twipsToPx(top)));
-}
-
-QPointF Surface::labelPosTwips(const QLabel *label) const {
-    const QPoint p =
-        design::geometry(label).topLeft() - QPoint(designFrameWidth(), designFrameWidth());
-    return QPointF(p.x() * perPx, p.y() * perPx);
+void Surface::setDrawing(const FigureDrawing &drawing) {
+    drawing_ = drawing;
+    update();
 }
 
 void Surface::paintStroke(QPainter &painter, const Stroke &stroke) {
@@ -265,6 +189,7 @@ void Surface::drawLine(QPointF from, QPointF to, QColor color, int widthPx) {
 
 void Surface::clear() {
     strokes_.clear();
+    drawing_ = {};
     stale_ = true;
     update();
 }
@@ -277,6 +202,7 @@ void Surface::resizeEvent(QResizeEvent *event) {
 void Surface::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event); // background and border
     QPainter p(this);
+    p.save();
     const QRect inner = contentsRect();
     p.setClipRect(inner);
     p.translate(inner.topLeft());
@@ -288,27 +214,8 @@ void Surface::paintEvent(QPaintEvent *event) {
         p.drawImage(QPointF(0, 0), backing_);
     }
 
-    paintObjects(p, design::scale());
-}
-
-namespace {
-
-QPen linePen(QColor color, int widthPx, Qt::PenStyle style) {
-    QPen pen(color, widthPx * perPx, style, Qt::FlatCap);
-    if (style != Qt::SolidLine && widthPx == 1) {
-        // Dashes of a one-pixel line look better a little longer than Qt's default.
-        pen.setDashPattern(style == Qt::DotLine ? QList<qreal>{1, 2} : QList<qreal>{5, 3});
-    } else if (style == Qt::SolidLine) {
-        pen.setCapStyle(Qt::RoundCap);
-    }
-    return pen;
-}
-
-} // namespace
-
-void Surface::paintObjects(QPainter &p, qreal scale) const {
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale / perPx, scale / perPx);
+    p.scale(design::scale() / perPx, design::scale() / perPx);
     for (const QObject *child : children()) {
         if (const auto *shape = qobject_cast<const SurfaceShape *>(child)) {
             if (!shape->visible_) continue;
@@ -319,37 +226,47 @@ void Surface::paintObjects(QPainter &p, qreal scale) const {
             p.drawEllipse(QRectF(shape->geometry_).adjusted(w / 2, w / 2, -w / 2, -w / 2));
         }
     }
-    for (const QObject *child : children()) {
-        if (const auto *line = qobject_cast<const SurfaceLine *>(child)) {
-            if (!line->isVisible()) continue;
-            p.setPen(linePen(line->color(), line->widthPx(), line->style()));
-            p.drawLine(line->p1(), line->p2());
-        }
-    }
+    paintLines(p, drawing_, design::bgr(0xFF0000), Qt::black);
+    p.restore();
+    paintLetters(p);
 }
 
-void Surface::paintFigure(QPainter &p) const {
-    // At design size, whatever the scale the window shows the surface at.
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1 / perPx, 1 / perPx);
-    for (const Stroke &stroke : strokes_) {
-        p.setPen(
-            QPen(stroke.color, stroke.widthPx * perPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(stroke.from, stroke.to);
-    }
-    p.restore();
-    p.save();
-    paintObjects(p, 1);
-    p.restore();
+void Surface::paintLetters(QPainter &p) const {
+    laidOut_.resize(drawing_.letters.size());
     const QPoint origin(designFrameWidth(), designFrameWidth());
-    for (const QObject *child : children()) {
-        const auto *label = qobject_cast<const QLabel *>(child);
-        if (!label || label->isHidden()) continue;
-        p.setFont(design::font(label));
-        p.setPen(label->palette().color(label->foregroundRole()));
-        p.drawText(QRectF(design::geometry(label).translated(-origin)), int(label->alignment()),
-                   label->text());
+    const QSize box(design::twipsToPx(letterWidthTwips), design::twipsToPx(letterHeightTwips));
+    const QColor ink = palette().color(foregroundRole());
+    for (qsizetype i = 0; i < drawing_.letters.size(); ++i) {
+        const FigureDrawing::Letter &l = drawing_.letters.at(i);
+        QFont f = design::sans(9.75, l.bold);
+        f.setPixelSize(qMax(1, design::px(f.pixelSize())));
+        f = f.resolve(font());
+        LaidOut &laid = laidOut_[i];
+        if (laid.text != l.text || laid.font != f) {
+            laid.glyphs.setText(l.text);
+            laid.glyphs.setTextFormat(Qt::PlainText);
+            laid.glyphs.prepare(QTransform(), f);
+            laid.text = l.text;
+            laid.font = f;
+        }
+        // Where a label of the letter's box would stand, its text placed as it places it.
+        const QPoint at(design::twipsToPx(l.topLeft.x()), design::twipsToPx(l.topLeft.y()));
+        const QRect r = design::scaled(QRect(origin + at, box));
+        const QSizeF size = laid.glyphs.size();
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), l.alignment);
+        const qreal x = a & Qt::AlignRight     ? r.width() - size.width()
+                        : a & Qt::AlignHCenter ? qRound((r.width() - size.width()) / 2)
+                                               : 0;
+        const qreal y = a & Qt::AlignBottom    ? r.height() - size.height()
+                        : a & Qt::AlignVCenter ? qRound((r.height() - size.height()) / 2)
+                                               : 0;
+        p.save();
+        p.translate(r.topLeft());
+        p.setClipRect(QRect(QPoint(0, 0), r.size()));
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawStaticText(QPointF(x, y), laid.glyphs);
+        p.restore();
     }
 }
 
@@ -357,17 +274,7 @@ void paintDrawing(QPainter &p, const FigureDrawing &drawing, QColor ink, double 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1 / perPx, 1 / perPx);
-    p.setBrush(Qt::NoBrush);
-    for (const FigureDrawing::Ellipse &e : drawing.ellipses) {
-        const double w = e.widthPx * perPx;
-        p.setPen(QPen(ink, w));
-        // An outline stays inside the shape's box, as the design draws it.
-        p.drawEllipse(QRectF(e.box).adjusted(w / 2, w / 2, -w / 2, -w / 2));
-    }
-    for (const FigureDrawing::Segment &s : drawing.segments) {
-        p.setPen(linePen(ink, s.widthPx, s.style));
-        p.drawLine(s.from, s.to);
-    }
+    paintLines(p, drawing, ink, ink);
     p.restore();
     p.save();
     p.setPen(ink);

@@ -3,46 +3,17 @@
 #include "core/exercise.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QImage>
-#include <QLabel>
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QStaticText>
 
 class QPainter;
 
 class Surface;
-
-// A line object on a drawing surface. Its end points are held in whole twips:
-// a fractional coordinate is rounded when it is set and reads back so.
-class SurfaceLine : public QObject {
-    Q_OBJECT
-public:
-    SurfaceLine(Surface *surface, const QString &name, QColor color, int widthPx,
-                Qt::PenStyle style);
-
-    void setPoints(double x1, double y1, double x2, double y2);
-    QPoint p1() const { return p1_; }
-    QPoint p2() const { return p2_; }
-    bool isVisible() const { return visible_; }
-    void setVisible(bool visible);
-    void show() { setVisible(true); }
-    void hide() { setVisible(false); }
-    QColor color() const { return color_; }
-    // A worksheet prints the figure in black ink.
-    void setColor(QColor color);
-    int widthPx() const { return width_; }
-    Qt::PenStyle style() const { return style_; }
-
-private:
-    Surface *surface_;
-    QPoint p1_, p2_;
-    QColor color_;
-    int width_;
-    Qt::PenStyle style_;
-    bool visible_ = false;
-};
 
 // A circle (or disc) shape object on a drawing surface; geometry in twips.
 class SurfaceShape : public QObject {
@@ -73,8 +44,8 @@ private:
 };
 
 // The drawing surface `pct`: a background, an optional persistent backing image
-// that free-hand lines are drawn into, then the shape and line objects, then the
-// labels placed on it. Coordinates are twips from the inner top-left corner.
+// that free-hand lines are drawn into, then the shape objects, then a figure's drawing
+// with its letters on top. Coordinates are twips from the inner top-left corner.
 class Surface : public QFrame {
     Q_OBJECT
 public:
@@ -85,41 +56,26 @@ public:
     int innerHeightTwips() const;
     int outerHeightTwips() const;
 
-    SurfaceLine *addLine(const QString &name, QColor color, int widthPx, Qt::PenStyle style);
     SurfaceShape *addShape(const QString &name);
-    // A label of the given size in twips, hidden until placed and shown.
-    QLabel *addLabel(const QString &name, const QString &text, int widthTwips, int heightTwips,
-                     const QFont &font, Qt::Alignment alignment = Qt::AlignCenter);
-    // Places a label's top-left corner at (left, top) twips inside the surface.
-    void placeLabel(QLabel *label, double left, double top);
-    QPointF labelPosTwips(const QLabel *label) const;
+
+    // The figure on show, painted in the screen's colours: the figure blue, its guides
+    // black, the letters in the surface's text colour, at the design's scale.
+    void setDrawing(const FigureDrawing &drawing);
+    const FigureDrawing &drawing() const { return drawing_; }
 
     // Draws a line into the backing image; it stays until clear() (lines 2 px wide by default).
     // Drawing a line that is already there changes nothing, as with opaque paint.
     void drawLine(QPointF from, QPointF to, QColor color, int widthPx = 2);
-    // Wipes what was drawn into the backing image; objects and labels stay as they are.
+    // Wipes what was drawn into the backing image and the figure; shapes stay as they are.
     void clear();
-
-    // While a redraw runs, labels hidden and shown again are left as they were: showing a
-    // widget asks the display where the pointer is (a round trip on X11), and a redraw
-    // hides every label first. Hides still wanted at the end take effect then.
-    void beginRedraw();
-    void endRedraw();
-    bool isRedrawing() const { return redrawing_; }
     // What was drawn, at the surface's own pixel ratio.
     const QImage &backing() const;
-
-    // The figure alone, drawn lines, shapes, line objects and the letters on show, in the
-    // surface's design pixels from its inner corner, onto any painter: a worksheet's page,
-    // a print preview. As vectors and text, which a printer keeps sharp at any size.
-    void paintFigure(QPainter &painter) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class SurfaceLine;
     friend class SurfaceShape;
     // The drawn lines are kept as well as their pixels, so the backing image can be
     // made again sharp at another pixel ratio or size.
@@ -130,15 +86,22 @@ private:
         bool operator==(const Stroke &) const = default;
     };
     static void paintStroke(QPainter &painter, const Stroke &stroke);
-    // Shapes and line objects, from the inner top-left corner, at the given design scale.
-    void paintObjects(QPainter &painter, qreal scale) const;
+    // Each letter in its own box, as a label of that size and font would show it.
+    void paintLetters(QPainter &painter) const;
     void renderBacking(qreal devicePixelRatio) const;
     int designFrameWidth() const;
     QList<Stroke> strokes_;
     mutable qreal backingScale_ = 0;
     mutable QImage backing_;
     mutable bool stale_ = true;
-    bool redrawing_ = false;
+    FigureDrawing drawing_;
+    // The letters' glyphs, laid out once per letter and font instead of at every paint.
+    struct LaidOut {
+        QString text;
+        QFont font;
+        QStaticText glyphs;
+    };
+    mutable QList<LaidOut> laidOut_;
 };
 
 // A figure's drawing onto any painter, in design pixels from a surface's inner corner, as

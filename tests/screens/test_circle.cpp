@@ -124,17 +124,22 @@ private slots:
 
         // The surface holds the radius' end in whole twips, as drawn on the screen.
         auto *screen = static_cast<ExerciseScreen *>(screens::open("frmcerchio"));
-        QVERIFY(!child<SurfaceShape>(screen, "cerchio")->isVisible());
-        child<QPushButton>(screen, "cmdcontrolla")->click();
-        auto *linr = child<SurfaceLine>(screen, "linr");
-        QCOMPARE(linr->p1(), QPoint(2170, 2170));
-        QCOMPARE(linr->p2(), QPoint(3398, 3397));
-        QVERIFY(linr->isVisible());
-        QCOMPARE(child<SurfaceLine>(screen, "lind")->p2(), QPoint(3906, 2170));
-        QCOMPARE(child<SurfaceShape>(screen, "cerchio")->geometry(), QRect(434, 434, 3472, 3472));
         auto *surface = child<Surface>(screen, "pct");
+        QVERIFY(surface->drawing().ellipses.isEmpty());
+        child<QPushButton>(screen, "cmdcontrolla")->click();
+        const FigureDrawing &shown = surface->drawing();
+        QCOMPARE(shown.segments.size(), 2);
+        const FigureDrawing::Segment &linr = shown.segments[1];
+        QCOMPARE(linr.style, Qt::DotLine);
+        QCOMPARE(linr.from, QPoint(2170, 2170));
+        QCOMPARE(linr.to, QPoint(3398, 3397));
+        QCOMPARE(shown.segments[0].to, QPoint(3906, 2170));
+        QCOMPARE(shown.ellipses.size(), 1);
+        QCOMPARE(shown.ellipses[0].box, QRect(434, 434, 3472, 3472));
         QCOMPARE(surface->innerWidthTwips(), 4335);
-        QCOMPARE(surface->labelPosTwips(child<QLabel>(screen, "lbld")).toPoint(),
+        QCOMPARE(shown.letters[0].text, QString("d"));
+        QCOMPARE(QPoint(design::twipsToPx(shown.letters[0].topLeft.x()) * 15,
+                        design::twipsToPx(shown.letters[0].topLeft.y()) * 15),
                  QPoint(design::twipsToPx(2784) * 15, design::twipsToPx(1865) * 15));
         QCOMPARE(child<QLabel>(screen, "lbltipo")->text(), QString("Circonferenza"));
     }

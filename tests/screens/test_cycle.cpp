@@ -1,6 +1,8 @@
 // The exercise cycle, driven through the real circle screen with scripted draws.
 #include "figures/circle/frmcerchio.h"
 #include "guitest.h"
+#include "ui/design.h"
+#include "ui/designscale.h"
 #include "ui/surface.h"
 
 #include <QElapsedTimer>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -150,7 +153,7 @@ private slots:
         QVERIFY(box("txtr")->isEnabled());
         QCOMPARE(screen->focusWidget(), box("txtr"));
         QCOMPARE(box("txtc")->text(), QString("144,44"));
-        QVERIFY(child<SurfaceShape>(screen, "cerchio")->isVisible()); // the picture came too
+        QVERIFY(!child<Surface>(screen, "pct")->drawing().ellipses.isEmpty()); // the picture too
     }
 
     void messageTimer() {
@@ -262,34 +265,47 @@ private slots:
         QVERIFY(!child<QTimer>(screen, "time")->isActive());
     }
 
-    void redrawKeepsLabelsThatStay() {
-        // A label hidden and shown again within one redraw is never really hidden; a hide
-        // still wanted at the end of the redraw takes effect then.
+    void newFigureShowsNoWidget() {
+        // The letters are painted with the lines: a new figure shows and hides no widget,
+        // which would ask the display where the pointer is (a round trip on X11).
+        start(radius23Pattern3);
+        mainButton()->click();
+        auto *pct = child<Surface>(screen, "pct");
+        QCOMPARE(pct->drawing().letters.size(), 2);
+        QVERIFY(pct->findChildren<QWidget *>().isEmpty());
+    }
+
+    void surfacePaintsItsDrawingAtEveryScale() {
+        // The figure blue, its letters in the text colour, all placed in design pixels: at
+        // twice the scale everything lands twice as far from the corner.
         QWidget window;
+        window.setPalette(design::palette());
         auto *surface = new Surface(&window, "pct", Qt::white);
-        QLabel *stays = surface->addLabel("stays", "A", 375, 255, QFont());
-        QLabel *goes = surface->addLabel("goes", "B", 375, 255, QFont());
-        stays->show();
-        goes->show();
-        window.show();
-        struct HideCount : QObject {
-            int hides = 0;
-            bool eventFilter(QObject *, QEvent *e) override {
-                hides += e->type() == QEvent::Hide;
-                return false;
-            }
-        } count;
-        stays->installEventFilter(&count);
-        surface->beginRedraw();
-        stays->hide();
-        goes->hide();
-        stays->show();
-        surface->endRedraw();
-        QCOMPARE(count.hides, 0);
-        QVERIFY(stays->isVisible());
-        QVERIFY(!goes->isVisible());
-        stays->hide(); // outside a redraw, at once
-        QVERIFY(!stays->isVisible());
+        design::setGeometry(surface, QRect(0, 0, 200, 200));
+        FigureDrawing d;
+        d.segments.append(
+            {QPoint(150, 750), QPoint(1500, 750), FigureDrawing::Ink::Figure, 3, Qt::SolidLine});
+        d.letters.append({QString("M"), QPointF(1500, 1500), true});
+        surface->setDrawing(d);
+        QCOMPARE(surface->drawing(), d);
+        const auto designScale = qScopeGuard([] { design::setScale(1, {}); });
+        for (const qreal scale : {1.0, 2.0}) {
+            design::setScale(scale, {&window});
+            const QImage image = surface->grab().toImage();
+            QCOMPARE(image.size(), QSize(200, 200) * scale);
+            QCOMPARE(image.pixelColor(QPoint(50, 50) * scale), QColor(0, 0, 255));
+            // Some pixel of the letter's box, 25 x 17 design pixels at (100, 100), is dark.
+            const QRect box = design::scaled(QRect(100, 100, 25, 17));
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 128;
+            QVERIFY(dark > 0);
+            // Nothing of the letter outside its box, and nothing left of the line there.
+            QCOMPARE(image.pixelColor(box.topLeft() - QPoint(2, 2)), QColor(Qt::white));
+        }
+        surface->clear();
+        QCOMPARE(surface->drawing(), FigureDrawing());
     }
 };
 

@@ -40,20 +40,42 @@ double length(QPoint a, QPoint b) {
     return std::hypot(double(a.x() - b.x()), double(a.y() - b.y()));
 }
 
+const FigureDrawing &shownDrawing(QWidget *screen) {
+    return child<Surface>(screen, "pct")->drawing();
+}
+
+// The vertex letters on show (bold; the apothem's "a" is plain).
 QStringList visibleLetters(QWidget *screen) {
     QStringList shown;
-    for (int i = 1; i <= polygon::lineSlots; ++i) {
-        auto *l = child<QLabel>(screen, QString("lbl(%1)").arg(i));
-        if (l->isVisible()) shown.append(l->text());
-    }
+    for (const FigureDrawing::Letter &l : shownDrawing(screen).letters)
+        if (l.bold) shown.append(l.text);
     return shown;
 }
 
+// The sides on show (the apothem is a dashed guide).
 int visibleLines(QWidget *screen) {
     int n = 0;
-    for (int i = 1; i <= polygon::lineSlots; ++i)
-        n += child<SurfaceLine>(screen, QString("ln(%1)").arg(i))->isVisible();
+    for (const FigureDrawing::Segment &s : shownDrawing(screen).segments)
+        n += s.ink == FigureDrawing::Ink::Figure;
     return n;
+}
+
+// The side i (from 1) and the apothem, after the sides.
+QLine side(QWidget *screen, int i) {
+    const FigureDrawing::Segment &s = shownDrawing(screen).segments.at(i - 1);
+    return QLine(s.from, s.to);
+}
+const FigureDrawing::Segment &apothem(QWidget *screen) {
+    const FigureDrawing &d = shownDrawing(screen);
+    return d.segments.at(visibleLines(screen));
+}
+const FigureDrawing::Letter *letter(QWidget *screen, const QString &text) {
+    for (const FigureDrawing::Letter &l : shownDrawing(screen).letters)
+        if (l.text == text) return &l;
+    return nullptr;
+}
+QPoint heldAt(QPointF twips) {
+    return QPoint(design::twipsToPx(twips.x()) * 15, design::twipsToPx(twips.y()) * 15);
 }
 
 QString lettersUpTo(int n) {
@@ -110,16 +132,13 @@ private slots:
                  design::twipsRect(6720, 3240, 1095, 375));
         QCOMPARE(child<QLabel>(screen, "Label1")->text(), QString("Calcola i dati mancanti"));
 
-        // Thirty lines and letters exist on the surface, all hidden until the first polygon.
-        QCOMPARE(visibleLines(screen), 0);
-        QVERIFY(visibleLetters(screen).isEmpty());
-        QVERIFY(!child<SurfaceLine>(screen, "linapo")->isVisible());
-        QVERIFY(!child<QLabel>(screen, "lblapo")->isVisible());
-        QCOMPARE(child<QLabel>(screen, "lbl(26)")->text(), QString("Z"));
-        QCOMPARE(child<QLabel>(screen, "lbl(27)")->text(), QString("£"));
-        QCOMPARE(child<QLabel>(screen, "lbl(30)")->text(), QString("ç"));
-        QCOMPARE(child<QLabel>(screen, "lbl(1)")->parentWidget()->objectName(), QString("pct"));
-        QCOMPARE(child<SurfaceLine>(screen, "ln(30)")->parent()->objectName(), QString("pct"));
+        // Nothing is drawn until the first polygon: no side, no apothem, no letter.
+        QVERIFY(shownDrawing(screen).segments.isEmpty());
+        QVERIFY(shownDrawing(screen).letters.isEmpty());
+        // The vertices after Z.
+        QCOMPARE(polygon::vertexLetter(26), QString("Z"));
+        QCOMPARE(polygon::vertexLetter(27), QString("£"));
+        QCOMPARE(polygon::vertexLetter(30), QString("ç"));
     }
 
     void fixedNumbers_data() {
@@ -167,20 +186,16 @@ private slots:
         QCOMPARE(text(screen, "lbltipo"), name);
         QCOMPARE(text(screen, "lblnum"), QString::number(lati));
         QCOMPARE(text(screen, "lblfisso"), fisso);
-        auto *ln1 = child<SurfaceLine>(screen, "ln(1)");
-        QCOMPARE(QLine(ln1->p1(), ln1->p2()), side);
-        auto *linapo = child<SurfaceLine>(screen, "linapo");
-        QCOMPARE(QLine(linapo->p1(), linapo->p2()), apo);
+        QCOMPARE(::side(screen, 1), side);
         QCOMPARE(visibleLines(screen), lati);
+        QCOMPARE(shownDrawing(screen).segments.size(), lati + 1); // and the apothem
+        QCOMPARE(QLine(apothem(screen).from, apothem(screen).to), apo);
+        QCOMPARE(apothem(screen).ink, FigureDrawing::Ink::Guide);
         QCOMPARE(visibleLetters(screen).join(QString()), lettersUpTo(lati));
-        QVERIFY(linapo->isVisible());
-        QVERIFY(child<QLabel>(screen, "lblapo")->isVisible());
+        QVERIFY(letter(screen, "a"));
         // The outline is closed: each line starts where the one before it ends.
-        for (int i = 1; i <= lati; ++i) {
-            auto *line = child<SurfaceLine>(screen, QString("ln(%1)").arg(i));
-            auto *after = child<SurfaceLine>(screen, QString("ln(%1)").arg(i % lati + 1));
-            QCOMPARE(line->p2(), after->p1());
-        }
+        for (int i = 1; i <= lati; ++i)
+            QCOMPARE(::side(screen, i).p2(), ::side(screen, i % lati + 1).p1());
         // Odd polygons stand on a side and the apothem drops straight down; even ones
         // stand on a vertex and it slants down to the right.
         QCOMPARE(apo.p1(), QPoint(2168, 2168));
@@ -196,37 +211,33 @@ private slots:
         const QList<QPoint> vertices{
             {3753, 1652}, {3148, 3517}, {1187, 3517}, {582, 1652}, {2167, 500}};
         for (int i = 1; i <= 5; ++i) {
-            auto *line = child<SurfaceLine>(screen, QString("ln(%1)").arg(i));
-            QCOMPARE(line->p1(), vertices[i - 1]);
-            QCOMPARE(line->p2(), vertices[i % 5]);
+            QCOMPARE(side(screen, i).p1(), vertices[i - 1]);
+            QCOMPARE(side(screen, i).p2(), vertices[i % 5]);
         }
-        auto *linapo = child<SurfaceLine>(screen, "linapo");
-        QCOMPARE(linapo->p1(), QPoint(2168, 2168));
-        QCOMPARE(linapo->p2(), QPoint(2168, 3517));
-        QCOMPARE(linapo->style(), Qt::DashLine);
-        QCOMPARE(child<SurfaceLine>(screen, "ln(1)")->color(), QColor(0, 0, 255));
-        QCOMPARE(child<SurfaceLine>(screen, "ln(1)")->widthPx(), 3);
+        QCOMPARE(apothem(screen).from, QPoint(2168, 2168));
+        QCOMPARE(apothem(screen).to, QPoint(2168, 3517));
+        QCOMPARE(apothem(screen).style, Qt::DashLine);
+        QCOMPARE(shownDrawing(screen).segments[0].ink, FigureDrawing::Ink::Figure);
+        QCOMPARE(shownDrawing(screen).segments[0].widthPx, 3);
         const polygon::Drawing d = polygon::drawing(5, 4335, 375);
         QCOMPARE(d.raggio, 1667.5f);
         // Left of the apothem's middle, to a tenth of a twip.
         QCOMPARE(QPointF(std::round(d.apothemLetter.x() * 10) / 10,
                          std::round(d.apothemLetter.y() * 10) / 10),
                  QPointF(1742.5, 2842.0));
-        auto *surface = child<Surface>(screen, "pct");
-        auto *lblapo = child<QLabel>(screen, "lblapo");
-        QCOMPARE(lblapo->text(), QString("a"));
-        QCOMPARE(surface->labelPosTwips(lblapo).toPoint(),
-                 QPoint(design::twipsToPx(1742.5) * 15, design::twipsToPx(2842) * 15));
+        const FigureDrawing::Letter *lblapo = letter(screen, "a");
+        QVERIFY(lblapo);
+        QCOMPARE(heldAt(lblapo->topLeft), heldAt(QPointF(1742.5, 2842)));
         // "A" stands outside vertex 1, up and to the right of it.
-        const QPointF a = surface->labelPosTwips(child<QLabel>(screen, "lbl(1)"));
+        QCOMPARE(shownDrawing(screen).letters[0].text, QString("A"));
+        const QPoint a = heldAt(shownDrawing(screen).letters[0].topLeft);
         QVERIFY(a.x() > 3753 && a.y() < 1652);
 
         next(screen);
-        linapo = child<SurfaceLine>(screen, "linapo");
-        QCOMPARE(linapo->p1(), QPoint(2168, 2168));
-        QCOMPARE(linapo->p2(), QPoint(2890, 3418));
-        QCOMPARE(child<SurfaceLine>(screen, "ln(2)")->p1(), QPoint(3612, 3001));
-        QCOMPARE(child<SurfaceLine>(screen, "ln(2)")->p2(), QPoint(2168, 3835));
+        QCOMPARE(apothem(screen).from, QPoint(2168, 2168));
+        QCOMPARE(apothem(screen).to, QPoint(2890, 3418));
+        QCOMPARE(side(screen, 2).p1(), QPoint(3612, 3001));
+        QCOMPARE(side(screen, 2).p2(), QPoint(2168, 3835));
     }
 
     void values_data() {
@@ -290,10 +301,8 @@ private slots:
         QCOMPARE(visibleLines(screen), 6);
         QCOMPARE(visibleLetters(screen).join(QString()), QString("ABCDEF"));
         QList<QLine> hexagon;
-        for (int i = 1; i <= 6; ++i) {
-            auto *line = child<SurfaceLine>(screen, QString("ln(%1)").arg(i));
-            hexagon.append(QLine(line->p1(), line->p2()));
-        }
+        for (int i = 1; i <= 6; ++i)
+            hexagon.append(side(screen, i));
         next(screen);
         QCOMPARE(visibleLines(screen), 5);
         QCOMPARE(visibleLetters(screen).join(QString()), QString("ABCDE"));
@@ -304,10 +313,8 @@ private slots:
         next(screen);
         QCOMPARE(text(screen, "lblnum"), QString("6"));
         QCOMPARE(visibleLines(screen), 6);
-        for (int i = 1; i <= 6; ++i) {
-            auto *line = child<SurfaceLine>(screen, QString("ln(%1)").arg(i));
-            QCOMPARE(QLine(line->p1(), line->p2()), hexagon[i - 1]);
-        }
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(side(screen, i), hexagon[i - 1]);
     }
 
     void patterns_data() {

@@ -39,6 +39,29 @@ QRect twipsRect(int l, int t, int w, int h) {
     return design::twipsRect(l, t, w, h);
 }
 
+// The drawing on show. A vertex letter is bold, a marker ("h", "B" of the greater base) plain.
+const FigureDrawing &shownDrawing(QWidget *screen) {
+    return child<Surface>(screen, "pct")->drawing();
+}
+bool hasLetter(QWidget *screen, const QString &text, bool bold) {
+    for (const FigureDrawing::Letter &l : shownDrawing(screen).letters)
+        if (l.text == text && l.bold == bold) return true;
+    return false;
+}
+// The dashed lines: a diagonal joins two vertices, a height does not.
+int guides(QWidget *screen, bool diagonals) {
+    const FigureDrawing &d = shownDrawing(screen);
+    auto vertex = [&](QPoint p) {
+        for (qsizetype i = 0; i < qMin<qsizetype>(4, d.segments.size()); ++i)
+            if (d.segments[i].from == p) return true;
+        return false;
+    };
+    int n = 0;
+    for (const FigureDrawing::Segment &s : d.segments)
+        n += s.ink == FigureDrawing::Ink::Guide && (vertex(s.from) && vertex(s.to)) == diagonals;
+    return n;
+}
+
 } // namespace
 
 class TestQuadrilateralsScreen : public QObject {
@@ -83,10 +106,9 @@ private slots:
         QCOMPARE(box("txtda")->geometry(), twipsRect(4920, 4320, 1095, 375));
         QCOMPARE(label("lblcd")->geometry(), twipsRect(4920, 3240, 1695, 255));
         QCOMPARE(label("lblum(6)")->geometry(), twipsRect(7920, 2760, 615, 255));
-        for (const char *line : {"lnab", "lnbc", "lncd", "lnda", "linh", "lind"})
-            QVERIFY(!child<SurfaceLine>(screen, line)->isVisible());
-        for (const char *letter : {"lbl(1)", "lbl(4)", "lblalt", "lblb", "lblbg", "lbldp", "lbldg"})
-            QVERIFY(label(letter)->isHidden());
+        // Nothing is drawn before the first figure: no line, no letter.
+        QVERIFY(shownDrawing(screen).segments.isEmpty());
+        QVERIFY(shownDrawing(screen).letters.isEmpty());
     }
 
     // Where the focus lands, which boxes hide and which unit labels stay empty.
@@ -168,8 +190,8 @@ private slots:
         QCOMPARE(label("lbltipo")->text(), QString("Trapezio rettangolo"));
         QCOMPARE(label("lblda")->text(), QString("DA (altezza)"));
         QVERIFY(label("lblh")->isHidden());
-        QVERIFY(!child<SurfaceLine>(screen, "linh")->isVisible());
-        QVERIFY(!label("lblalt")->isHidden() && !label("lblbg")->isHidden());
+        QCOMPARE(guides(screen, false), 0); // no dashed height
+        QVERIFY(hasLetter(screen, "h", false) && hasLetter(screen, "B", false));
         // The hidden height box stays empty and the answer is still right.
         box("txta")->setText("500");
         box("txtp")->setText("100");
@@ -196,8 +218,8 @@ private slots:
         const QRect cdTwoLines = twipsRect(4920, 3000, 1695, 495);
         QCOMPARE(label("lblbc")->geometry(), bcTwoLines);
         QCOMPARE(label("lblcd")->geometry(), cdTwoLines);
-        QVERIFY(child<SurfaceLine>(screen, "lind")->isVisible());
-        QVERIFY(!label("lbldg")->isHidden() && !label("lbldp")->isHidden());
+        QCOMPARE(guides(screen, true), 1); // the dashed diagonal
+        QVERIFY(hasLetter(screen, "D", false) && hasLetter(screen, "d", false));
 
         // A wrong check keeps them; the focus goes to the first wrong box, AB .. DA, h, P, A.
         box("txta")->setText("241");
@@ -216,8 +238,8 @@ private slots:
         QCOMPARE(label("lbltipo")->text(), QString("Quadrato"));
         QCOMPARE(label("lblbc")->geometry(), twipsRect(4920, 2400, 1455, 255));
         QCOMPARE(label("lblcd")->geometry(), twipsRect(4920, 3240, 1695, 255));
-        QVERIFY(!child<SurfaceLine>(screen, "lind")->isVisible());
-        QVERIFY(label("lbldg")->isHidden());
+        QCOMPARE(guides(screen, true), 0);
+        QVERIFY(!hasLetter(screen, "D", false));
         QCOMPARE(box("txta")->palette().color(QPalette::Text), QColor(0, 0, 192));
     }
 
@@ -225,34 +247,35 @@ private slots:
         open(then(parallelogram, Parallelogramma, 13));
         mainButton()->click();
         // Half twips are held as whole twips, a half going to the even number.
-        auto line = [&](const char *name) {
-            auto *l = child<SurfaceLine>(screen, name);
-            return QLine(l->p1(), l->p2());
+        // AB, BC, CD, DA, then the dashed height.
+        const FigureDrawing &d = shownDrawing(screen);
+        QCOMPARE(d.segments.size(), 5);
+        auto line = [&](int i) { return QLine(d.segments[i].from, d.segments[i].to); };
+        QCOMPARE(line(0), QLine(867, 1734, 3902, 1734));
+        QCOMPARE(line(1), QLine(3902, 1734, 3468, 3468));
+        QCOMPARE(line(2), QLine(3468, 3468, 434, 3468));
+        QCOMPARE(line(3), QLine(434, 3468, 867, 1734));
+        QCOMPARE(line(4), QLine(867, 1734, 867, 3468));
+        QCOMPARE(d.segments[0].ink, FigureDrawing::Ink::Figure);
+        QCOMPARE(d.segments[0].widthPx, 3);
+        QCOMPARE(d.segments[4].style, Qt::DashLine);
+        // A, B, C, D (bold), then the markers "h" and "b" (plain, written here with a ').
+        QCOMPARE(d.letters.size(), 6);
+        auto at = [&](int i) {
+            const QPointF p = d.letters[i].topLeft;
+            return QPoint(design::twipsToPx(p.x()) * 15, design::twipsToPx(p.y()) * 15);
         };
-        QCOMPARE(line("lnab"), QLine(867, 1734, 3902, 1734));
-        QCOMPARE(line("lnbc"), QLine(3902, 1734, 3468, 3468));
-        QCOMPARE(line("lncd"), QLine(3468, 3468, 434, 3468));
-        QCOMPARE(line("lnda"), QLine(434, 3468, 867, 1734));
-        QCOMPARE(line("linh"), QLine(867, 1734, 867, 3468));
-        auto *l = child<SurfaceLine>(screen, "lnab");
-        QCOMPARE(l->color(), QColor(0, 0, 255));
-        QCOMPARE(l->widthPx(), 3);
-        QCOMPARE(child<SurfaceLine>(screen, "linh")->style(), Qt::DashLine);
-        auto *pct = child<Surface>(screen, "pct");
-        auto at = [&](const char *name) { return pct->labelPosTwips(label(name)).toPoint(); };
         auto held = [](double x, double y) {
             return QPoint(design::twipsToPx(x) * 15, design::twipsToPx(y) * 15);
         };
-        QCOMPARE(at("lbl(1)"), held(442, 1429));
-        QCOMPARE(at("lbl(2)"), held(3951.5, 1429));
-        QCOMPARE(at("lblalt"), held(917, 2601));
-        QCOMPARE(at("lblb"), held(1950.75, 3518));
-        for (const char *shown : {"lbl(1)", "lbl(2)", "lbl(3)", "lbl(4)", "lblalt", "lblb"})
-            QVERIFY(!label(shown)->isHidden());
-        for (const char *hidden : {"lblbg", "lbldp", "lbldg"})
-            QVERIFY(label(hidden)->isHidden());
-        QCOMPARE(label("lbl(3)")->text(), QString("C"));
-        QCOMPARE(label("lblb")->text(), QString("b"));
+        QCOMPARE(at(0), held(442, 1429));
+        QCOMPARE(at(1), held(3951.5, 1429));
+        QCOMPARE(at(4), held(917, 2601));
+        QCOMPARE(at(5), held(1950.75, 3518));
+        QStringList texts;
+        for (const FigureDrawing::Letter &l : d.letters)
+            texts.append(l.text + (l.bold ? "" : "'"));
+        QCOMPARE(texts, QStringList({"A", "B", "C", "D", "h'", "b'"}));
     }
 
     // Every pattern through the window: the given boxes show their values, the blank ones

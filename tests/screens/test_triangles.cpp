@@ -381,39 +381,42 @@ private slots:
             return QPoint(int(std::nearbyint(v.x())), int(std::nearbyint(v.y())));
         };
         const QPointF a = abc[0], b = abc[1], c = abc[2];
-        auto line = [&](const char *n) { return child<SurfaceLine>(screen, n); };
-        QCOMPARE(line("lnab")->p1(), held(a));
-        QCOMPARE(line("lnab")->p2(), held(b));
-        QCOMPARE(line("lnbc")->p2(), held(c));
-        QCOMPARE(line("lnca")->p2(), held(a));
-        for (const char *n : {"lnab", "lnbc", "lnca"}) {
-            QVERIFY(line(n)->isVisible());
-            QCOMPARE(line(n)->widthPx(), 3);
-            QCOMPARE(line(n)->color(), QColor(0, 0, 255));
+        // The sides AB, BC, CA, then the height.
+        const FigureDrawing &shown = child<Surface>(screen, "pct")->drawing();
+        QCOMPARE(shown.segments[0].from, held(a));
+        QCOMPARE(shown.segments[0].to, held(b));
+        QCOMPARE(shown.segments[1].to, held(c));
+        QCOMPARE(shown.segments[2].to, held(a));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(shown.segments[i].widthPx, 3);
+            QCOMPARE(shown.segments[i].ink, FigureDrawing::Ink::Figure);
         }
         // The dashed height from A down to the base, never in the right triangle.
         const bool right = name == "Triangolo rettangolo";
-        QCOMPARE(line("linh")->isVisible(), !right);
+        QCOMPARE(shown.segments.size(), right ? 3 : 4);
         if (!right) {
-            QCOMPARE(line("linh")->p1(), held(a));
-            QCOMPARE(line("linh")->p2(), held({a.x(), b.y()}));
-            QCOMPARE(line("linh")->style(), Qt::DashLine);
+            QCOMPARE(shown.segments[3].from, held(a));
+            QCOMPARE(shown.segments[3].to, held({a.x(), b.y()}));
+            QCOMPARE(shown.segments[3].style, Qt::DashLine);
         }
         // Letters and markers, to the pixel: "h" stands right of the height or of CA.
-        auto *pct = child<Surface>(screen, "pct");
-        auto at = [&](const char *n) {
-            auto *l = child<QLabel>(screen, n);
-            return l->isVisible() ? pct->labelPosTwips(l) : QPointF(-1, -1);
+        QCOMPARE(shown.letters.size(), 5);
+        auto at = [&](int i) {
+            const QPointF p = shown.letters[i].topLeft;
+            return QPointF(design::twipsToPx(p.x()) * 15, design::twipsToPx(p.y()) * 15);
         };
         auto px = [](double x, double y) {
             return QPointF(design::twipsToPx(x) * 15, design::twipsToPx(y) * 15);
         };
-        QCOMPARE(at("lbl(1)"), px(a.x() - 187.5, a.y() - 400));
-        QCOMPARE(at("lbl(2)"), px(b.x() + 50, 3951.5));
-        QCOMPARE(at("lbl(3)"), px(c.x() - 425, 3951.5));
-        QCOMPARE(at("lblb"), px((b.x() + c.x()) / 2, 3951.5));
-        QCOMPARE(at("lblh"), px(a.x() + 50, (a.y() + b.y()) / 2));
-        QCOMPARE(child<QLabel>(screen, "lbl(2)")->text(), QString("B"));
+        QCOMPARE(at(0), px(a.x() - 187.5, a.y() - 400));
+        QCOMPARE(at(1), px(b.x() + 50, 3951.5));
+        QCOMPARE(at(2), px(c.x() - 425, 3951.5));
+        QCOMPARE(at(3), px((b.x() + c.x()) / 2, 3951.5));
+        QCOMPARE(at(4), px(a.x() + 50, (a.y() + b.y()) / 2));
+        QStringList texts;
+        for (const FigureDrawing::Letter &l : shown.letters)
+            texts.append(l.text);
+        QCOMPARE(texts, QStringList({"A", "B", "C", "b", "h"}));
 
         // The blanks, filled with the values that follow from the given ones, are right.
         for (int i = 0; i < 6; ++i) {

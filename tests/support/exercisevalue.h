@@ -3,7 +3,6 @@
 #include "core/exercise.h"
 #include "core/random.h"
 #include "exercise/exercisescreen.h"
-#include "ui/design.h"
 #include "ui/screens.h"
 #include "ui/surface.h"
 
@@ -15,7 +14,7 @@
 
 // Checks that a screen shows exactly the exercise that its figure's build() returned for
 // the same seed: the kind, every box's value, place in the exercise and unit, the focus,
-// and every line and letter on the drawing surface.
+// and the drawing on the surface, every line and letter.
 namespace exercisevalue {
 
 using Build = std::function<Exercise(Random &, int width)>;
@@ -36,36 +35,12 @@ inline void compare(ExerciseScreen *screen, const Exercise &e) {
     }
     QCOMPARE(screen->focusWidget(), screen->box(names[e.focus]));
 
-    const auto *pct = screen->findChild<Surface *>("pct");
-    QList<FigureDrawing::Segment> segments;
-    for (const SurfaceLine *l : pct->findChildren<SurfaceLine *>())
-        if (l->isVisible()) segments.append({l->p1(), l->p2(), {}, l->widthPx(), l->style()});
-    QCOMPARE(segments.size(), e.drawing.segments.size());
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        QCOMPARE(segments[i].from, e.drawing.segments[i].from);
-        QCOMPARE(segments[i].to, e.drawing.segments[i].to);
-        QCOMPARE(segments[i].widthPx, e.drawing.segments[i].widthPx);
-        QCOMPARE(segments[i].style, e.drawing.segments[i].style);
-    }
-    QList<const SurfaceShape *> shapes;
-    for (const SurfaceShape *s : pct->findChildren<SurfaceShape *>())
-        if (s->isVisible()) shapes.append(s);
-    QCOMPARE(shapes.size(), e.drawing.ellipses.size());
-    for (qsizetype i = 0; i < shapes.size(); ++i)
-        QCOMPARE(shapes[i]->geometry(), e.drawing.ellipses[i].box);
-    QList<const QLabel *> letters;
-    for (const QLabel *l : pct->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (!l->isHidden()) letters.append(l);
-    QCOMPARE(letters.size(), e.drawing.letters.size());
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-        const FigureDrawing::Letter &want = e.drawing.letters[i];
-        QCOMPARE(letters[i]->text(), want.text);
-        QCOMPARE(letters[i]->font().bold(), want.bold);
-        QCOMPARE(letters[i]->alignment(), want.alignment);
-        QCOMPARE(pct->labelPosTwips(letters[i]),
-                 QPointF(design::twipsToPx(want.topLeft.x()) * design::twipsPerPixel,
-                         design::twipsToPx(want.topLeft.y()) * design::twipsPerPixel));
-    }
+    // The surface holds the drawing whole: every segment with its ink, width and style, the
+    // ellipses, and every letter with its text, weight, alignment and place.
+    const FigureDrawing &shown = screen->findChild<Surface *>("pct")->drawing();
+    QCOMPARE(shown.segments, e.drawing.segments);
+    QCOMPARE(shown.ellipses, e.drawing.ellipses);
+    QCOMPARE(shown.letters, e.drawing.letters);
 }
 
 // Several seeds, each for the first exercise of a fresh screen and the next two.

@@ -3,11 +3,8 @@
 #include "circle_exercise.h"
 #include "circle_steps.h"
 #include "core/random.h"
-#include "ui/design.h"
 #include "ui/screens.h"
 #include "ui/surface.h"
-
-#include <QLabel>
 
 using circle::Box;
 
@@ -37,15 +34,6 @@ FrmCerchio::FrmCerchio()
     setOrders({.check = {Circumference, Area, Diameter, Radius},
                .reveal = {Radius, Diameter, Area, Circumference},
                .area = Area});
-
-    cerchio_ = pct()->addShape(QStringLiteral("cerchio"));
-    cerchio_->setOutline(design::bgr(0xFF0000), 3);
-    lind_ = pct()->addLine(QStringLiteral("lind"), Qt::black, 1, Qt::DashLine);
-    linr_ = pct()->addLine(QStringLiteral("linr"), Qt::black, 1, Qt::DotLine);
-    lbld_ = pct()->addLabel(QStringLiteral("lbld"), tr("d"), design::letterWidthTwips,
-                            design::letterHeightTwips, design::sans(9.75));
-    lblr_ = pct()->addLabel(QStringLiteral("lblr"), tr("r"), design::letterWidthTwips,
-                            design::letterHeightTwips, design::sans(9.75));
     finishLayout();
 }
 
@@ -59,21 +47,9 @@ void FrmCerchio::buildNext() {
             ? circle::buildPractice(programRandom(), pct()->innerWidthTwips(), practice())
             : circle::build(programRandom(), pct()->innerWidthTwips());
     showExercise(e);
-    showDrawing(e.drawing);
+    describeDrawing(tr("Circonferenza"), tr("Circonferenza, diametro d, raggio r"));
 }
 
 QList<steps::Step> FrmCerchio::workedSteps(const steps::Exercise &exercise) const {
     return circle::workedSteps(exercise);
-}
-
-void FrmCerchio::showDrawing(const FigureDrawing &d) {
-    pct()->clear();
-    const QRect c = d.ellipses.at(0).box;
-    cerchio_->setGeometry(c.x(), c.y(), c.width(), c.height());
-    cerchio_->show();
-    setSegment(lind_, d.segments.at(0));
-    setSegment(linr_, d.segments.at(1));
-    placeLetter(lbld_, d.letters.at(0));
-    placeLetter(lblr_, d.letters.at(1));
-    describeDrawing(tr("Circonferenza"), tr("Circonferenza, diametro d, raggio r"));
 }

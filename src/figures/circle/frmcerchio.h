@@ -3,10 +3,6 @@
 #include "circle_model.h"
 #include "exercise/exercisescreen.h"
 
-class QLabel;
-class SurfaceLine;
-class SurfaceShape;
-
 // The circle exercise: radius, diameter, area and circumference.
 class FrmCerchio : public FigureScreen<circle::Box> {
     Q_OBJECT
@@ -18,13 +14,4 @@ protected:
     QList<const char *> kinds() const override;
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override { return QStringLiteral("frmregcer"); }
-
-private:
-    void showDrawing(const FigureDrawing &d);
-
-    SurfaceShape *cerchio_;
-    SurfaceLine *lind_;
-    SurfaceLine *linr_;
-    QLabel *lbld_;
-    QLabel *lblr_;
 };

@@ -16,9 +16,6 @@ using polygon::Box;
 
 namespace {
 
-constexpr int letterWidth = design::letterWidthTwips;
-constexpr int letterHeight = design::letterHeightTwips;
-
 QLabel *valueLabel(QWidget *parent, const QString &name, controls::Place place) {
     return controls::label(parent, name, QString(), place, design::sans(9.75),
                            Qt::AlignLeft | Qt::AlignTop, controls::darkBlue, Qt::white, true);
@@ -91,17 +88,6 @@ FrmPoligoni::FrmPoligoni()
     setOrders({.check = {Perimeter, Area, Apothem, Side},
                .reveal = {Side, Apothem, Area, Perimeter},
                .area = Area});
-
-    const QColor blue = design::bgr(0xFF0000);
-    for (int i = 1; i <= polygon::lineSlots; ++i) {
-        ln_.append(pct()->addLine(QStringLiteral("ln(%1)").arg(i), blue, 3, Qt::SolidLine));
-        lbl_.append(pct()->addLabel(QStringLiteral("lbl(%1)").arg(i), polygon::vertexLetter(i),
-                                    letterWidth, letterHeight, design::sans(9.75, true),
-                                    Qt::AlignLeft | Qt::AlignTop));
-    }
-    linapo_ = pct()->addLine(QStringLiteral("linapo"), Qt::black, 1, Qt::DashLine);
-    lblapo_ = pct()->addLabel(QStringLiteral("lblapo"), tr("a"), letterWidth, letterHeight,
-                              design::sans(9.75), Qt::AlignHCenter | Qt::AlignTop);
     finishLayout();
 }
 
@@ -119,27 +105,10 @@ void FrmPoligoni::buildNext() {
     showValue(lblnum_, numberOfSides(), displayText(e.extras.at(0).value));
     showValue(lblfisso_, fixedNumber(), displayText(e.extras.at(1).value));
     showExercise(e);
-    showDrawing(e.drawing);
-}
-
-void FrmPoligoni::showDrawing(const FigureDrawing &d) {
-    pct()->clear();
-    // Everything of the previous polygon goes, so a smaller one shows nothing left over.
-    for (int i = 0; i < polygon::lineSlots; ++i) {
-        lbl_[i]->hide();
-        ln_[i]->hide();
-    }
-    const int lati = lati_;
-    for (int i = 0; i < lati; ++i)
-        setSegment(ln_[i], d.segments.at(i));
-    for (int i = 0; i < lati; ++i)
-        placeLetter(lbl_[i], d.letters.at(i));
-    setSegment(linapo_, d.segments.at(lati));
-    placeLetter(lblapo_, d.letters.at(lati));
     QString letters;
-    for (int i = 0; i < lati; ++i)
-        letters += lbl_[i]->text();
-    const QString figure = tr("%1 %2").arg(polygonName(lati), letters);
+    for (int i = 0; i < lati_; ++i)
+        letters += e.drawing.letters.at(i).text;
+    const QString figure = tr("%1 %2").arg(polygonName(lati_), letters);
     describeDrawing(figure, tr("%1, apotema a").arg(figure));
 }
 

@@ -6,7 +6,6 @@
 #include <QList>
 
 class QLabel;
-class SurfaceLine;
 
 // The regular polygon exercise: side, apothem, area and perimeter of a polygon
 // of 5 to 20 sides, with the fixed number measured on its drawing.
@@ -27,8 +26,6 @@ protected:
     QString rulesPage() const override { return QStringLiteral("frmregpol"); }
 
 private:
-    void showDrawing(const FigureDrawing &d);
-
     int lati_ = 0;
     double fisso_ = 0; // the fixed number on show
     // The captions of the two value labels.
@@ -37,8 +34,4 @@ private:
 
     QLabel *lblnum_;
     QLabel *lblfisso_;
-    QList<SurfaceLine *> ln_;
-    QList<QLabel *> lbl_;
-    SurfaceLine *linapo_;
-    QLabel *lblapo_;
 };

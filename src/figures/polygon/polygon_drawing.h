@@ -8,9 +8,6 @@
 // Where a polygon, its apothem and its letters stand on the drawing surface, in twips.
 namespace polygon {
 
-// The screen has this many side lines and vertex letters; a polygon uses at most 20.
-inline constexpr int lineSlots = 30;
-
 // The drawing of a polygon on a square surface `width` twips wide. It depends
 // only on the number of sides and the width, never on the exercise's side length.
 // Coordinates are in twips as computed, before the surface holds them in whole twips.

@@ -15,9 +15,6 @@ using namespace quadrilateral;
 
 namespace {
 
-constexpr int letterWidth = design::letterWidthTwips;
-constexpr int letterHeight = design::letterHeightTwips;
-
 // The one-line places of the two captions that the rhombus spreads over two lines.
 const QRect lblbcOneLine(4920, 2400, 1455, 255);
 const QRect lblcdOneLine(4920, 3240, 1695, 255);
@@ -59,23 +56,6 @@ FrmQuadrilateri::FrmQuadrilateri()
     // clang-format on
     addAnswers(answers);
     setOrders({.check = {A, P, H, DA, CD, BC, AB}, .reveal = {AB, BC, CD, DA, H, A, P}, .area = A});
-
-    const QColor blue = design::bgr(0xFF0000);
-    const char *const sideNames[] = {"lnab", "lnbc", "lncd", "lnda"};
-    for (int i = 0; i < 4; ++i)
-        sides_[i] = pct()->addLine(QString::fromLatin1(sideNames[i]), blue, 3, Qt::SolidLine);
-    linh_ = pct()->addLine(QStringLiteral("linh"), Qt::black, 1, Qt::DashLine);
-    lind_ = pct()->addLine(QStringLiteral("lind"), Qt::black, 1, Qt::DashLine);
-    const char *const vertexNames[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        vertexLetters_[i] = pct()->addLabel(QStringLiteral("lbl(%1)").arg(i + 1),
-                                            QString::fromLatin1(vertexNames[i]), letterWidth,
-                                            letterHeight, design::sans(9.75, true));
-    static const char *const markerTexts[markerCount] = {
-        QT_TR_NOOP("h"), QT_TR_NOOP("b"), QT_TR_NOOP("B"), QT_TR_NOOP("d"), QT_TR_NOOP("D")};
-    for (int m = 0; m < markerCount; ++m)
-        markers_[m] = pct()->addLabel(markerName(Marker(m)), tr(markerTexts[m]), letterWidth,
-                                      letterHeight, design::sans(9.75));
     finishLayout();
 }
 
@@ -115,24 +95,6 @@ void FrmQuadrilateri::buildNext() {
     }
     showExercise(e);
     describeFigure();
-    showDrawing(e.drawing);
-}
-
-void FrmQuadrilateri::showDrawing(const FigureDrawing &d) {
-    for (QLabel *l : markers_)
-        l->hide();
-    linh_->hide();
-    lind_->hide();
-    pct()->clear();
-    qsizetype segment = 0, letter = 0;
-    for (SurfaceLine *s : sides_)
-        setSegment(s, d.segments.at(segment++));
-    if (figure_.linh) setSegment(linh_, d.segments.at(segment++));
-    if (figure_.lind) setSegment(lind_, d.segments.at(segment++));
-    for (QLabel *l : vertexLetters_)
-        placeLetter(l, d.letters.at(letter++));
-    for (int m = 0; m < markerCount; ++m)
-        if ((figure_.markers >> m) & 1u) placeLetter(markers_[m], d.letters.at(letter++));
 }
 
 QList<steps::Step> FrmQuadrilateri::workedSteps(const steps::Exercise &exercise) const {

@@ -5,9 +5,6 @@
 
 #include <array>
 
-class QLabel;
-class SurfaceLine;
-
 // The quadrilateral exercise: square, rectangle, parallelogram, rhombus and three
 // trapezoids, seven answer boxes of which each kind shows its own.
 class FrmQuadrilateri : public FigureScreen<quadrilateral::Box> {
@@ -34,17 +31,10 @@ protected:
     QString valueName(const QString &) const override { return tr("Somma delle basi"); }
 
 private:
-    // The sides, the height or diagonals and the letters the kind shows.
-    void showDrawing(const FigureDrawing &d);
     // Names the figure on show for screen readers, with the letters that mark it.
     void describeFigure();
     void setCaptionPlace(quadrilateral::Box box, QRect twipsRect, Qt::Alignment vertical);
 
     quadrilateral::Figure figure_;
     int caso_ = 0;
-    std::array<SurfaceLine *, 4> sides_{};
-    SurfaceLine *linh_;
-    SurfaceLine *lind_;
-    std::array<QLabel *, 4> vertexLetters_{};
-    std::array<QLabel *, quadrilateral::markerCount> markers_{};
 };

@@ -97,11 +97,6 @@ QString shortName(Box b) {
     return QString::fromLatin1(names[b]);
 }
 
-QString markerName(Marker m) {
-    static const char *const names[] = {"lblalt", "lblb", "lblbg", "lbldp", "lbldg"};
-    return QString::fromLatin1(names[m]);
-}
-
 Measure expected(const Figure &f, Box b) {
     return b == P ? Measure::singlePrecision(f.ris[P]) : Measure::doublePrecision(f.ris[b]);
 }

@@ -40,7 +40,6 @@ enum Tipo : int {
 // The letters that mark a height, a base or a diagonal inside the drawing.
 enum Marker : int { Alt, Base, BaseMag, DiagMin, DiagMag };
 inline constexpr int markerCount = 5;
-QString markerName(Marker m); // "lblalt", "lblb", "lblbg", "lbldp", "lbldg"
 
 // One figure as its kind procedure leaves it, before mostra.
 struct Figure {

@@ -3,19 +3,11 @@
 #include "core/random.h"
 #include "triangle_exercise.h"
 #include "triangle_steps.h"
-#include "ui/design.h"
 #include "ui/screens.h"
 #include "ui/surface.h"
 
-#include <QLabel>
-
 using triangle::Box;
 using triangle::Kind;
-
-namespace {
-constexpr int letterWidth = design::letterWidthTwips;
-constexpr int letterHeight = design::letterHeightTwips;
-} // namespace
 
 const char *FrmTriangoli::kindSource(Kind kind) {
     return triangle::kindSource(kind);
@@ -53,21 +45,6 @@ FrmTriangoli::FrmTriangoli()
     setOrders({.check = {Area, Perimeter, Height, CA, BC, AB},
                .reveal = {AB, BC, CA, Height, Area, Perimeter},
                .area = Area});
-
-    const QColor blue = design::bgr(0xFF0000);
-    lnab_ = pct()->addLine(QStringLiteral("lnab"), blue, 3, Qt::SolidLine);
-    lnbc_ = pct()->addLine(QStringLiteral("lnbc"), blue, 3, Qt::SolidLine);
-    lnca_ = pct()->addLine(QStringLiteral("lnca"), blue, 3, Qt::SolidLine);
-    linh_ = pct()->addLine(QStringLiteral("linh"), Qt::black, 1, Qt::DashLine);
-    const char *const letters[] = {"A", "B", "C"};
-    for (int i = 0; i < 3; ++i)
-        lbl_[i] =
-            pct()->addLabel(QStringLiteral("lbl(%1)").arg(i + 1), QString::fromLatin1(letters[i]),
-                            letterWidth, letterHeight, design::sans(9.75, true));
-    lblb_ = pct()->addLabel(QStringLiteral("lblb"), tr("b"), letterWidth, letterHeight,
-                            design::sans(9.75));
-    lblh_ = pct()->addLabel(QStringLiteral("lblh"), tr("h"), letterWidth, letterHeight,
-                            design::sans(9.75));
     finishLayout();
 }
 
@@ -84,7 +61,6 @@ void FrmTriangoli::buildNext() {
     showExercise(e);
     const QString figure = tr("%1 ABC").arg(kindName(kind_));
     describeDrawing(figure, tr("%1, base b, altezza h").arg(figure));
-    showDrawing(e.drawing);
 }
 
 QList<steps::Step> FrmTriangoli::workedSteps(const steps::Exercise &exercise) const {
@@ -104,19 +80,4 @@ QString FrmTriangoli::rulesPage() const {
         break;
     }
     return QStringLiteral("frmregscaleno");
-}
-
-void FrmTriangoli::showDrawing(const FigureDrawing &d) {
-    pct()->clear();
-    SurfaceLine *const sides[] = {lnab_, lnbc_, lnca_};
-    for (int i = 0; i < 3; ++i)
-        setSegment(sides[i], d.segments.at(i));
-    if (d.segments.size() > 3)
-        setSegment(linh_, d.segments.at(3));
-    else
-        linh_->hide();
-    for (int i = 0; i < 3; ++i)
-        placeLetter(lbl_[i], d.letters.at(i));
-    placeLetter(lblb_, d.letters.at(3));
-    placeLetter(lblh_, d.letters.at(4));
 }

@@ -4,9 +4,6 @@
 #include "triangle_drawing.h"
 #include "triangle_model.h"
 
-class QLabel;
-class SurfaceLine;
-
 // The triangle exercise: three sides, the height, the area and the perimeter.
 class FrmTriangoli : public FigureScreen<triangle::Box> {
     Q_OBJECT
@@ -25,15 +22,5 @@ protected:
     QString rulesPage() const override;
 
 private:
-    // The sides, the dashed height (not on the right triangle) and the letters.
-    void showDrawing(const FigureDrawing &d);
-
     triangle::Kind kind_ = triangle::Kind::Equilatero;
-    SurfaceLine *lnab_;
-    SurfaceLine *lnbc_;
-    SurfaceLine *lnca_;
-    SurfaceLine *linh_;
-    QLabel *lbl_[3];
-    QLabel *lblb_;
-    QLabel *lblh_;
 };
