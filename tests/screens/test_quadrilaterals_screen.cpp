@@ -218,7 +218,7 @@ private slots:
         const QRect cdTwoLines = twipsRect(4920, 3000, 1695, 495);
         QCOMPARE(label("lblbc")->geometry(), bcTwoLines);
         QCOMPARE(label("lblcd")->geometry(), cdTwoLines);
-        QCOMPARE(guides(screen, true), 1); // the dashed diagonal
+        QCOMPARE(guides(screen, true), 2); // both diagonals, dashed
         QVERIFY(hasLetter(screen, "D", false) && hasLetter(screen, "d", false));
 
         // A wrong check keeps them; the focus goes to the first wrong box, AB .. DA, h, P, A.

@@ -382,27 +382,27 @@ private slots:
         };
         const QPointF a = abc[0], b = abc[1], c = abc[2];
         // The sides AB, BC, CA, then the height.
-        const FigureDrawing &shown = child<Surface>(screen, "pct")->drawing();
-        QCOMPARE(shown.segments[0].from, held(a));
-        QCOMPARE(shown.segments[0].to, held(b));
-        QCOMPARE(shown.segments[1].to, held(c));
-        QCOMPARE(shown.segments[2].to, held(a));
+        const FigureDrawing &drawn = child<Surface>(screen, "pct")->drawing();
+        QCOMPARE(drawn.segments[0].from, held(a));
+        QCOMPARE(drawn.segments[0].to, held(b));
+        QCOMPARE(drawn.segments[1].to, held(c));
+        QCOMPARE(drawn.segments[2].to, held(a));
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(shown.segments[i].widthPx, 3);
-            QCOMPARE(shown.segments[i].ink, FigureDrawing::Ink::Figure);
+            QCOMPARE(drawn.segments[i].widthPx, 3);
+            QCOMPARE(drawn.segments[i].ink, FigureDrawing::Ink::Figure);
         }
         // The dashed height from A down to the base, never in the right triangle.
         const bool right = name == "Triangolo rettangolo";
-        QCOMPARE(shown.segments.size(), right ? 3 : 4);
+        QCOMPARE(drawn.segments.size(), right ? 3 : 4);
         if (!right) {
-            QCOMPARE(shown.segments[3].from, held(a));
-            QCOMPARE(shown.segments[3].to, held({a.x(), b.y()}));
-            QCOMPARE(shown.segments[3].style, Qt::DashLine);
+            QCOMPARE(drawn.segments[3].from, held(a));
+            QCOMPARE(drawn.segments[3].to, held({a.x(), b.y()}));
+            QCOMPARE(drawn.segments[3].style, Qt::DashLine);
         }
         // Letters and markers, to the pixel: "h" stands right of the height or of CA.
-        QCOMPARE(shown.letters.size(), 5);
+        QCOMPARE(drawn.letters.size(), 5);
         auto at = [&](int i) {
-            const QPointF p = shown.letters[i].topLeft;
+            const QPointF p = drawn.letters[i].topLeft;
             return QPointF(design::twipsToPx(p.x()) * 15, design::twipsToPx(p.y()) * 15);
         };
         auto px = [](double x, double y) {
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(at(3), px((b.x() + c.x()) / 2, 3951.5));
         QCOMPARE(at(4), px(a.x() + 50, (a.y() + b.y()) / 2));
         QStringList texts;
-        for (const FigureDrawing::Letter &l : shown.letters)
+        for (const FigureDrawing::Letter &l : drawn.letters)
             texts.append(l.text);
         QCOMPARE(texts, QStringList({"A", "B", "C", "b", "h"}));
 
