@@ -116,4 +116,11 @@ QLocale wordsLocale() {
                                           : QLocale(QLocale::Italian, QLocale::Italy);
 }
 
+QStringList translated(const char *context, std::span<const char *const> sources) {
+    QStringList texts;
+    for (const char *source : sources)
+        texts.append(QCoreApplication::translate(context, source));
+    return texts;
+}
+
 } // namespace language

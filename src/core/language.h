@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 
 // The program's languages: Italian, its own, in which every text is written, and English.
 // Numbers keep the exercise's own rules whatever the language.
@@ -33,5 +34,8 @@ Language current();
 
 // The locale for the words in dates (names of days), in the program's language.
 QLocale wordsLocale();
+
+// Texts marked for translation in one context, translated in the language of the moment.
+QStringList translated(const char *context, std::span<const char *const> sources);
 
 } // namespace language

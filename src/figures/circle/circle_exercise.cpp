@@ -3,6 +3,7 @@
 #include "circle_drawing.h"
 #include "circle_model.h"
 #include "circle_patterns.h"
+#include "core/language.h"
 #include "core/numbers.h"
 #include "core/practice.h"
 #include "core/twips.h"
@@ -83,10 +84,7 @@ const char *captionSource(Box box) {
 }
 
 QStringList captions(const Exercise &) {
-    QStringList texts;
-    for (const char *source : captionSources)
-        texts.append(QCoreApplication::translate("FrmCerchio", source));
-    return texts;
+    return language::translated("FrmCerchio", captionSources);
 }
 
 } // namespace circle

@@ -1,5 +1,6 @@
 #include "polygon_exercise.h"
 
+#include "core/language.h"
 #include "core/numbers.h"
 #include "core/practice.h"
 #include "polygon_drawing.h"
@@ -129,10 +130,7 @@ const char *captionSource(Box box) {
 }
 
 QStringList captions(const Exercise &) {
-    QStringList texts;
-    for (const char *source : captionSources)
-        texts.append(QCoreApplication::translate("FrmPoligoni", source));
-    return texts;
+    return language::translated("FrmPoligoni", captionSources);
 }
 
 } // namespace polygon

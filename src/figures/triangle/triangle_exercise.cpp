@@ -1,5 +1,6 @@
 #include "triangle_exercise.h"
 
+#include "core/language.h"
 #include "core/numbers.h"
 #include "core/practice.h"
 #include "core/twips.h"
@@ -121,10 +122,7 @@ const char *captionSource(Box box) {
 }
 
 QStringList captions(const Exercise &) {
-    QStringList texts;
-    for (const char *source : captionSources)
-        texts.append(QCoreApplication::translate("FrmTriangoli", source));
-    return texts;
+    return language::translated("FrmTriangoli", captionSources);
 }
 
 } // namespace triangle
