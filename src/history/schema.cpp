@@ -210,7 +210,14 @@ const std::initializer_list<const char *> version5 = {
     R"(CREATE INDEX checks_kind ON checks(pupil, screen, kind, at_ms))",
 };
 
-const std::array steps = {version1, version2, version3, version4, version5};
+// Version 6: the progress page sums the recent days by day and kind, over the whole class
+// too; this index gives the rows in that order with their numbers, so no row is sorted.
+const std::initializer_list<const char *> version6 = {
+    R"(CREATE INDEX day_totals_kind ON day_totals(day, screen, kind, checks, checks_right,
+        reveals))",
+};
+
+const std::array steps = {version1, version2, version3, version4, version5, version6};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

@@ -5,10 +5,17 @@
 #include "ui/design.h"
 #include "ui/designscale.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMap>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace progress {
@@ -40,9 +47,54 @@ public:
     ScaledTable(int columns, const QList<int> &fitted, QWidget *parent)
         : QTableWidget(0, columns, parent), fitted_(fitted) {}
 
+    // As resizeColumnToContents would, but the item delegate measures only the widest
+    // texts: it lays each text out in full, which for a class of 30 pupils cost more than
+    // filling the table.
     void fitColumns() {
-        for (int c : fitted_)
-            resizeColumnToContents(c);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        QHash<QString, qreal> plain, bold;
+        const QFontMetricsF plainMetrics(font());
+        QFont boldFont = font();
+        boldFont.setBold(true);
+        const QFontMetricsF boldMetrics(boldFont);
+        for (int c : fitted_) {
+            // Rows whose text is within a pixel of the widest: the delegate rounds its own
+            // measure, so each of them may be the widest there.
+            struct Width {
+                qreal width;
+                bool bold;
+                int row;
+            };
+            QList<Width> widths;
+            qreal widest = -1;
+            for (int r = 0; r < rowCount(); ++r) {
+                const QTableWidgetItem *i = item(r, c);
+                if (!i) continue;
+                const bool isBold = i->data(boldRole).toBool();
+                QHash<QString, qreal> &cache = isBold ? bold : plain;
+                auto it = cache.constFind(i->text());
+                if (it == cache.cend())
+                    it = cache.insert(
+                        i->text(),
+                        (isBold ? boldMetrics : plainMetrics).horizontalAdvance(i->text()));
+                widths.append({*it, isBold, r});
+                widest = std::max(widest, *it);
+            }
+            int content = 0;
+            // Texts as wide in the same font measure the same.
+            QList<std::pair<qreal, bool>> measured;
+            for (const Width &w : std::as_const(widths)) {
+                if (w.width < widest - 1 || measured.contains(std::pair(w.width, w.bold))) continue;
+                measured.append({w.width, w.bold});
+                const QModelIndex index = model()->index(w.row, c);
+                content =
+                    std::max(content, itemDelegateForIndex(index)->sizeHint(option, index).width());
+            }
+            if (showGrid()) ++content;
+            horizontalHeader()->resizeSection(
+                c, std::max(content, horizontalHeader()->sectionSizeHint(c)));
+        }
     }
 
 protected:
@@ -62,6 +114,61 @@ protected:
 
 private:
     QList<int> fitted_;
+};
+
+// Paints a cell as the style would, through a picture of it kept per look: laying the text
+// out is most of a cell's cost, and a class's table repeats its names, figures, numbers and
+// days in every row and at every opening. A selected or focused cell is painted directly.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        // The pixels really painted on: a widget's painter may be redirected to an image.
+        const QPaintDevice *target =
+            painter->paintEngine() ? painter->paintEngine()->paintDevice() : painter->device();
+        const qreal ratio = target->devicePixelRatioF();
+        // A picture serves only where it lands pixel for pixel (not in a scaled rendering).
+        const bool plain = painter->transform().type() <= QTransform::TxTranslate;
+        if (!plain ||
+            o.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // Every table has its own palette of the same colours: the colours go in the key.
+        auto pair = [](QRgb a, QRgb b) { return qulonglong(a) << 32 | b; };
+        const QString key = QStringLiteral("fv-cell|%1|%2|%3|%4|%5|%6|%7|%8")
+                                .arg(o.text, o.font.key())
+                                .arg(qulonglong(o.rect.width()) << 32 | uint(o.rect.height()))
+                                .arg(qulonglong(o.displayAlignment) << 32 | uint(o.features))
+                                .arg(pair(uint(o.state), uint(ratio * 1000)))
+                                .arg(pair(o.palette.color(QPalette::Text).rgba(),
+                                          o.palette.color(QPalette::Base).rgba()))
+                                .arg(pair(o.palette.color(QPalette::AlternateBase).rgba(),
+                                          o.backgroundBrush.style() == Qt::NoBrush
+                                              ? 0
+                                              : o.backgroundBrush.color().rgba()));
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap(o.rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            // What lies under the cell on the view: its base, then the alternate row's colour.
+            picture.fill(o.palette.color(QPalette::Base));
+            QPainter p(&picture);
+            QStyleOptionViewItem local = option;
+            local.rect = QRect(QPoint(0, 0), o.rect.size());
+            const QWidget *w = option.widget;
+            QStyle *style = w ? w->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_PanelItemViewRow, &local, &p, w);
+            QStyledItemDelegate::paint(&p, local, index);
+            p.end();
+            QPixmapCache::insert(key, picture);
+        }
+        painter->drawPixmap(o.rect.topLeft(), picture);
+    }
 };
 
 QTableWidgetItem *cell(const QTableWidget *t, const QString &text, bool number, bool bold) {
@@ -100,6 +207,7 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList 
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setAlternatingRowColors(true);
     t->setWordWrap(false);
+    t->setItemDelegate(new CellDelegate(t));
     t->setTabKeyNavigation(false); // Tab moves on to the next control, arrows move in the table
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
