@@ -139,18 +139,27 @@ public:
             return;
         }
         // Every table has its own palette of the same colours: the colours go in the key.
-        auto pair = [](QRgb a, QRgb b) { return qulonglong(a) << 32 | b; };
-        const QString key = QStringLiteral("fv-cell|%1|%2|%3|%4|%5|%6|%7|%8")
-                                .arg(o.text, o.font.key())
-                                .arg(qulonglong(o.rect.width()) << 32 | uint(o.rect.height()))
-                                .arg(qulonglong(o.displayAlignment) << 32 | uint(o.features))
-                                .arg(pair(uint(o.state), uint(ratio * 1000)))
-                                .arg(pair(o.palette.color(QPalette::Text).rgba(),
-                                          o.palette.color(QPalette::Base).rgba()))
-                                .arg(pair(o.palette.color(QPalette::AlternateBase).rgba(),
-                                          o.backgroundBrush.style() == Qt::NoBrush
-                                              ? 0
-                                              : o.backgroundBrush.color().rgba()));
+        if (o.font != keyFont_) {
+            keyFont_ = o.font;
+            fontKey_ = o.font.key();
+        }
+        QString key = QStringLiteral("fv-cell");
+        key.reserve(o.text.size() + fontKey_.size() + 48);
+        key += QChar(0);
+        key += o.text;
+        key += QChar(0);
+        key += fontKey_;
+        auto add = [&key](quint64 v) {
+            for (int i = 0; i < 4; ++i)
+                key += QChar(ushort(v >> (16 * i)));
+        };
+        add(quint64(o.rect.width()) << 32 | uint(o.rect.height()));
+        add(quint64(o.displayAlignment) << 32 | uint(o.features));
+        add(quint64(uint(o.state)) << 32 | uint(ratio * 1000));
+        add(quint64(o.palette.color(QPalette::Text).rgba()) << 32 |
+            o.palette.color(QPalette::Base).rgba());
+        add(quint64(o.palette.color(QPalette::AlternateBase).rgba()) << 32 |
+            (o.backgroundBrush.style() == Qt::NoBrush ? 0 : o.backgroundBrush.color().rgba()));
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap(o.rect.size() * ratio);
@@ -169,6 +178,11 @@ public:
         }
         painter->drawPixmap(o.rect.topLeft(), picture);
     }
+
+private:
+    // The key of the last font seen: a table paints in one or two fonts.
+    mutable QFont keyFont_;
+    mutable QString fontKey_;
 };
 
 QTableWidgetItem *cell(const QTableWidget *t, const QString &text, bool number, bool bold) {
