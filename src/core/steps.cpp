@@ -1,6 +1,7 @@
 #include "steps.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 

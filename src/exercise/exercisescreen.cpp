@@ -426,11 +426,8 @@ void ExerciseScreen::giveHint() {
     accessibility::announce(lblsugg_, formula,
                             tr("Suggerimento per %1: %2").arg(captionOf(hint_.box), formula));
     cmdsugg_->setEnabled(hintShown_ < 2);
-    if (history::active()) {
-        const QString name = answers_.at(hint_.box).box->objectName();
-        for (const history::BoxEntry &e : boxEntries())
-            if (e.box == name) record(history::Verdict::Hint, {e});
-    }
+    // The hint's box is blank, so part of the exercise.
+    if (history::active()) record(history::Verdict::Hint, {boxEntry(hint_.box)});
     // The pupil writes the answer where the hint points.
     answers_.at(hint_.box).box->setFocus();
 }
@@ -474,15 +471,17 @@ void ExerciseScreen::startExercise() {
     shown_.start();
 }
 
+history::BoxEntry ExerciseScreen::boxEntry(int index) const {
+    const Answer &a = answers_.at(index);
+    return {a.box->objectName(), a.caption->text(),
+            isGiven(index),      comparisonText(a.expected.value, a.expected.precision),
+            a.box->text(),       !isWrong(a)};
+}
+
 QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
     QList<history::BoxEntry> entries;
-    for (int i = 0; i < answers_.size(); ++i) {
-        const Answer &a = answers_.at(i);
-        if (!a.inExercise) continue;
-        entries.append({a.box->objectName(), a.caption->text(), isGiven(i),
-                        comparisonText(a.expected.value, a.expected.precision), a.box->text(),
-                        !isWrong(a)});
-    }
+    for (int i = 0; i < answers_.size(); ++i)
+        if (answers_.at(i).inExercise) entries.append(boxEntry(i));
     return entries;
 }
 

@@ -180,8 +180,10 @@ private:
     void explainRevealed();
     // A new exercise is on show: its checks and reveal are counted from here.
     void startExercise();
-    // The shown boxes as they stand, for the history (before a check empties any).
+    // The shown boxes as they stand, for the history (before a check empties any), and one
+    // box by index.
     QList<history::BoxEntry> boxEntries() const;
+    history::BoxEntry boxEntry(int index) const;
     // After a check: what a hint would give now, and whether the button offers it.
     void prepareHint(const QList<int> &wrong);
     void clearHint();

@@ -408,6 +408,43 @@ private slots:
             QCOMPARE(hint.step.numbersText(), hint.step.formulaText() + " = " + hint.step.numbers);
     }
 
+    // The steps see only the boxes an exercise shows: a box left out (a square's height) is
+    // neither given nor blank, and no rule finds it, even when a rule names it.
+    void boxesLeftOutTakeNoPart() {
+        ::Exercise shown;
+        shown.expected = {Measure::singlePrecision(3), Measure::singlePrecision(6),
+                          Measure::singlePrecision(9), Measure::doublePrecision(27)};
+        shown.shown = {true, false, true, true};
+        shown.given = {true, false, false, false};
+        shown.unit = QStringLiteral("cm");
+        const steps::Exercise e = steps::fromExercise(shown, 3);
+        QCOMPARE(e.values, shown.expected);
+        QCOMPARE(e.given, QList<int>{0});
+        QCOMPARE(e.blank, (QList<int>{2, 3}));
+        QCOMPARE(e.unit, QStringLiteral("cm"));
+        QCOMPARE(e.areaBox, 3);
+
+        // Box 2 is reachable only through the box left out; box 3 straight from box 0.
+        steps::Solver solver(e);
+        solver.name(QStringLiteral("a"), 0);
+        solver.name(QStringLiteral("b"), 1);
+        solver.name(QStringLiteral("c"), 2);
+        solver.name(QStringLiteral("A"), 3);
+        const steps::ValueId twice = solver.addValue(Measure::singlePrecision(6));
+        QVERIFY(!steps::isBox(twice));
+        solver.name(QStringLiteral("t"), twice);
+        solver.rule(QStringLiteral("b"), QStringLiteral("{a} x 2"));
+        solver.rule(QStringLiteral("c"), QStringLiteral("{b} + {a}"));
+        solver.rule(QStringLiteral("t"), QStringLiteral("{a} x 2"));
+        solver.rule(QStringLiteral("A"), QStringLiteral("{t} x {a} + {a} x {a}"));
+        const QList<Step> chain = solver.solve();
+        QCOMPARE(texts(chain), (QStringList{"t = a x 2 = 3 x 2 = 6 cm",
+                                            "A = t x a + a x a = 6 x 3 + 3 x 3 = 27 cmq"}));
+        QCOMPARE(chain.first().id, twice);
+        QCOMPARE(chain.last().id, 3);
+        QVERIFY(fault(e, chain).contains(QStringLiteral("blank 2 never reached")));
+    }
+
     // A chain that cannot reach a blank says so: the test's walk catches it.
     void unreachableBlankIsCaught() {
         const steps::Exercise e =
