@@ -351,7 +351,8 @@ bool recordingRow(int samples) {
     for (int i = 0; i < warmUps + samples; ++i) {
         for (const bool recording : {false, true}) {
             history::setActive(recording ? &store : nullptr);
-            e->box(QStringLiteral("txtab"))->setText(QStringLiteral("-1")); // stays open
+            e->findChild<QLineEdit *>(QStringLiteral("txtab"))
+                ->setText(QStringLiteral("-1")); // stays open
             QElapsedTimer t;
             t.start();
             e->clickMain();
@@ -382,7 +383,8 @@ bool messageRow(int samples) {
     auto *label = e->findChild<QLabel *>(QStringLiteral("lblmess"));
     QList<double> shown;
     for (int i = 0; timer && label && i < samples; ++i) {
-        e->box(QStringLiteral("txtr"))->setText(QStringLiteral("-1")); // wrong: stays open
+        e->findChild<QLineEdit *>(QStringLiteral("txtr"))
+            ->setText(QStringLiteral("-1")); // wrong: stays open
         QEventLoop loop;
         QElapsedTimer t;
         QObject::connect(timer, &QTimer::timeout, &loop, [&] {

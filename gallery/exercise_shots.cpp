@@ -13,8 +13,8 @@ ExerciseScreen *exercise(Screen *s) {
 // Types a wrong answer into every blank box, then checks.
 void wrongCheck(ExerciseScreen *e) {
     e->clickMain();
-    for (const QString &name : e->boxNames()) {
-        QLineEdit *b = e->box(name);
+    for (int i = 0; i < e->boxCount(); ++i) {
+        QLineEdit *b = e->boxAt(i);
         if (b->text().isEmpty() && !b->isHidden()) {
             b->setText(QStringLiteral("1"));
             break; // one typed, the rest left blank

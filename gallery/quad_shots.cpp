@@ -50,7 +50,7 @@ void gallery::quadShots() {
     shot("quadrilateri-rombo-errore", "frmquadrilateri", [](Screen *s) {
         until(s, tipo(quadrilateral::Rombo));
         auto *q = static_cast<FrmQuadrilateri *>(s);
-        q->box("txta")->setText("1");
+        q->box(quadrilateral::A)->setText("1");
         q->clickMain();
     });
     // A reveal fills the right trapezoid's hidden height too, which stays hidden.

@@ -1,6 +1,7 @@
 #include "steps.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -21,26 +22,38 @@ QString Step::numbersText() const {
     return formulaText() + QStringLiteral(" = ") + numbers;
 }
 
-Hint hintFor(const QList<Step> &chain, const QStringList &wrong, const QStringList &boxes) {
+Hint hintFor(const QList<Step> &chain, const QList<int> &wrong) {
     for (qsizetype i = 0; i < chain.size(); ++i) {
         const Step &s = chain.at(i);
         if (wrong.contains(s.id)) return {s, s.id};
         // A box that a step finds is blank, so not wrong means right: the pupil has it.
-        if (boxes.contains(s.id)) continue;
+        if (isBox(s.id)) continue;
         // A value on the way is missing only if it leads to a wrong box through other such
         // values (a right box on the way stands for it); the chain is in the order its values
         // are found, so one pass follows everything it leads to.
-        QSet<QString> reached{s.id};
+        QSet<ValueId> reached{s.id};
         for (qsizetype j = i + 1; j < chain.size(); ++j) {
             const Step &later = chain.at(j);
             const bool uses = std::any_of(later.uses.cbegin(), later.uses.cend(),
                                           [&](const Operand &o) { return reached.contains(o.id); });
             if (!uses) continue;
             if (wrong.contains(later.id)) return {s, later.id};
-            if (!boxes.contains(later.id)) reached.insert(later.id);
+            if (!isBox(later.id)) reached.insert(later.id);
         }
     }
     return {};
+}
+
+Exercise fromExercise(const ::Exercise &exercise, int areaBox) {
+    Exercise e;
+    e.values = exercise.expected;
+    for (int i = 0; i < exercise.expected.size(); ++i) {
+        if (!exercise.shown.value(i)) continue;
+        (exercise.given.value(i) ? e.given : e.blank).append(i);
+    }
+    e.unit = exercise.unit;
+    e.areaBox = areaBox;
+    return e;
 }
 
 QString numberText(double value) {
@@ -49,12 +62,21 @@ QString numberText(double value) {
 
 Solver::Solver(Exercise exercise) : exercise_(std::move(exercise)) {}
 
-void Solver::name(const QString &symbol, const QString &id) {
+void Solver::name(const QString &symbol, ValueId id) {
     ids_.insert(symbol, id);
 }
 
-void Solver::addValue(const QString &id, Measure value) {
-    exercise_.values.insert(id, value);
+ValueId Solver::addValue(Measure value) {
+    onTheWay_.append(value);
+    return ValueId(-onTheWay_.size());
+}
+
+bool Solver::findable(ValueId id) const {
+    return isBox(id) ? exercise_.blank.contains(id) : -id <= onTheWay_.size();
+}
+
+Measure Solver::valueOf(ValueId id) const {
+    return isBox(id) ? exercise_.values.value(id) : onTheWay_.value(-id - 1);
 }
 
 void Solver::rule(const QString &target, const QString &formula) {
@@ -98,33 +120,35 @@ QString writeOut(const QString &formula, const QStringList &texts = {}) {
 } // namespace
 
 QList<Step> Solver::solve() const {
-    QSet<QString> known(exercise_.given.cbegin(), exercise_.given.cend());
+    QSet<ValueId> known(exercise_.given.cbegin(), exercise_.given.cend());
     auto allFound = [&] {
-        for (const QString &b : exercise_.blank)
+        for (int b : exercise_.blank)
             if (!known.contains(b)) return false;
         return true;
     };
-    auto textOf = [&](const QString &id) { return displayText(exercise_.values.value(id)); };
+    auto textOf = [&](ValueId id) { return displayText(valueOf(id)); };
 
     QList<Step> chain;
     bool progress = true;
     while (progress && !allFound()) {
         progress = false;
         for (const Rule &r : rules_) {
-            const QString id = ids_.value(r.target);
-            if (id.isEmpty() || known.contains(id) || !exercise_.values.contains(id)) continue;
+            const auto target = ids_.constFind(r.target);
+            if (target == ids_.cend()) continue;
+            const ValueId id = *target;
+            if (known.contains(id) || !findable(id)) continue;
             const QStringList symbols = marked(r.formula);
             QList<Operand> uses;
             QStringList texts;
             bool ready = true;
             for (const QString &s : symbols) {
-                const QString used = ids_.value(s);
-                if (used.isEmpty() || !known.contains(used)) {
+                const auto used = ids_.constFind(s);
+                if (used == ids_.cend() || !known.contains(*used)) {
                     ready = false;
                     break;
                 }
-                uses.append(Operand{s, used});
-                texts.append(textOf(used));
+                uses.append(Operand{s, *used});
+                texts.append(textOf(*used));
             }
             if (!ready) continue;
             Step step;
@@ -143,7 +167,7 @@ QList<Step> Solver::solve() const {
     }
 
     // Only what leads to a blank box stays, in the order it was found.
-    QSet<QString> needed(exercise_.blank.cbegin(), exercise_.blank.cend());
+    QSet<ValueId> needed(exercise_.blank.cbegin(), exercise_.blank.cend());
     QList<Step> kept;
     for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
         if (!needed.contains(it->id)) continue;

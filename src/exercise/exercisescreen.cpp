@@ -170,25 +170,6 @@ void ExerciseScreen::finishLayout() {
     cmdcontrolla_->setFocus();
 }
 
-QLineEdit *ExerciseScreen::box(const QString &name) const {
-    for (const Answer &a : answers_)
-        if (a.box->objectName() == name) return a.box;
-    return nullptr;
-}
-
-Measure ExerciseScreen::expected(const QString &name) const {
-    for (const Answer &a : answers_)
-        if (a.box->objectName() == name) return a.expected;
-    return {};
-}
-
-QStringList ExerciseScreen::boxNames() const {
-    QStringList names;
-    for (const Answer &a : answers_)
-        names.append(a.box->objectName());
-    return names;
-}
-
 void ExerciseScreen::showGiven(const QList<bool> &given) {
     given_ = given;
     for (int i = 0; i < answers_.size(); ++i) {
@@ -219,6 +200,7 @@ void ExerciseScreen::showExercise(const Exercise &exercise) {
     for (int i = 0; i < answers_.size(); ++i)
         setUnit(answers_[i], exercise.units.value(i));
     pct_->setDrawing(exercise.drawing);
+    onShow_ = steps::fromExercise(exercise, area_);
 }
 
 void ExerciseScreen::setUnit(Answer &a, const QString &unit) {
@@ -335,14 +317,14 @@ void ExerciseScreen::check() {
     const QList<history::BoxEntry> boxes =
         history::active() ? boxEntries() : QList<history::BoxEntry>();
     int wrong = 0;
-    QStringList wrongBoxes;
+    QList<int> wrongBoxes;
     for (int index : std::as_const(checkOrder_)) {
         Answer &a = answers_[index];
         if (!a.inExercise) continue;
         if (isWrong(a)) {
             a.box->clear();
             a.box->setFocus();
-            wrongBoxes.append(a.box->objectName());
+            wrongBoxes.append(index);
             ++wrong;
         }
     }
@@ -390,10 +372,11 @@ void ExerciseScreen::reveal() {
 
 void ExerciseScreen::explainRevealed() {
     const QList<steps::Step> chain = solution();
-    for (Answer &a : answers_) {
+    for (int i = 0; i < answers_.size(); ++i) {
+        const Answer &a = answers_.at(i);
         if (!a.revealed) continue;
         for (const steps::Step &s : chain) {
-            if (s.id != a.box->objectName()) continue;
+            if (s.id != i) continue;
             a.box->setToolTip(s.text());
             a.box->setAccessibleDescription(s.text());
             QAccessibleEvent event(a.box, QAccessible::DescriptionChanged);
@@ -402,14 +385,14 @@ void ExerciseScreen::explainRevealed() {
     }
 }
 
-void ExerciseScreen::prepareHint(const QStringList &wrong) {
+void ExerciseScreen::prepareHint(const QList<int> &wrong) {
     if (wrong.isEmpty()) {
         clearHint();
         return;
     }
     // The hint follows the boxes as the check left them: typing into a box does not move
     // it, so it never tells whether a new answer is right before the pupil checks.
-    const steps::Hint next = steps::hintFor(solution(), wrong, boxNames());
+    const steps::Hint next = steps::hintFor(solution(), wrong);
     if (next.box != hint_.box || next.step.id != hint_.step.id) {
         hint_ = next;
         hintShown_ = 0;
@@ -426,16 +409,13 @@ void ExerciseScreen::clearHint() {
     accessibility::silence(lblsugg_);
 }
 
-QString ExerciseScreen::captionOf(const QString &box) const {
-    for (const Answer &a : answers_) {
-        if (a.box->objectName() != box) continue;
-        // The captions end in a colon on some screens; the sentence adds its own.
-        QString what = a.caption->text();
-        while (what.endsWith(u':') || what.endsWith(u' '))
-            what.chop(1);
-        return what;
-    }
-    return valueName(box);
+QString ExerciseScreen::captionOf(steps::ValueId id) const {
+    if (!steps::isBox(id)) return valueName(id);
+    // The captions end in a colon on some screens; the sentence adds its own.
+    QString what = answers_.at(id).caption->text();
+    while (what.endsWith(u':') || what.endsWith(u' '))
+        what.chop(1);
+    return what;
 }
 
 void ExerciseScreen::giveHint() {
@@ -446,31 +426,15 @@ void ExerciseScreen::giveHint() {
     accessibility::announce(lblsugg_, formula,
                             tr("Suggerimento per %1: %2").arg(captionOf(hint_.box), formula));
     cmdsugg_->setEnabled(hintShown_ < 2);
-    if (history::active()) {
-        for (const history::BoxEntry &e : boxEntries())
-            if (e.box == hint_.box) record(history::Verdict::Hint, {e});
-    }
+    // The hint's box is blank, so part of the exercise.
+    if (history::active()) record(history::Verdict::Hint, {boxEntry(hint_.box)});
     // The pupil writes the answer where the hint points.
-    if (QLineEdit *b = box(hint_.box)) b->setFocus();
+    answers_.at(hint_.box).box->setFocus();
 }
 
 QString ExerciseScreen::hintText() const {
     if (hintShown_ == 0) return QString();
     return hintShown_ == 1 ? hint_.step.formulaText() : hint_.step.numbersText();
-}
-
-steps::Exercise ExerciseScreen::exerciseOnShow() const {
-    steps::Exercise e;
-    for (int i = 0; i < answers_.size(); ++i) {
-        const Answer &a = answers_.at(i);
-        const QString name = a.box->objectName();
-        e.values.insert(name, a.expected);
-        if (!a.inExercise) continue;
-        (isGiven(i) ? e.given : e.blank).append(name);
-    }
-    e.unit = unit_;
-    e.areaBox = answers_.value(area_).box ? answers_.at(area_).box->objectName() : QString();
-    return e;
 }
 
 void ExerciseScreen::showSolution() {
@@ -507,15 +471,17 @@ void ExerciseScreen::startExercise() {
     shown_.start();
 }
 
+history::BoxEntry ExerciseScreen::boxEntry(int index) const {
+    const Answer &a = answers_.at(index);
+    return {a.box->objectName(), a.caption->text(),
+            isGiven(index),      comparisonText(a.expected.value, a.expected.precision),
+            a.box->text(),       !isWrong(a)};
+}
+
 QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
     QList<history::BoxEntry> entries;
-    for (int i = 0; i < answers_.size(); ++i) {
-        const Answer &a = answers_.at(i);
-        if (!a.inExercise) continue;
-        entries.append({a.box->objectName(), a.caption->text(), isGiven(i),
-                        comparisonText(a.expected.value, a.expected.precision), a.box->text(),
-                        !isWrong(a)});
-    }
+    for (int i = 0; i < answers_.size(); ++i)
+        if (answers_.at(i).inExercise) entries.append(boxEntry(i));
     return entries;
 }
 

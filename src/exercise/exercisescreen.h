@@ -71,19 +71,19 @@ public:
     // the first press shows the formula that finds the first box still wrong, the second the
     // same formula with the numbers in. Each press is recorded; no counter moves.
     void giveHint();
-    // The hint on show (the formula line), empty when none is; the box it is for.
+    // The hint on show (the formula line), empty when none is; the index of the box it is
+    // for, or -1.
     QString hintText() const;
-    QString hintBox() const { return hintShown_ > 0 ? hint_.box : QString(); }
+    int hintBox() const { return hintShown_ > 0 ? hint_.box : -1; }
 
-    // The answer boxes by object name, for code that does not know the figure: the box and
-    // its expected value (nullptr and 0 for an unknown name), and every box's name in
-    // on-screen order.
-    QLineEdit *box(const QString &name) const;
-    Measure expected(const QString &name) const;
-    QStringList boxNames() const;
+    // The answer boxes by index (the on-screen order), for code that does not know the
+    // figure: how many there are, the box and its expected value.
+    int boxCount() const { return int(answers_.size()); }
+    QLineEdit *boxAt(int index) const { return answers_.at(index).box; }
+    Measure expectedAt(int index) const { return answers_.at(index).expected; }
 
     // The exercise on show: every box's value, the given and the blank boxes, the unit.
-    steps::Exercise exerciseOnShow() const;
+    const steps::Exercise &exerciseOnShow() const { return onShow_; }
     // How its blank values are found.
     QList<steps::Step> solution() const { return workedSteps(exerciseOnShow()); }
     // "Come si fa?": opens the list of steps beside the screen, or raises it if open.
@@ -130,7 +130,7 @@ protected:
     virtual QList<steps::Step> workedSteps(const steps::Exercise &exercise) const = 0;
     virtual QString rulesPage() const = 0;
     // The name of a value that a worked step finds on the way and no box shows.
-    virtual QString valueName(const QString &id) const { return id; }
+    virtual QString valueName(steps::ValueId) const { return QString(); }
 
     // Shows an exercise that the figure's model built: the kind, every box's expected value,
     // which boxes are part of it and which are given, the focus, the units and the drawing.
@@ -180,13 +180,15 @@ private:
     void explainRevealed();
     // A new exercise is on show: its checks and reveal are counted from here.
     void startExercise();
-    // The shown boxes as they stand, for the history (before a check empties any).
+    // The shown boxes as they stand, for the history (before a check empties any), and one
+    // box by index.
     QList<history::BoxEntry> boxEntries() const;
+    history::BoxEntry boxEntry(int index) const;
     // After a check: what a hint would give now, and whether the button offers it.
-    void prepareHint(const QStringList &wrong);
+    void prepareHint(const QList<int> &wrong);
     void clearHint();
     // A box's caption without its colon, or the name of a value no box shows.
-    QString captionOf(const QString &box) const;
+    QString captionOf(steps::ValueId id) const;
     void record(history::Verdict verdict, const QList<history::BoxEntry> &boxes);
     bool exerciseExists() const;
     bool isGiven(int index) const { return given_.value(index); }
@@ -197,6 +199,7 @@ private:
     QList<int> checkOrder_, revealOrder_;
     int area_ = 0;
     QList<bool> given_; // per box
+    steps::Exercise onShow_;
     QString unit_;
     int pattern_ = 0;
     bool started_ = false; // an exercise exists: the boxes are open for answers
@@ -230,9 +233,6 @@ private:
 template <typename Box> class FigureScreen : public ExerciseScreen {
 public:
     using Boxes = BoxSet<Box>;
-    using ExerciseScreen::box;
-    using ExerciseScreen::expected;
-
     QLineEdit *box(Box b) const { return answerAt(int(b)).box; }
     Measure expected(Box b) const { return answerAt(int(b)).expected; }
 

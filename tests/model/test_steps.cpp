@@ -1,7 +1,7 @@
 // The worked steps of every kind and pattern: each step's numbers give its result, each
 // step uses only what is given or found before it, and every blank box is reached with the
 // value the program expects.
-#include "boxnames.h"
+#include "core/boxes.h"
 #include "core/language.h"
 #include "core/random.h"
 #include "figures/circle/circle_model.h"
@@ -27,14 +27,13 @@
 
 using formula::Evaluator;
 using formula::readNumber;
-using steps::Exercise;
 using steps::Step;
 
 namespace {
 
 // The formula with each symbol that the step uses written as that value's text, symbols of
 // several words first, each matched on whole words.
-QString substitute(const Step &step, const QMap<QString, QString> &texts) {
+QString substitute(const Step &step, const QMap<steps::ValueId, QString> &texts) {
     QList<steps::Operand> uses = step.uses;
     std::sort(uses.begin(), uses.end(),
               [](const auto &a, const auto &b) { return a.symbol.size() > b.symbol.size(); });
@@ -51,9 +50,9 @@ QString substitute(const Step &step, const QMap<QString, QString> &texts) {
 }
 
 // Walks a chain as a pupil would and reports the first fault, or an empty text.
-QString fault(const Exercise &e, const QList<Step> &chain) {
-    QMap<QString, QString> known; // id -> text as written
-    for (const QString &id : e.given)
+QString fault(const steps::Exercise &e, const QList<Step> &chain) {
+    QMap<steps::ValueId, QString> known; // id -> text as written
+    for (int id : e.given)
         known.insert(id, displayText(e.values.value(id)));
     for (const Step &s : chain) {
         const QString where = QStringLiteral(" in \"%1\"").arg(s.text());
@@ -67,7 +66,7 @@ QString fault(const Exercise &e, const QList<Step> &chain) {
         const auto result = readNumber(s.result);
         if (!value || !result) return QStringLiteral("cannot be evaluated") + where;
         if (!(*value == *result)) return QStringLiteral("numbers do not give the result") + where;
-        if (e.values.contains(s.id) && s.result != displayText(e.values.value(s.id)))
+        if (steps::isBox(s.id) && s.result != displayText(e.values.value(s.id)))
             return QStringLiteral("result is not the expected value") + where;
         const QString unit = s.id == e.areaBox ? e.unit + u'q' : e.unit;
         if (s.unit != unit) return QStringLiteral("wrong unit") + where;
@@ -76,55 +75,55 @@ QString fault(const Exercise &e, const QList<Step> &chain) {
             return QStringLiteral("badly written") + where;
         known.insert(s.id, s.result);
     }
-    for (const QString &b : e.blank) {
+    for (int b : e.blank) {
         if (!known.contains(b)) return QStringLiteral("blank %1 never reached").arg(b);
         if (known.value(b) != displayText(e.values.value(b)))
-            return QStringLiteral("blank %1 ends at %2").arg(b, known.value(b));
+            return QStringLiteral("blank %1 ends at %2").arg(b).arg(known.value(b));
     }
     return {};
 }
 
-Exercise exercise(const QMap<QString, Measure> &values, const QStringList &given,
-                  const QString &unit = QStringLiteral("dm")) {
-    Exercise e;
+// An exercise of one figure: every box's value in the order of its `Box` enum, the boxes
+// given, every other box blank, and the area's box.
+template <typename Box>
+steps::Exercise exercise(const QList<Measure> &values, BoxSet<Box> given, Box area,
+                         const QString &unit = QStringLiteral("dm")) {
+    steps::Exercise e;
     e.values = values;
-    e.given = given;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (!given.contains(it.key())) e.blank.append(it.key());
+    for (int b = 0; b < values.size(); ++b)
+        (given.contains(Box(b)) ? e.given : e.blank).append(b);
     e.unit = unit;
+    e.areaBox = int(area);
     return e;
 }
 
-QMap<QString, Measure> circleValues(const circle::Values &v) {
-    return {{"txtr", Measure::singlePrecision(v.risr)},
-            {"txtd", Measure::singlePrecision(v.risd)},
-            {"txta", Measure::doublePrecision(v.risa)},
-            {"txtc", Measure::doublePrecision(v.risc)}};
+// Each figure's values in the order of its `Box` enum.
+QList<Measure> circleValues(const circle::Values &v) {
+    return {Measure::singlePrecision(v.risr), Measure::singlePrecision(v.risd),
+            Measure::doublePrecision(v.risa), Measure::doublePrecision(v.risc)};
 }
 
-QMap<QString, Measure> polygonValues(const polygon::Values &v) {
-    return {{"txtl", Measure::singlePrecision(v.risl)},
-            {"txtap", Measure::doublePrecision(v.risap)},
-            {"txta", Measure::doublePrecision(v.risa)},
-            {"txtp", Measure::singlePrecision(v.risp)}};
+QList<Measure> polygonValues(const polygon::Values &v) {
+    return {Measure::singlePrecision(v.risl), Measure::doublePrecision(v.risap),
+            Measure::doublePrecision(v.risa), Measure::singlePrecision(v.risp)};
 }
 
-QMap<QString, Measure> triangleValues(const triangle::Triangle &t) {
-    return {{"txtab", t.risab()}, {"txtbc", t.risbc()}, {"txtca", t.risca()},
-            {"txth", t.rish()},   {"txta", t.risa()},   {"txtp", t.risp()}};
+QList<Measure> triangleValues(const triangle::Triangle &t) {
+    return {t.risab(), t.risbc(), t.risca(), t.rish(), t.risa(), t.risp()};
 }
 
 // A quadrilateral as mostra leaves it for one pattern: only the shown boxes take part.
-Exercise quadExercise(const quadrilateral::Figure &f, int caso, const QString &unit = "dm") {
+steps::Exercise quadExercise(const quadrilateral::Figure &f, int caso, const QString &unit = "dm") {
     const quadrilateral::Plan plan = quadrilateral::plan(f, caso);
-    Exercise e;
+    steps::Exercise e;
     for (int b = 0; b < quadrilateral::boxCount; ++b) {
         const auto box = quadrilateral::Box(b);
+        e.values.append(quadrilateral::expected(f, box));
         if (!plan.shown.contains(box)) continue;
-        e.values.insert(quadrilateral::boxName(box), quadrilateral::expected(f, box));
-        (plan.given.contains(box) ? e.given : e.blank).append(quadrilateral::boxName(box));
+        (plan.given.contains(box) ? e.given : e.blank).append(b);
     }
     e.unit = unit;
+    e.areaBox = quadrilateral::A;
     return e;
 }
 
@@ -227,23 +226,30 @@ private slots:
 
         const circle::Values c = circle::fromRadius(23);
         QTest::newRow("circle 3") << texts(circle::workedSteps(
-                                         exercise(circleValues(c), {"txtc"}, "cm")))
+                                         exercise(circleValues(c), {circle::Box::Circumference},
+                                                  circle::Box::Area, "cm")))
                                   << QStringList{"d = C : 3,14 = 144,44 : 3,14 = 46 cm",
                                                  "r = d : 2 = 46 : 2 = 23 cm",
                                                  "A = r x r x 3,14 = 23 x 23 x 3,14 = 1661,06 cmq"};
         QTest::newRow("circle 4")
-            << texts(circle::workedSteps(exercise(circleValues(c), {"txta", "txtc"}, "cm")))
+            << texts(circle::workedSteps(exercise(circleValues(c),
+                                                  {circle::Box::Area, circle::Box::Circumference},
+                                                  circle::Box::Area, "cm")))
             << QStringList{"r = ( A x 2 ) : C = ( 1661,06 x 2 ) : 144,44 = 23 cm",
                            "d = r x 2 = 23 x 2 = 46 cm"};
 
         const polygon::Values p = polygon::fromSide(0.688, 5, 10);
         QTest::newRow("pentagon 1")
-            << texts(polygon::workedSteps(exercise(polygonValues(p), {"txtl"}, "m"), 5, 0.688))
+            << texts(polygon::workedSteps(
+                   exercise(polygonValues(p), {polygon::Box::Side}, polygon::Box::Area, "m"), 5,
+                   0.688))
             << QStringList{"P = l x 5 = 10 x 5 = 50 m", "a = l x 0,688 = 10 x 0,688 = 6,88 m",
                            "A = ( P x a ) : 2 = ( 50 x 6,88 ) : 2 = 172 mq"};
         QTest::newRow("pentagon 5")
-            << texts(polygon::workedSteps(exercise(polygonValues(p), {"txtap", "txta"}, "m"), 5,
-                                          0.688))
+            << texts(polygon::workedSteps(exercise(polygonValues(p),
+                                                   {polygon::Box::Apothem, polygon::Box::Area},
+                                                   polygon::Box::Area, "m"),
+                                          5, 0.688))
             << QStringList{"P = ( A x 2 ) : a = ( 172 x 2 ) : 6,88 = 50 m",
                            "l = P : 5 = 50 : 5 = 10 m"};
 
@@ -254,9 +260,11 @@ private slots:
         iso.h = 12;
         triangle::finish(iso);
         QTest::newRow("isosceles 3")
-            << texts(triangle::workedSteps(
-                   exercise(triangleValues(iso), {"txtbc", "txtca", "txta", "txtp"}),
-                   triangle::Kind::Isoscele))
+            << texts(triangle::workedSteps(exercise(triangleValues(iso),
+                                                    {triangle::Box::BC, triangle::Box::CA,
+                                                     triangle::Box::Area, triangle::Box::Perimeter},
+                                                    triangle::Box::Area),
+                                           triangle::Kind::Isoscele))
             << QStringList{"AB = ( P - b ) : 2 = ( 36 - 10 ) : 2 = 13 dm",
                            "h = ( A x 2 ) : b = ( 60 x 2 ) : 10 = 12 dm"};
     }
@@ -269,7 +277,8 @@ private slots:
     // Units as readers of the sheet's language write them, in the steps as in the boxes:
     // Italian keeps "dmq" and "Km", English writes "dm²" and "km".
     void unitsInTheLanguageOfTheSheet() {
-        const Exercise e = exercise(circleValues(circle::fromRadius(23)), {"txtc"}, "Km");
+        const steps::Exercise e = exercise(circleValues(circle::fromRadius(23)),
+                                           {circle::Box::Circumference}, circle::Box::Area, "Km");
         QStringList italian, english;
         for (const auto l : {language::Language::English, language::Language::Italian}) {
             language::install(l);
@@ -293,9 +302,10 @@ private slots:
 
     void circleChains() {
         for (int r = 10; r <= 44; ++r) {
-            const QMap<QString, Measure> values = circleValues(circle::fromRadius(r));
+            const QList<Measure> values = circleValues(circle::fromRadius(r));
             for (int p = 1; p <= 6; ++p) {
-                const Exercise e = exercise(values, boxNames(circle::pattern(p).given));
+                const steps::Exercise e =
+                    exercise(values, circle::pattern(p).given, circle::Box::Area);
                 const QString f = fault(e, circle::workedSteps(e));
                 QVERIFY2(f.isEmpty(),
                          qPrintable(QStringLiteral("r %1 p %2: %3").arg(r).arg(p).arg(f)));
@@ -307,10 +317,10 @@ private slots:
         for (int lati = polygon::fewestSides; lati <= polygon::mostSides; ++lati) {
             const double fisso = polygon::fixedNumber(lati, 4335);
             for (int side = 5; side <= 29; ++side) {
-                const QMap<QString, Measure> values =
-                    polygonValues(polygon::fromSide(fisso, lati, side));
+                const QList<Measure> values = polygonValues(polygon::fromSide(fisso, lati, side));
                 for (int p = 1; p <= 7; ++p) {
-                    const Exercise e = exercise(values, boxNames(polygon::pattern(p).given), "Km");
+                    const steps::Exercise e =
+                        exercise(values, polygon::pattern(p).given, polygon::Box::Area, "Km");
                     const QString f = fault(e, polygon::workedSteps(e, lati, fisso));
                     QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("%1 sides, side %2, p %3: %4")
                                                          .arg(lati)
@@ -329,8 +339,8 @@ private slots:
             const triangle::Triangle t = triangle::generate(random);
             kinds.insert(int(t.kind));
             for (int caso = 1; caso <= 5; ++caso) {
-                const Exercise e =
-                    exercise(triangleValues(t), boxNames(triangle::pattern(caso).given), "mm");
+                const steps::Exercise e = exercise(triangleValues(t), triangle::pattern(caso).given,
+                                                   triangle::Box::Area, "mm");
                 const QString f = fault(e, triangle::workedSteps(e, t.kind));
                 QVERIFY2(
                     f.isEmpty(),
@@ -350,7 +360,7 @@ private slots:
             const quadrilateral::CasoRange range = quadrilateral::casoRange(fig.tipo);
             for (int caso = range.first; caso < range.first + range.count; ++caso) {
                 casi.insert(caso);
-                const Exercise e = quadExercise(fig, caso);
+                const steps::Exercise e = quadExercise(fig, caso);
                 QVERIFY(!e.blank.isEmpty());
                 const QString f = fault(e, quadrilateral::workedSteps(e, fig.tipo));
                 QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("kind %1, caso %2: %3")
@@ -367,47 +377,78 @@ private slots:
     // are given: the base AB needs the sum of the bases first, the perimeter needs AB. A
     // value on the way is hinted only while a wrong box still needs it through it.
     void hintAfterACheck_data() {
-        QTest::addColumn<QStringList>("wrong");
+        using namespace quadrilateral;
+        QTest::addColumn<QList<int>>("wrong");
         QTest::addColumn<QString>("formula");
-        QTest::addColumn<QString>("box");
-        QTest::newRow("both wrong") << QStringList{"txtab", "txtp"} << "( B + b ) = ( A x 2 ) : h"
-                                    << "txtab";
-        QTest::newRow("base wrong") << QStringList{"txtab"} << "( B + b ) = ( A x 2 ) : h"
-                                    << "txtab";
+        QTest::addColumn<int>("box"); // -1: none
+        QTest::newRow("both wrong") << QList<int>{AB, P} << "( B + b ) = ( A x 2 ) : h" << int(AB);
+        QTest::newRow("base wrong") << QList<int>{AB} << "( B + b ) = ( A x 2 ) : h" << int(AB);
         QTest::newRow("perimeter wrong, base right")
-            << QStringList{"txtp"} << "P = AB + BC + CD + DA"
-            << "txtp";
-        QTest::newRow("only a spoilt given box") << QStringList{"txtbc"} << ""
-                                                 << "";
-        QTest::newRow("nothing wrong") << QStringList() << ""
-                                       << "";
+            << QList<int>{P} << "P = AB + BC + CD + DA" << int(P);
+        QTest::newRow("only a spoilt given box") << QList<int>{BC} << "" << -1;
+        QTest::newRow("nothing wrong") << QList<int>() << "" << -1;
     }
 
     void hintAfterACheck() {
-        QFETCH(QStringList, wrong);
+        using namespace quadrilateral;
+        QFETCH(QList<int>, wrong);
         QFETCH(QString, formula);
-        QFETCH(QString, box);
+        QFETCH(int, box);
         auto single = [](double v) { return Measure::singlePrecision(float(v)); };
-        const Exercise e = exercise({{"txtab", single(8)},
-                                     {"txtbc", single(6)},
-                                     {"txtcd", single(14)},
-                                     {"txtda", single(7)},
-                                     {"txth", single(5)},
-                                     {"txta", Measure::doublePrecision(55)},
-                                     {"txtp", single(35)}},
-                                    {"txtbc", "txtcd", "txtda", "txth", "txta"});
-        const QList<Step> chain = quadrilateral::workedSteps(e, quadrilateral::TrScaleno);
+        // AB, BC, CD, DA, h, A, P.
+        const steps::Exercise e = exercise({single(8), single(6), single(14), single(7), single(5),
+                                            Measure::doublePrecision(55), single(35)},
+                                           {BC, CD, DA, H, A}, A);
+        const QList<Step> chain = workedSteps(e, TrScaleno);
         QCOMPARE(fault(e, chain), QString());
-        const steps::Hint hint = steps::hintFor(chain, wrong, e.values.keys());
+        const steps::Hint hint = steps::hintFor(chain, wrong);
         QCOMPARE(hint.box, box);
         QCOMPARE(hint.valid() ? hint.step.formulaText() : QString(), formula);
         if (hint.valid())
             QCOMPARE(hint.step.numbersText(), hint.step.formulaText() + " = " + hint.step.numbers);
     }
 
+    // The steps see only the boxes an exercise shows: a box left out (a square's height) is
+    // neither given nor blank, and no rule finds it, even when a rule names it.
+    void boxesLeftOutTakeNoPart() {
+        ::Exercise shown;
+        shown.expected = {Measure::singlePrecision(3), Measure::singlePrecision(6),
+                          Measure::singlePrecision(9), Measure::doublePrecision(27)};
+        shown.shown = {true, false, true, true};
+        shown.given = {true, false, false, false};
+        shown.unit = QStringLiteral("cm");
+        const steps::Exercise e = steps::fromExercise(shown, 3);
+        QCOMPARE(e.values, shown.expected);
+        QCOMPARE(e.given, QList<int>{0});
+        QCOMPARE(e.blank, (QList<int>{2, 3}));
+        QCOMPARE(e.unit, QStringLiteral("cm"));
+        QCOMPARE(e.areaBox, 3);
+
+        // Box 2 is reachable only through the box left out; box 3 straight from box 0.
+        steps::Solver solver(e);
+        solver.name(QStringLiteral("a"), 0);
+        solver.name(QStringLiteral("b"), 1);
+        solver.name(QStringLiteral("c"), 2);
+        solver.name(QStringLiteral("A"), 3);
+        const steps::ValueId twice = solver.addValue(Measure::singlePrecision(6));
+        QVERIFY(!steps::isBox(twice));
+        solver.name(QStringLiteral("t"), twice);
+        solver.rule(QStringLiteral("b"), QStringLiteral("{a} x 2"));
+        solver.rule(QStringLiteral("c"), QStringLiteral("{b} + {a}"));
+        solver.rule(QStringLiteral("t"), QStringLiteral("{a} x 2"));
+        solver.rule(QStringLiteral("A"), QStringLiteral("{t} x {a} + {a} x {a}"));
+        const QList<Step> chain = solver.solve();
+        QCOMPARE(texts(chain), (QStringList{"t = a x 2 = 3 x 2 = 6 cm",
+                                            "A = t x a + a x a = 6 x 3 + 3 x 3 = 27 cmq"}));
+        QCOMPARE(chain.first().id, twice);
+        QCOMPARE(chain.last().id, 3);
+        QVERIFY(fault(e, chain).contains(QStringLiteral("blank 2 never reached")));
+    }
+
     // A chain that cannot reach a blank says so: the test's walk catches it.
     void unreachableBlankIsCaught() {
-        const Exercise e = exercise(circleValues(circle::fromRadius(10)), {});
+        const steps::Exercise e =
+            exercise(circleValues(circle::fromRadius(10)), {}, circle::Box::Area);
         QVERIFY(circle::workedSteps(e).isEmpty());
         QVERIFY(fault(e, {}).contains(QStringLiteral("never reached")));
     }

@@ -111,9 +111,9 @@ private slots:
                 const QString drawn = drawing->text(QAccessible::Description);
                 QVERIFY2(drawn == figure || drawn.startsWith(figure + ", "), qPrintable(drawn));
                 QCOMPARE(drawing->childCount(), 0); // the letters are part of the drawing
-                for (int i = 1; i <= screen->boxNames().size(); ++i) {
+                for (int i = 1; i <= screen->boxCount(); ++i) {
                     const QString unit = child<QLabel>(screen, QString("lblum(%1)").arg(i))->text();
-                    QLineEdit *box = screen->box(screen->boxNames().at(i - 1));
+                    QLineEdit *box = screen->boxAt(i - 1);
                     QCOMPARE(accessible(box)->text(QAccessible::Description), unit);
                 }
                 if (screen->state() == ExerciseScreen::State::Controlla)

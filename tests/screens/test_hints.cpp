@@ -1,6 +1,8 @@
 // The hint before the reveal, through the real exercise screens: what it gives is redone
 // here from the boxes' own values, it is recorded in the history, and no counter moves.
 #include "exercise/exercisescreen.h"
+#include "figures/circle/frmcerchio.h"
+#include "figures/quadrilateral/quadrilateral_model.h"
 #include "formula.h"
 #include "guitest.h"
 #include "history/store.h"
@@ -102,10 +104,10 @@ private slots:
             QVERIFY(hintButton(e)->isHidden()); // before a wrong check
             const steps::Exercise shown = e->exerciseOnShow();
             // Some blank boxes answered right, at least one left empty.
-            QStringList wrong, known = shown.given;
-            for (const QString &b : shown.blank) {
+            QList<int> wrong, known = shown.given;
+            for (int b : shown.blank) {
                 if (b != shown.blank.first() && answers.rnd() < 0.5f) {
-                    e->box(b)->setText(displayText(e->expected(b)));
+                    e->boxAt(b)->setText(displayText(e->expectedAt(b)));
                     known.append(b);
                 } else {
                     wrong.append(b);
@@ -121,9 +123,9 @@ private slots:
             const QString first = hintLabel(e)->text();
             QVERIFY(!hintLabel(e)->isHidden());
             QVERIFY(message(e)->isHidden()); // the hint takes the verdict's place
-            const QString box = e->hintBox();
-            QVERIFY2(wrong.contains(box), qPrintable(box));
-            QCOMPARE(e->focusWidget(), e->box(box));
+            const int box = e->hintBox();
+            QVERIFY2(wrong.contains(box), qPrintable(QString::number(box)));
+            QCOMPARE(e->focusWidget(), e->boxAt(box));
             QVERIFY(offered(e));
             hintButton(e)->click();
             const QString second = hintLabel(e)->text();
@@ -143,8 +145,8 @@ private slots:
             // Every number of N is a value the pupil has, or a number the formula itself
             // writes (4 sides, 3,14); the formula writes no value of a box.
             QStringList knownTexts;
-            for (const QString &b : std::as_const(known))
-                knownTexts.append(displayText(e->expected(b)));
+            for (int b : std::as_const(known))
+                knownTexts.append(displayText(e->expectedAt(b)));
             int values = 0;
             for (const QString &w : numbers.split(u' ')) {
                 if (!readNumber(w) || formulaWords.contains(w)) continue;
@@ -156,10 +158,10 @@ private slots:
             // bases AB and CD on the way to one of them.
             const std::optional<Fraction> value = Evaluator(numbers).value();
             QVERIFY2(value, qPrintable(context));
-            std::optional<Fraction> wanted = readNumber(displayText(e->expected(box)));
+            std::optional<Fraction> wanted = readNumber(displayText(e->expectedAt(box)));
             if (symbol == QStringLiteral("( B + b )")) {
-                wanted = *readNumber(displayText(e->expected("txtab"))) +
-                         *readNumber(displayText(e->expected("txtcd")));
+                wanted = *readNumber(displayText(e->expectedAt(quadrilateral::AB))) +
+                         *readNumber(displayText(e->expectedAt(quadrilateral::CD)));
                 ++onTheWay;
             }
             QVERIFY2(wanted && *value == *wanted, qPrintable(context));
@@ -175,7 +177,8 @@ private slots:
             }
             QVERIFY2(k < chain.size(), qPrintable(context));
             for (const steps::Operand &o : chain[k].uses)
-                QVERIFY2(known.contains(o.id), qPrintable(context + QStringLiteral(": ") + o.id));
+                QVERIFY2(known.contains(o.id),
+                         qPrintable(context + QStringLiteral(": ") + QString::number(o.id)));
             if (chain[k].id != box) {
                 bool used = false;
                 for (const steps::Step &s : chain)
@@ -190,8 +193,8 @@ private slots:
                 e->reveal();
                 ++reveals;
             } else {
-                for (const QString &b : shown.blank)
-                    e->box(b)->setText(displayText(e->expected(b)));
+                for (int b : shown.blank)
+                    e->boxAt(b)->setText(displayText(e->expectedAt(b)));
                 e->clickMain();
             }
             QCOMPARE(e->state(), ExerciseScreen::State::Prossimo);
@@ -223,7 +226,7 @@ private slots:
         QTemporaryDir dir;
         history::Store store(dir.path());
         history::setActive(&store);
-        auto *e = guitest::openScripted<ExerciseScreen>("frmcerchio", radius23Pattern3);
+        auto *e = guitest::openScripted<FrmCerchio>("frmcerchio", radius23Pattern3);
         e->clickMain();
         e->clickMain(); // all blank
         QCOMPARE(message(e)->text(), QString("Attenzione..."));
@@ -232,10 +235,10 @@ private slots:
         QCOMPARE(hintLabel(e)->accessibleName(),
                  QString("Suggerimento per Diametro: d = C : 3,14"));
         // The right diameter typed but not checked: the hint stays where it was.
-        e->box("txtd")->setText("46");
+        e->box(circle::Box::Diameter)->setText("46");
         hintButton(e)->click();
         QCOMPARE(hintLabel(e)->text(), QString("d = C : 3,14 = 144,44 : 3,14"));
-        QCOMPARE(e->hintBox(), QString("txtd"));
+        QCOMPARE(e->hintBox(), int(circle::Box::Diameter));
 
         // A check: its verdict takes the place, then the next box's hint is offered afresh.
         e->clickMain();
@@ -261,8 +264,8 @@ private slots:
 
         // The reveal is as it always was: wrong boxes in red with their values.
         e->reveal();
-        QCOMPARE(e->box("txtr")->text(), QString("23"));
-        QCOMPARE(e->box("txta")->text(), QString("1661,06"));
+        QCOMPARE(e->box(circle::Box::Radius)->text(), QString("23"));
+        QCOMPARE(e->box(circle::Box::Area)->text(), QString("1661,06"));
         QVERIFY(hintButton(e)->isHidden());
         QVERIFY(hintLabel(e)->isHidden());
         QVERIFY(!child<QPushButton>(e, "cmdcome")->isHidden());
@@ -278,12 +281,12 @@ private slots:
     // A given box the pupil spoilt is wrong, but no formula finds a given value: the button
     // shows, and gives nothing.
     void noHintForASpoiltGivenBox() {
-        auto *e = guitest::openScripted<ExerciseScreen>("frmcerchio", radius23Pattern3);
+        auto *e = guitest::openScripted<FrmCerchio>("frmcerchio", radius23Pattern3);
         e->clickMain();
-        e->box("txtr")->setText("23");
-        e->box("txtd")->setText("46");
-        e->box("txta")->setText("1661,06");
-        e->box("txtc")->setText("144");
+        e->box(circle::Box::Radius)->setText("23");
+        e->box(circle::Box::Diameter)->setText("46");
+        e->box(circle::Box::Area)->setText("1661,06");
+        e->box(circle::Box::Circumference)->setText("144");
         e->clickMain();
         QCOMPARE(e->state(), ExerciseScreen::State::Controlla);
         QVERIFY(!hintButton(e)->isHidden());

@@ -285,10 +285,11 @@ private slots:
         QCOMPARE(text(screen, "txtap"), apothem);
         QCOMPARE(text(screen, "txtp"), perimeter);
         QCOMPARE(text(screen, "txta"), area);
-        QCOMPARE(screen->expected("txtl").precision, Precision::Single);
-        QCOMPARE(screen->expected("txtap").precision, Precision::Double);
-        QCOMPARE(screen->expected("txta").precision, Precision::Double);
-        QCOMPARE(screen->expected("txtp").precision, Precision::Single);
+        const auto *polygons = static_cast<FrmPoligoni *>(screen);
+        QCOMPARE(polygons->expected(polygon::Box::Side).precision, Precision::Single);
+        QCOMPARE(polygons->expected(polygon::Box::Apothem).precision, Precision::Double);
+        QCOMPARE(polygons->expected(polygon::Box::Area).precision, Precision::Double);
+        QCOMPARE(polygons->expected(polygon::Box::Perimeter).precision, Precision::Single);
     }
 
     void eachPolygonReplacesTheLast() {
@@ -339,8 +340,9 @@ private slots:
         QFETCH(QString, focus);
         ExerciseScreen *screen = openWith(exercise(lati, side, p));
         child<QPushButton>(screen, "cmdcontrolla")->click();
-        for (const QString &name : screen->boxNames())
-            QCOMPARE(screen->box(name)->text().isEmpty(), !given.contains(name));
+        for (int b = 0; b < screen->boxCount(); ++b)
+            QCOMPARE(screen->boxAt(b)->text().isEmpty(),
+                     !given.contains(screen->boxAt(b)->objectName()));
         QCOMPARE(screen->focusWidget()->objectName(), focus);
         QCOMPARE(text(screen, "lblum(1)"), QString("Km"));
         QCOMPARE(text(screen, "lblum(3)"), QString("Kmq"));
@@ -362,7 +364,8 @@ private slots:
         QLocale it(QLocale::Italian, QLocale::Italy);
         it.setNumberOptions(QLocale::OmitGroupSeparator);
         const auto fill = [&](const QString &name, double v) {
-            if (!given.contains(name)) screen->box(name)->setText(it.toString(v, 'f', 6));
+            if (!given.contains(name))
+                child<QLineEdit>(screen, name)->setText(it.toString(v, 'f', 6));
         };
         fill("txtl", l);
         fill("txtap", ap);

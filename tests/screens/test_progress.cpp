@@ -49,11 +49,11 @@ struct Expected {
 // Types the right answer into every shown box, or a wrong one into one blank box.
 void answer(ExerciseScreen *s, bool right) {
     bool spoiled = false;
-    for (const QString &name : s->boxNames()) {
-        QLineEdit *box = s->box(name);
+    for (int i = 0; i < s->boxCount(); ++i) {
+        QLineEdit *box = s->boxAt(i);
         if (box->isHidden()) continue;
         const bool blank = box->text().isEmpty();
-        box->setText(displayText(s->expected(name)));
+        box->setText(displayText(s->expectedAt(i)));
         if (!right && blank && !spoiled) {
             box->setText(QStringLiteral("-1")); // no measure is negative
             spoiled = true;

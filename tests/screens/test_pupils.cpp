@@ -79,10 +79,10 @@ void menuAction(Screen *page, const char *name) {
 void playOne(const char *screen, bool right) {
     auto *s = guitest::openScripted<ExerciseScreen>(QString::fromLatin1(screen), {});
     s->clickMain();
-    for (const QString &name : s->boxNames()) {
-        QLineEdit *box = s->box(name);
+    for (int i = 0; i < s->boxCount(); ++i) {
+        QLineEdit *box = s->boxAt(i);
         if (!box->isHidden() && box->text().isEmpty())
-            box->setText(right ? displayText(s->expected(name)) : QStringLiteral("-1"));
+            box->setText(right ? displayText(s->expectedAt(i)) : QStringLiteral("-1"));
     }
     s->clickMain();
     if (!right) s->reveal();

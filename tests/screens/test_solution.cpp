@@ -46,8 +46,8 @@ ExerciseScreen *revealed(const QString &screenName, const QString &figure = {}) 
 // The answer boxes of an exercise, where they stand on the display.
 QList<QRect> boxesOnDisplay(ExerciseScreen *s) {
     QList<QRect> boxes;
-    for (const QString &name : s->boxNames())
-        if (QLineEdit *b = s->box(name); b->isVisible())
+    for (int i = 0; i < s->boxCount(); ++i)
+        if (QLineEdit *b = s->boxAt(i); b->isVisible())
             boxes.append(QRect(b->mapToGlobal(QPoint()), b->size()));
     return boxes;
 }
@@ -100,19 +100,19 @@ private slots:
         const QList<steps::Step> chain = s->solution();
         const steps::Exercise e = s->exerciseOnShow();
         QVERIFY(!e.blank.isEmpty());
-        for (const QString &name : e.blank) {
-            QLineEdit *b = s->box(name);
+        for (int box : e.blank) {
+            QLineEdit *b = s->boxAt(box);
             QCOMPARE(b->palette().color(QPalette::Text), red);
             const auto step = std::find_if(chain.cbegin(), chain.cend(),
-                                           [&](const steps::Step &st) { return st.id == name; });
-            QVERIFY2(step != chain.cend(), qPrintable(name));
+                                           [&](const steps::Step &st) { return st.id == box; });
+            QVERIFY2(step != chain.cend(), qPrintable(b->objectName()));
             QCOMPARE(b->toolTip(), step->text());
             QCOMPARE(b->accessibleDescription(), step->text());
             QVERIFY(step->text().endsWith(b->text() + u' ' + e.unit) ||
                     step->text().endsWith(b->text() + u' ' + e.unit + u'q'));
         }
-        for (const QString &name : e.given)
-            QVERIFY(s->box(name)->toolTip().isEmpty());
+        for (int box : e.given)
+            QVERIFY(s->boxAt(box)->toolTip().isEmpty());
 
         // The window lists the steps, each under what it finds; one instance at a time.
         come->click();
@@ -137,10 +137,10 @@ private slots:
         QVERIFY(solutionWindows().isEmpty());
         QVERIFY(!s->solutionWindow());
         QVERIFY(come->isHidden());
-        for (const QString &name : s->boxNames()) {
-            QVERIFY(s->box(name)->toolTip().isEmpty());
+        for (int i = 0; i < s->boxCount(); ++i) {
+            QVERIFY(s->boxAt(i)->toolTip().isEmpty());
             // Only the box's unit is left to describe it.
-            QVERIFY(!s->box(name)->accessibleDescription().contains(u'='));
+            QVERIFY(!s->boxAt(i)->accessibleDescription().contains(u'='));
         }
     }
 
@@ -161,7 +161,7 @@ private slots:
         const auto findsTheSum = [&] {
             const QList<steps::Step> chain = s->solution();
             return std::any_of(chain.cbegin(), chain.cend(),
-                               [&](const steps::Step &st) { return !s->box(st.id); });
+                               [&](const steps::Step &st) { return !steps::isBox(st.id); });
         };
         s->clickMain();
         for (int i = 0; i < 2000 && !findsTheSum(); ++i) {
@@ -177,7 +177,8 @@ private slots:
         int sums = 0;
         for (int i = 0; i < chain.size(); ++i) {
             QString what = sum;
-            if (QLineEdit *b = s->box(chain.at(i).id)) {
+            if (steps::isBox(chain.at(i).id)) {
+                QLineEdit *b = s->boxAt(chain.at(i).id);
                 const QList<QLabel *> labels = s->findChildren<QLabel *>();
                 const auto caption = std::find_if(labels.cbegin(), labels.cend(),
                                                   [&](QLabel *l) { return l->buddy() == b; });
@@ -310,8 +311,8 @@ private slots:
     void notAfterARightCheck() {
         auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
         s->clickMain();
-        for (const QString &name : s->boxNames())
-            s->box(name)->setText(displayText(s->expected(name)));
+        for (int i = 0; i < s->boxCount(); ++i)
+            s->boxAt(i)->setText(displayText(s->expectedAt(i)));
         s->clickMain();
         QCOMPARE(s->state(), ExerciseScreen::State::Prossimo);
         QVERIFY(comeButton(s)->isHidden());

@@ -274,9 +274,9 @@ class TestMonkey : public QObject {
 
     // Types the expected answers into the empty boxes, so checks can come out right.
     void typeRight(ExerciseScreen *e) {
-        for (const QString &name : e->boxNames()) {
-            QLineEdit *b = e->box(name);
-            if (b->isEnabled() && b->text().isEmpty()) b->setText(displayText(e->expected(name)));
+        for (int i = 0; i < e->boxCount(); ++i) {
+            QLineEdit *b = e->boxAt(i);
+            if (b->isEnabled() && b->text().isEmpty()) b->setText(displayText(e->expectedAt(i)));
         }
     }
 

@@ -132,15 +132,15 @@ private slots:
             for (int i = 0; i < perScreen * int(exerciseScreens.size()); ++i) {
                 switch (i % 3) {
                 case 0: // right answers: "Esatto!", then the next exercise
-                    for (const QString &name : e->boxNames())
-                        if (e->box(name)->text().isEmpty())
-                            e->box(name)->setText(displayText(e->expected(name)));
+                    for (int b = 0; b < e->boxCount(); ++b)
+                        if (e->boxAt(b)->text().isEmpty())
+                            e->boxAt(b)->setText(displayText(e->expectedAt(b)));
                     e->clickMain();
                     QCOMPARE(e->state(), ExerciseScreen::State::Prossimo);
                     break;
                 case 1: // a wrong check, then the answers shown
-                    for (const QString &name : e->boxNames())
-                        if (e->box(name)->text().isEmpty()) e->box(name)->setText("1e999");
+                    for (int b = 0; b < e->boxCount(); ++b)
+                        if (e->boxAt(b)->text().isEmpty()) e->boxAt(b)->setText("1e999");
                     e->clickMain();
                     e->reveal();
                     break;

@@ -23,17 +23,16 @@ inline void compare(ExerciseScreen *screen, const Exercise &e) {
     const char *context = screen->metaObject()->className();
     QCOMPARE(screen->findChild<QLabel *>("lbltipo")->text(),
              QCoreApplication::translate(context, e.kind));
-    const QStringList names = screen->boxNames();
-    QCOMPARE(names.size(), e.expected.size());
-    for (qsizetype b = 0; b < names.size(); ++b) {
-        const QLineEdit *box = screen->box(names[b]);
-        QCOMPARE(screen->expected(names[b]), e.expected[b]);
+    QCOMPARE(screen->boxCount(), e.expected.size());
+    for (int b = 0; b < screen->boxCount(); ++b) {
+        const QLineEdit *box = screen->boxAt(b);
+        QCOMPARE(screen->expectedAt(b), e.expected[b]);
         QCOMPARE(!box->isHidden(), e.shown[b]);
         QCOMPARE(box->text(), e.given[b] ? displayText(e.expected[b]) : QString());
         const auto *unit = screen->findChild<QLabel *>(QStringLiteral("lblum(%1)").arg(b + 1));
         QCOMPARE(unit->text(), e.units[b]);
     }
-    QCOMPARE(screen->focusWidget(), screen->box(names[e.focus]));
+    QCOMPARE(screen->focusWidget(), screen->boxAt(e.focus));
 
     // The surface holds the drawing whole: every segment with its ink, width and style, the
     // ellipses, and every letter with its text, weight, alignment and place.

@@ -247,8 +247,8 @@ Screen *openSeeded(const QString &name) {
 
 // Types a wrong answer into the first blank box and checks.
 void wrongCheck(ExerciseScreen *e) {
-    for (const QString &name : e->boxNames()) {
-        QLineEdit *b = e->box(name);
+    for (int i = 0; i < e->boxCount(); ++i) {
+        QLineEdit *b = e->boxAt(i);
         if (b->isVisible() && b->isEnabled() && b->text().isEmpty()) {
             b->setText(QStringLiteral("-1"));
             break;
@@ -299,9 +299,9 @@ Walk practiceWalk(const QString &name, const char *kind) {
         int done = 0;
         for (const int rights : {3, 5, 10}) {
             for (int i = 0; i < rights; ++i) {
-                for (const QString &box : e->boxNames())
-                    if (e->box(box)->isVisible() && e->box(box)->text().isEmpty())
-                        e->box(box)->setText(displayText(e->expected(box)));
+                for (int b = 0; b < e->boxCount(); ++b)
+                    if (e->boxAt(b)->isVisible() && e->boxAt(b)->text().isEmpty())
+                        e->boxAt(b)->setText(displayText(e->expectedAt(b)));
                 e->clickMain(); // right at the first check
                 if (i == rights - 1)
                     look(e, QStringLiteral("practice after %1 right").arg(done += rights));

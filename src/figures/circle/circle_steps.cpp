@@ -13,10 +13,10 @@ class Formulas {
 public:
     static QList<steps::Step> build(const steps::Exercise &exercise) {
         steps::Solver s(exercise);
-        s.name(tr("r"), boxName(Box::Radius));
-        s.name(tr("d"), boxName(Box::Diameter));
-        s.name(tr("A"), boxName(Box::Area));
-        s.name(tr("C"), boxName(Box::Circumference));
+        s.name(tr("r"), Box::Radius);
+        s.name(tr("d"), Box::Diameter);
+        s.name(tr("A"), Box::Area);
+        s.name(tr("C"), Box::Circumference);
         const QString pi = steps::numberText(3.14);
         // Area and circumference together give the radius straight away.
         s.rule(tr("r"), tr("( {A} x 2 ) : {C}"));

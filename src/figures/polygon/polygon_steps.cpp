@@ -13,10 +13,10 @@ class Formulas {
 public:
     static QList<steps::Step> build(const steps::Exercise &exercise, int lati, double fisso) {
         steps::Solver s(exercise);
-        s.name(tr("l"), boxName(Box::Side));
-        s.name(tr("a"), boxName(Box::Apothem));
-        s.name(tr("A"), boxName(Box::Area));
-        s.name(tr("P"), boxName(Box::Perimeter));
+        s.name(tr("l"), Box::Side);
+        s.name(tr("a"), Box::Apothem);
+        s.name(tr("A"), Box::Area);
+        s.name(tr("P"), Box::Perimeter);
         // The number of sides and the fixed number stand in the formulas as the screen shows them.
         const QString n = QString::number(lati);
         const QString f = steps::numberText(fisso);

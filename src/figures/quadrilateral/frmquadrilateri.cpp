@@ -86,8 +86,9 @@ void FrmQuadrilateri::buildNext() {
                                            &figure_)
             : quadrilateral::build(programRandom(), pct()->innerWidthTwips(), &figure_);
     caso_ = e.pattern;
-    const std::array<QString, boxCount> texts = quadrilateral::captions(figure_.tipo);
-    for (int b = 0; b < boxCount; ++b)
+    const std::array<QString, quadrilateral::boxCount> texts =
+        quadrilateral::captions(figure_.tipo);
+    for (int b = 0; b < quadrilateral::boxCount; ++b)
         answer(Box(b)).caption->setText(texts[b]);
     if (figure_.tipo == Rombo) {
         setCaptionPlace(BC, lblbcTwoLines, Qt::AlignBottom);

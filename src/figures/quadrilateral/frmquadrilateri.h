@@ -2,6 +2,7 @@
 
 #include "exercise/exercisescreen.h"
 #include "quadrilateral_model.h"
+#include "quadrilateral_steps.h"
 
 #include <array>
 
@@ -28,7 +29,9 @@ protected:
     QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
     QString rulesPage() const override;
     // The trapezoid's sum of the bases, the one value its steps find that no box shows.
-    QString valueName(const QString &) const override { return tr("Somma delle basi"); }
+    QString valueName(steps::ValueId id) const override {
+        return id == quadrilateral::basesSum ? tr("Somma delle basi") : QString();
+    }
 
 private:
     // Names the figure on show for screen readers, with the letters that mark it.

@@ -16,7 +16,7 @@ public:
     static QList<steps::Step> build(const steps::Exercise &exercise, Tipo tipo) {
         steps::Solver s(exercise);
         for (Box b : {AB, BC, CD, DA, H, A, P})
-            s.name(tr(shortNames[b]), boxName(b));
+            s.name(tr(shortNames[b]), b);
         switch (tipo) {
         case Quadrato:
             square(s);
@@ -46,7 +46,7 @@ private:
 
     static void square(steps::Solver &s) {
         // The side is asked in the height's box.
-        s.name(tr("l"), boxName(H));
+        s.name(tr("l"), H);
         s.rule(tr("l"), tr("{P} : 4"));
         s.rule(tr("A"), tr("{l} x {l}"));
         s.rule(tr("P"), tr("{l} x 4"));
@@ -55,9 +55,9 @@ private:
     // The rectangle's height is its side DA, the parallelogram's oblique side is DA; the
     // base is CD in both.
     static void parallelogram(steps::Solver &s, bool rectangle) {
-        s.name(tr("b"), boxName(CD));
+        s.name(tr("b"), CD);
         const QString other = rectangle ? tr("h") : tr("l");
-        s.name(other, boxName(DA));
+        s.name(other, DA);
         // Opposite sides are equal.
         s.rule(tr("CD"), tr("{AB}"));
         s.rule(tr("AB"), tr("{CD}"));
@@ -79,9 +79,9 @@ private:
     }
 
     static void rhombus(steps::Solver &s) {
-        s.name(tr("l"), boxName(AB));
-        s.name(tr("D"), boxName(BC));
-        s.name(tr("d"), boxName(CD));
+        s.name(tr("l"), AB);
+        s.name(tr("D"), BC);
+        s.name(tr("d"), CD);
         s.rule(tr("l"), tr("{P} : 4"));
         s.rule(tr("D"), tr("( {A} x 2 ) : {d}"));
         s.rule(tr("d"), tr("( {A} x 2 ) : {D}"));
@@ -90,15 +90,15 @@ private:
     }
 
     static void trapezoid(steps::Solver &s, const steps::Exercise &exercise, Tipo tipo) {
-        s.name(tr("b"), boxName(AB));
-        s.name(tr("B"), boxName(CD));
+        s.name(tr("b"), AB);
+        s.name(tr("B"), CD);
         // The right trapezoid's height is its side DA.
-        if (tipo == TrRettangolo) s.name(tr("h"), boxName(DA));
+        if (tipo == TrRettangolo) s.name(tr("h"), DA);
         // The sum of the bases, found on the way from the area to a base.
-        const QString sum = QStringLiteral("B+b");
+        const steps::ValueId sum = s.addValue(Measure::doublePrecision(
+            exercise.values.value(AB).value + exercise.values.value(CD).value));
+        Q_ASSERT(sum == basesSum);
         s.name(tr("( B + b )"), sum);
-        s.addValue(sum, Measure::doublePrecision(exercise.values.value(boxName(AB)).value +
-                                                 exercise.values.value(boxName(CD)).value));
         if (tipo == TrIsoscele) {
             // Its oblique sides are equal.
             s.rule(tr("DA"), tr("{BC}"));

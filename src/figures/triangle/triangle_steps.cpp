@@ -14,13 +14,13 @@ class Formulas {
 public:
     static QList<steps::Step> build(const steps::Exercise &exercise, Kind kind) {
         steps::Solver s(exercise);
-        s.name(tr("AB"), boxName(Box::AB));
-        s.name(tr("BC"), boxName(Box::BC));
-        s.name(tr("b"), boxName(Box::BC));
-        s.name(tr("CA"), boxName(Box::CA));
-        s.name(tr("h"), boxName(Box::Height));
-        s.name(tr("A"), boxName(Box::Area));
-        s.name(tr("P"), boxName(Box::Perimeter));
+        s.name(tr("AB"), Box::AB);
+        s.name(tr("BC"), Box::BC);
+        s.name(tr("b"), Box::BC);
+        s.name(tr("CA"), Box::CA);
+        s.name(tr("h"), Box::Height);
+        s.name(tr("A"), Box::Area);
+        s.name(tr("P"), Box::Perimeter);
         switch (kind) {
         case Kind::Equilatero:
             s.rule(tr("AB"), tr("{P} : 3"));
