@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLocale>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -150,8 +149,7 @@ void ProgressChart::paintEvent(QPaintEvent *) {
     QPainter p(this);
     // Edges fall on the pixels of what is really painted on (a high-DPI window, a 2x
     // rendering), so bars and axes stay sharp at every scale.
-    const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : p.device();
-    const qreal dpr = target->devicePixelRatioF();
+    const qreal dpr = design::pixelRatio(p);
     auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
     auto snapped = [&](const QRectF &r) {
         return QRectF(QPointF(snap(r.left()), snap(r.top())),

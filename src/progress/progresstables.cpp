@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMap>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
@@ -127,10 +126,7 @@ public:
                const QModelIndex &index) const override {
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
-        // The pixels really painted on: a widget's painter may be redirected to an image.
-        const QPaintDevice *target =
-            painter->paintEngine() ? painter->paintEngine()->paintDevice() : painter->device();
-        const qreal ratio = target->devicePixelRatioF();
+        const qreal ratio = design::pixelRatio(*painter);
         // A picture serves only where it lands pixel for pixel (not in a scaled rendering).
         const bool plain = painter->transform().type() <= QTransform::TxTranslate;
         if (!plain ||

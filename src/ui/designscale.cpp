@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -92,6 +94,12 @@ void apply(QWidget *root) {
     const QList<QWidget *> all = root->findChildren<QWidget *>();
     for (QWidget *w : all)
         applyTo(w);
+}
+
+qreal pixelRatio(const QPainter &painter) {
+    const QPaintDevice *target =
+        painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
+    return target->devicePixelRatioF();
 }
 
 int px(double designPx) {

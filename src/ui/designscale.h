@@ -6,6 +6,7 @@
 
 class QFont;
 class QFrame;
+class QPainter;
 class QPalette;
 class QWidget;
 
@@ -29,6 +30,10 @@ const QPalette &palette();
 // Design pixels (at scale 1) to pixels at the current scale.
 int px(double designPx);
 QRect scaled(const QRect &designPx);
+
+// The pixel ratio of what a painter really paints on: a widget's painter may be
+// redirected to a high-DPI window or to a 2x rendering of the widget.
+qreal pixelRatio(const QPainter &painter);
 
 // Places a widget at a rectangle in design pixels and keeps it for later scales.
 void setGeometry(QWidget *widget, const QRect &designPx);

@@ -6,7 +6,6 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QStaticText>
@@ -209,8 +208,7 @@ void Surface::paintEvent(QPaintEvent *event) {
     if (!strokes_.isEmpty()) {
         // At the pixel ratio of what is really painted on (a high-DPI window, or a 2x
         // rendering of the widget), so the lines stay sharp.
-        const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : p.device();
-        renderBacking(target->devicePixelRatioF());
+        renderBacking(design::pixelRatio(p));
         p.drawImage(QPointF(0, 0), backing_);
     }
 
