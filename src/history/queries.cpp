@@ -56,13 +56,14 @@ Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
     if (!c) return result;
     QSqlQuery q(c->db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT day, screen, kind, sum(checks), sum(checks_right), "
-                             "sum(reveals) FROM day_totals WHERE day BETWEEN ? AND ? "
-                             "AND (? = 0 OR pupil = ?) GROUP BY day, screen, kind"));
+    // A pupil has one row per day and kind; the class's are kept summed.
+    q.prepare(pupil ? QStringLiteral("SELECT day, screen, kind, checks, checks_right, reveals "
+                                     "FROM day_totals WHERE day BETWEEN ? AND ? AND pupil = ?")
+                    : QStringLiteral("SELECT day, screen, kind, checks, checks_right, reveals "
+                                     "FROM class_days WHERE day BETWEEN ? AND ?"));
     q.addBindValue(isoDay(result.days.first().day));
     q.addBindValue(isoDay(today));
-    q.addBindValue(pupil);
-    q.addBindValue(pupil);
+    if (pupil) q.addBindValue(pupil);
     if (!q.exec()) {
         if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
         return result;

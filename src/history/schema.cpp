@@ -217,7 +217,55 @@ const std::initializer_list<const char *> version6 = {
         reveals))",
 };
 
-const std::array steps = {version1, version2, version3, version4, version5, version6};
+// Version 7: the class's recent days, kept summed by day and kind as the pupils' rows change,
+// so the class view reads a month as a few rows rather than summing every pupil's. The
+// index of version 6 served only that sum.
+const std::initializer_list<const char *> version7 = {
+    R"(DROP INDEX day_totals_kind)",
+    R"(CREATE TABLE class_days(
+        day TEXT NOT NULL,
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        checks INTEGER NOT NULL,
+        checks_right INTEGER NOT NULL,
+        reveals INTEGER NOT NULL,
+        PRIMARY KEY(day, screen, kind)) WITHOUT ROWID)",
+    R"(INSERT INTO class_days
+       SELECT day, screen, kind, sum(checks), sum(checks_right), sum(reveals)
+       FROM day_totals GROUP BY 1, 2, 3)",
+    R"(CREATE TRIGGER class_days_add AFTER INSERT ON day_totals BEGIN
+        INSERT INTO class_days VALUES(NEW.day, NEW.screen, NEW.kind, NEW.checks,
+            NEW.checks_right, NEW.reveals)
+        ON CONFLICT(day, screen, kind) DO UPDATE SET
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals;
+    END)",
+    R"(CREATE TRIGGER class_days_change AFTER UPDATE ON day_totals BEGIN
+        UPDATE class_days SET checks = checks - OLD.checks,
+            checks_right = checks_right - OLD.checks_right, reveals = reveals - OLD.reveals
+        WHERE day = OLD.day AND screen = OLD.screen AND kind = OLD.kind;
+        INSERT INTO class_days VALUES(NEW.day, NEW.screen, NEW.kind, NEW.checks,
+            NEW.checks_right, NEW.reveals)
+        ON CONFLICT(day, screen, kind) DO UPDATE SET
+            checks = checks + excluded.checks,
+            checks_right = checks_right + excluded.checks_right,
+            reveals = reveals + excluded.reveals;
+        DELETE FROM class_days WHERE day = OLD.day AND screen = OLD.screen AND kind = OLD.kind
+            AND checks = 0 AND reveals = 0;
+    END)",
+    // A kind nobody has left in a day leaves no row: it would read as a kind never solved.
+    R"(CREATE TRIGGER class_days_remove AFTER DELETE ON day_totals BEGIN
+        UPDATE class_days SET checks = checks - OLD.checks,
+            checks_right = checks_right - OLD.checks_right, reveals = reveals - OLD.reveals
+        WHERE day = OLD.day AND screen = OLD.screen AND kind = OLD.kind;
+        DELETE FROM class_days WHERE day = OLD.day AND screen = OLD.screen AND kind = OLD.kind
+            AND checks = 0 AND reveals = 0;
+    END)",
+};
+
+const std::array steps = {version1, version2, version3, version4,
+                          version5, version6, version7};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

@@ -164,27 +164,27 @@ void FrmProgressi::refresh() {
     fillPupils();
     // One pupil's progress, or (0) the whole class's.
     const qint64 who = shown_;
+    const bool classView = who == 0;
     const QList<history::KindTotals> kinds =
-        store ? store->kinds(who) : QList<history::KindTotals>();
+        store && !classView ? store->kinds(who) : QList<history::KindTotals>();
+    const QList<history::ClassRow> pupilsRows =
+        store && classView ? store->classTable() : QList<history::ClassRow>();
     const history::Store::Recent recent =
         store ? store->recent(recentDays, today, who, reviewCount)
               : history::Store::Recent{history::Store::emptyDays(recentDays, today), {}};
     const QList<history::DayTotals> &days = recent.days;
     const QList<history::ReviewItem> &review = recent.review;
 
-    const bool classView = who == 0 && !kinds.isEmpty();
-    progress::fillKinds(tabfigure_, classView ? QList<history::KindTotals>() : kinds, today,
-                        [store, who](const history::KindTotals &k) {
-                            return store ? history::levelName(store->level(who, k.screen, k.kind))
-                                         : QString();
-                        });
-    if (classView) progress::fillClass(tabclasse_, store->classTable(), today);
-    tabfigure_->setVisible(!kinds.isEmpty() && !classView);
-    tabclasse_->setVisible(classView);
-    lblvuoto_->setVisible(kinds.isEmpty());
-    progress::fillDays(tabgiorni_, days);
-
+    progress::fillKinds(tabfigure_, kinds, today, [store, who](const history::KindTotals &k) {
+        return store ? history::levelName(store->level(who, k.screen, k.kind)) : QString();
+    });
+    if (classView) progress::fillClass(tabclasse_, pupilsRows, today);
+    tabfigure_->setVisible(!kinds.isEmpty());
+    tabclasse_->setVisible(!pupilsRows.isEmpty());
+    lblvuoto_->setVisible(kinds.isEmpty() && pupilsRows.isEmpty());
     chart_->setDays(days);
+    // The days as a table are filled when the table is on show.
+    if (!tabgiorni_->isHidden()) progress::fillDays(tabgiorni_, days);
 
     for (int i = 0; i < reviewCount; ++i) {
         QPushButton *b = ripassa_[i];
@@ -214,6 +214,7 @@ void FrmProgressi::refresh() {
 }
 
 void FrmProgressi::showChartAsTable(bool table) {
+    if (table) progress::fillDays(tabgiorni_, chart_->days());
     tabgiorni_->setVisible(table);
     lblleggenda_->setVisible(!table);
     chart_->setVisible(!table);

@@ -582,6 +582,9 @@ void TestHistory::migrationKeepsEveryRow() {
                       "GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
     QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(),
              raw.value("SELECT count(*) FROM checks WHERE verdict <> 'hint'").toInt());
+    QCOMPARE(raw.rows("SELECT * FROM class_days ORDER BY 1, 2, 3"),
+             raw.rows("SELECT day, screen, kind, sum(checks), sum(checks_right), sum(reveals) "
+                      "FROM day_totals GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
 }
 
 // The export opens in an Italian spreadsheet as one line per check: UTF-8 with its mark,
@@ -697,6 +700,9 @@ void TestHistory::pupilsKeptApart() {
     QVERIFY(store.clear(&error, first));
     QVERIFY(store.kinds(first).isEmpty());
     QCOMPARE(store.kinds(second).first().checks, 3);
+    // The class's days lose the cleared pupil's rows, and the kind only that pupil practised.
+    QCOMPARE(store.lastDays(1, noon.date()).first().checks, 3);
+    QCOMPARE(store.toReview(3, 30, noon.date()).size(), 1);
     store.setCurrentPupil(first);
     QVERIFY(store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 2, 1, noon)) > 0);
     QVERIFY(store.removePupil(second, &error));

@@ -183,6 +183,7 @@ private slots:
         QCOMPARE(figure.value(7), QString()); // a figure has no level of its own
         QCOMPARE(figure.value(4), QString::number(triangles.reveals));
 
+        child<QPushButton>(page, "cmdtabella")->click();
         auto *days = child<QTableWidget>(page, "tabgiorni");
         QCOMPARE(days->rowCount(), 30);
         QCOMPARE(days->item(0, 1)->text(), QString::number(todayChecks));
