@@ -264,8 +264,7 @@ const std::initializer_list<const char *> version7 = {
     END)",
 };
 
-const std::array steps = {version1, version2, version3, version4,
-                          version5, version6, version7};
+const std::array steps = {version1, version2, version3, version4, version5, version6, version7};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);
