@@ -9,6 +9,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QThread;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -65,7 +66,7 @@ private:
     QComboBox *cmbalunno_ = nullptr;
     QStringList listed_; // the pupils in cmbalunno_, as id, name and picture
     QPushButton *cmdalunni_ = nullptr;
-    QTableWidget *tabclasse_ = nullptr;
+    QTableView *tabclasse_ = nullptr;
     qint64 shown_ = -1; // the pupil shown; 0 for the whole class, -1 for the current pupil
     QProgressBar *exportBar_;
     QThread *exporting_ = nullptr;

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 

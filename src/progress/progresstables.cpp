@@ -36,27 +36,37 @@ QString when(const QDateTime &at, QDate today) {
 
 const int boldRole = Qt::UserRole + 1;
 
+// What both kinds of table below answer to.
+class Fitting {
+public:
+    virtual ~Fitting() = default;
+    virtual void fitColumns() = 0;
+};
+
 // A table drawn at the design's scale: its font comes scaled from the page, and the row
-// height and the bold rows follow it.
+// height and the bold rows follow it. `View` is a QTableWidget, or a QTableView over a model
+// of its own.
 // Its fitted columns are as wide as their texts, measured when the texts or the font change
 // rather than at every layout (a header left to fit its contents measures every row each
 // time, several times per filling).
-class ScaledTable : public QTableWidget {
+template <class View> class ScaledTable : public View, public Fitting {
 public:
-    ScaledTable(int columns, const QList<int> &fitted, QWidget *parent)
-        : QTableWidget(0, columns, parent), fitted_(fitted) {}
+    template <class... Args>
+    explicit ScaledTable(const QList<int> &fitted, Args &&...args)
+        : View(std::forward<Args>(args)...), fitted_(fitted) {}
 
     // As resizeColumnToContents would, but the item delegate measures only the widest
     // texts: it lays each text out in full, which for a class of 30 pupils cost more than
     // filling the table.
-    void fitColumns() {
+    void fitColumns() override {
         QStyleOptionViewItem option;
-        initViewItemOption(&option);
+        this->initViewItemOption(&option);
         QHash<QString, qreal> plain, bold;
-        const QFontMetricsF plainMetrics(font());
-        QFont boldFont = font();
+        const QFontMetricsF plainMetrics(this->font());
+        QFont boldFont = this->font();
         boldFont.setBold(true);
         const QFontMetricsF boldMetrics(boldFont);
+        const QAbstractItemModel *m = this->model();
         for (int c : fitted_) {
             // Rows whose text is within a pixel of the widest: the delegate rounds its own
             // measure, so each of them may be the widest there.
@@ -67,16 +77,15 @@ public:
             };
             QList<Width> widths;
             qreal widest = -1;
-            for (int r = 0; r < rowCount(); ++r) {
-                const QTableWidgetItem *i = item(r, c);
-                if (!i) continue;
-                const bool isBold = i->data(boldRole).toBool();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QModelIndex index = m->index(r, c);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const bool isBold = index.data(boldRole).toBool();
                 QHash<QString, qreal> &cache = isBold ? bold : plain;
-                auto it = cache.constFind(i->text());
+                auto it = cache.constFind(text);
                 if (it == cache.cend())
                     it = cache.insert(
-                        i->text(),
-                        (isBold ? boldMetrics : plainMetrics).horizontalAdvance(i->text()));
+                        text, (isBold ? boldMetrics : plainMetrics).horizontalAdvance(text));
                 widths.append({*it, isBold, r});
                 widest = std::max(widest, *it);
             }
@@ -86,28 +95,30 @@ public:
             for (const Width &w : std::as_const(widths)) {
                 if (w.width < widest - 1 || measured.contains(std::pair(w.width, w.bold))) continue;
                 measured.append({w.width, w.bold});
-                const QModelIndex index = model()->index(w.row, c);
-                content =
-                    std::max(content, itemDelegateForIndex(index)->sizeHint(option, index).width());
+                const QModelIndex index = m->index(w.row, c);
+                content = std::max(
+                    content, this->itemDelegateForIndex(index)->sizeHint(option, index).width());
             }
-            if (showGrid()) ++content;
-            horizontalHeader()->resizeSection(
-                c, std::max(content, horizontalHeader()->sectionSizeHint(c)));
+            if (this->showGrid()) ++content;
+            QHeaderView *header = this->horizontalHeader();
+            header->resizeSection(c, std::max(content, header->sectionSizeHint(c)));
         }
     }
 
 protected:
     void changeEvent(QEvent *event) override {
-        QTableWidget::changeEvent(event);
+        View::changeEvent(event);
         if (event->type() != QEvent::FontChange) return;
-        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + design::px(6));
-        QFont bold = font();
+        this->verticalHeader()->setDefaultSectionSize(this->fontMetrics().height() +
+                                                      design::px(6));
+        QFont bold = this->font();
         bold.setBold(true);
-        horizontalHeader()->setFont(bold);
-        for (int r = 0; r < rowCount(); ++r)
-            for (int c = 0; c < columnCount(); ++c)
-                if (QTableWidgetItem *i = item(r, c); i && i->data(boldRole).toBool())
-                    i->setFont(bold);
+        this->horizontalHeader()->setFont(bold);
+        QAbstractItemModel *m = this->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (const QModelIndex index = m->index(r, c); index.data(boldRole).toBool())
+                    m->setData(index, bold, Qt::FontRole);
         fitColumns();
     }
 
@@ -200,17 +211,8 @@ void setRow(QTableWidget *t, int row, const QStringList &texts, bool bold) {
         t->setItem(row, c, cell(t, texts[c], c > 0, bold));
 }
 
-} // namespace
-
-QString percent(int right, int of) {
-    return of > 0 ? QStringLiteral("%1%").arg(qRound(100.0 * right / of)) : QStringLiteral("-");
-}
-
-QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers,
-                        const QList<int> &fitted) {
-    auto *t = new ScaledTable(int(headers.size()), fitted, parent);
+void setUp(QTableView *t, const QString &name, const QList<int> &fitted) {
     t->setObjectName(name);
-    t->setHorizontalHeaderLabels(headers);
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -238,12 +240,34 @@ QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList 
     }
     t->setPalette(pal);
     t->horizontalHeader()->setPalette(pal);
-    t->fitColumns();
+    fitColumns(t);
+}
+
+} // namespace
+
+QString percent(int right, int of) {
+    return of > 0 ? QStringLiteral("%1%").arg(qRound(100.0 * right / of)) : QStringLiteral("-");
+}
+
+QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers,
+                        const QList<int> &fitted) {
+    auto *t = new ScaledTable<QTableWidget>(fitted, 0, int(headers.size()), parent);
+    t->setHorizontalHeaderLabels(headers);
+    setUp(t, name, fitted);
     return t;
 }
 
-void fitColumns(QTableWidget *table) {
-    static_cast<ScaledTable *>(table)->fitColumns();
+QTableView *makeView(QWidget *parent, const QString &name, QAbstractItemModel *model,
+                     const QList<int> &fitted) {
+    auto *t = new ScaledTable<QTableView>(fitted, parent);
+    model->setParent(t);
+    t->setModel(model);
+    setUp(t, name, fitted);
+    return t;
+}
+
+void fitColumns(QTableView *table) {
+    dynamic_cast<Fitting &>(*table).fitColumns();
 }
 
 void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate today,

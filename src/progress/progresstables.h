@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QAbstractItemModel;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -16,8 +18,11 @@ namespace progress {
 // The columns `fitted` are as wide as their texts, the others share what is left.
 QTableWidget *makeTable(QWidget *parent, const QString &name, const QStringList &headers,
                         const QList<int> &fitted = {0});
+// The same table over a model of its own, which it keeps.
+QTableView *makeView(QWidget *parent, const QString &name, QAbstractItemModel *model,
+                     const QList<int> &fitted);
 // Measures the fitted columns again; after the texts change.
-void fitColumns(QTableWidget *table);
+void fitColumns(QTableView *table);
 
 // One row per figure with its totals, then one per kind of that figure, indented, with the
 // kind's level last (the figure's row has none).

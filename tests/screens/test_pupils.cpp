@@ -89,10 +89,10 @@ void playOne(const char *screen, bool right) {
     screens::goTo(s, QStringLiteral("frmscelta"));
 }
 
-QStringList column(QTableWidget *t, int c) {
+QStringList column(QTableView *t, int c) {
     QStringList out;
-    for (int r = 0; r < t->rowCount(); ++r)
-        out.append(t->item(r, c)->text());
+    for (int r = 0; r < t->model()->rowCount(); ++r)
+        out.append(t->model()->index(r, c).data().toString());
     return out;
 }
 
@@ -183,12 +183,17 @@ private slots:
         QVERIFY(!column(kinds, 0).contains("Cerchio"));
         who->setCurrentIndex(who->findText("Tutta la classe"));
         emit who->activated(who->currentIndex());
-        auto *table = child<QTableWidget>(page, "tabclasse");
+        auto *table = child<QTableView>(page, "tabclasse");
         QVERIFY(table->isVisible() && kinds->isHidden());
-        QCOMPARE(table->rowCount(), 2);
+        // The names come first in a person's order.
+        QCOMPARE(column(table, 0), QStringList({"Alunno 1", "Giulia"}));
+        table->selectRow(1);
         table->sortByColumn(3, Qt::DescendingOrder); // right at the first check
         QCOMPARE(column(table, 0), QStringList({"Giulia", "Alunno 1"}));
         QCOMPARE(column(table, 3), QStringList({"100%", "0%"}));
+        // The selection moves with its row.
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).data().toString(),
+                 QString("Giulia"));
         table->sortByColumn(0, Qt::AscendingOrder);
         QCOMPARE(column(table, 0), QStringList({"Alunno 1", "Giulia"}));
     }
