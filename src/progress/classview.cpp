@@ -28,9 +28,10 @@ enum Column { Name, Figure, Checks, RightFirst, Last, Columns };
 class ClassModel : public QAbstractTableModel {
 public:
     explicit ClassModel(QObject *parent = nullptr)
-        : QAbstractTableModel(parent),
-          headers_{Text::tr("Alunno"), Text::tr("Figura"), Text::tr("Controlli"),
-                   Text::tr("Giusti al\nprimo controllo"), Text::tr("Ultima\nvolta")} {}
+        : QAbstractTableModel(parent), headers_{Text::tr("Alunno"), Text::tr("Figura"),
+                                                Text::tr("Controlli"),
+                                                Text::tr("Giusti al\nprimo controllo"),
+                                                Text::tr("Ultima\nvolta")} {}
 
     void setRows(const QList<history::ClassRow> &rows, QDate today) {
         if (!rows_.isEmpty()) {
@@ -46,8 +47,8 @@ public:
         for (const history::ClassRow &c : rows) {
             auto figure = figures.constFind(c.screen);
             if (figure == figures.cend())
-                figure = figures.insert(c.screen, {history::figureName(c.screen),
-                                                   int(order.indexOf(c.screen))});
+                figure = figures.insert(
+                    c.screen, {history::figureName(c.screen), int(order.indexOf(c.screen))});
             fresh.append(Row{c, figure->first, figure->second, 0,
                              c.exercises > 0 ? double(c.rightFirst) / c.exercises : -1});
         }
@@ -69,9 +70,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override {
         if (!index.isValid() || index.row() >= rows_.size()) return {};
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(index.column() >= Checks
-                                           ? Qt::AlignRight | Qt::AlignVCenter
-                                           : Qt::AlignLeft | Qt::AlignVCenter);
+            return QVariant::fromValue(index.column() >= Checks ? Qt::AlignRight | Qt::AlignVCenter
+                                                                : Qt::AlignLeft | Qt::AlignVCenter);
         if (role != Qt::DisplayRole) return {};
         const Row &r = rows_[index.row()];
         switch (index.column()) {
@@ -172,13 +172,11 @@ private:
     void arrange(QList<Row> &rows) const {
         const int column = column_;
         if (order_ == Qt::AscendingOrder)
-            std::stable_sort(rows.begin(), rows.end(), [column](const Row &a, const Row &b) {
-                return less(a, b, column);
-            });
+            std::stable_sort(rows.begin(), rows.end(),
+                             [column](const Row &a, const Row &b) { return less(a, b, column); });
         else
-            std::stable_sort(rows.begin(), rows.end(), [column](const Row &a, const Row &b) {
-                return less(b, a, column);
-            });
+            std::stable_sort(rows.begin(), rows.end(),
+                             [column](const Row &a, const Row &b) { return less(b, a, column); });
     }
 
     QStringList headers_;

@@ -109,8 +109,7 @@ protected:
     void changeEvent(QEvent *event) override {
         View::changeEvent(event);
         if (event->type() != QEvent::FontChange) return;
-        this->verticalHeader()->setDefaultSectionSize(this->fontMetrics().height() +
-                                                      design::px(6));
+        this->verticalHeader()->setDefaultSectionSize(this->fontMetrics().height() + design::px(6));
         QFont bold = this->font();
         bold.setBold(true);
         this->horizontalHeader()->setFont(bold);
