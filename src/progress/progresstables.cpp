@@ -67,6 +67,10 @@ public:
         boldFont.setBold(true);
         const QFontMetricsF boldMetrics(boldFont);
         const QAbstractItemModel *m = this->model();
+        QHeaderView *header = this->horizontalHeader();
+        // A hidden table is laid out and painted whole when it shows: told of each column's
+        // new width now, it would paint its cells a second time just after.
+        const QSignalBlocker quiet(this->isVisible() ? nullptr : header);
         for (int c : fitted_) {
             // Rows whose text is within a pixel of the widest: the delegate rounds its own
             // measure, so each of them may be the widest there.
@@ -100,9 +104,17 @@ public:
                     content, this->itemDelegateForIndex(index)->sizeHint(option, index).width());
             }
             if (this->showGrid()) ++content;
-            QHeaderView *header = this->horizontalHeader();
             header->resizeSection(c, std::max(content, header->sectionSizeHint(c)));
         }
+        if (!this->isVisible()) this->updateGeometries();
+    }
+
+    // The stretched columns take their widths as the table shows, and it paints whole then:
+    // told of each new width, it would paint its cells a second time just after.
+    void setVisible(bool visible) override {
+        const QSignalBlocker quiet(visible && !this->isVisible() ? this->horizontalHeader()
+                                                                 : nullptr);
+        View::setVisible(visible);
     }
 
 protected:

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -185,6 +186,16 @@ private slots:
         emit who->activated(who->currentIndex());
         auto *table = child<QTableView>(page, "tabclasse");
         QVERIFY(table->isVisible() && kinds->isHidden());
+        // The table shows with its columns already as wide as they stay, painted once: what
+        // the window shows equals the page painted afresh.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QWidget *window = page->window();
+        QCOMPARE(window->screen()
+                     ->grabWindow(window->winId())
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32),
+                 window->grab().toImage().convertToFormat(QImage::Format_RGB32));
         // The names come first in a person's order.
         QCOMPARE(column(table, 0), QStringList({"Alunno 1", "Giulia"}));
         table->selectRow(1);
