@@ -159,11 +159,14 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
 }
 
 void FrmProgressi::refresh() {
+    fillPupils();
+    showProgressOf(shown_);
+}
+
+void FrmProgressi::showProgressOf(qint64 who) {
+    shown_ = who;
     history::Store *store = history::active();
     const QDate today = QDate::currentDate();
-    fillPupils();
-    // One pupil's progress, or (0) the whole class's.
-    const qint64 who = shown_;
     const bool classView = who == 0;
     const QList<history::KindTotals> kinds =
         store && !classView ? store->kinds(who) : QList<history::KindTotals>();
@@ -175,10 +178,17 @@ void FrmProgressi::refresh() {
     const QList<history::DayTotals> &days = recent.days;
     const QList<history::ReviewItem> &review = recent.review;
 
-    progress::fillKinds(tabfigure_, kinds, today, [store, who](const history::KindTotals &k) {
-        return store ? history::levelName(store->level(who, k.screen, k.kind)) : QString();
-    });
-    if (classView) progress::fillClass(tabclasse_, pupilsRows, today);
+    // The table going out of sight goes first and keeps its rows until it shows again; the
+    // other is filled before it shows, so it shows as filled.
+    if (classView) {
+        tabfigure_->hide();
+        progress::fillClass(tabclasse_, pupilsRows, today);
+    } else {
+        tabclasse_->hide();
+        progress::fillKinds(tabfigure_, kinds, today, [store, who](const history::KindTotals &k) {
+            return store ? history::levelName(store->level(who, k.screen, k.kind)) : QString();
+        });
+    }
     tabfigure_->setVisible(!kinds.isEmpty());
     tabclasse_->setVisible(!pupilsRows.isEmpty());
     lblvuoto_->setVisible(kinds.isEmpty() && pupilsRows.isEmpty());

@@ -40,6 +40,9 @@ public:
     static void setChooseImport(ChooseFiles choose);
 
 private:
+    // Fills the page with one pupil's progress, or (0) the whole class's; -1 is the pupil
+    // playing.
+    void showProgressOf(qint64 who);
     // The pupils' part of the page (progresspupils.cpp): whose progress is shown, the class
     // view, adding, renaming and deleting pupils, importing other PCs' exports.
     void setUpPupils();

@@ -50,10 +50,9 @@ void FrmProgressi::setUpPupils() {
     cmbalunno_->setAccessibleName(tr("Progressi di"));
     cmbalunno_->setToolTip(tr("Di chi vedere i progressi"));
     controls::place(cmbalunno_, Place{5415, 360, 1935, 375}, design::sans(8.25, true));
-    connect(cmbalunno_, &QComboBox::activated, this, [this](int index) {
-        shown_ = cmbalunno_->itemData(index).toLongLong();
-        refresh();
-    });
+    // Choosing whose progress to see leaves the list of pupils as it is.
+    connect(cmbalunno_, &QComboBox::activated, this,
+            [this](int index) { showProgressOf(cmbalunno_->itemData(index).toLongLong()); });
 
     cmdalunni_ =
         controls::button(this, QStringLiteral("cmdalunni"), tr("A&lunni"),

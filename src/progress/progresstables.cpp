@@ -106,7 +106,6 @@ public:
             if (this->showGrid()) ++content;
             header->resizeSection(c, std::max(content, header->sectionSizeHint(c)));
         }
-        if (!this->isVisible()) this->updateGeometries();
     }
 
     // The stretched columns take their widths as the table shows, and it paints whole then:
