@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -589,9 +590,9 @@ private slots:
         }
     }
 
-    // The tables paint their cells from kept pictures: what they show is what the style
-    // paints, at pixel ratio 1 and 2, from a fresh picture and from a kept one, bold rows,
-    // alternate rows and the selected row too.
+    // The tables paint their cells and their headers' titles from kept pictures: what they
+    // show is what the style paints, at pixel ratio 1 and 2, from a fresh picture and from a
+    // kept one, bold rows, alternate rows and the selected row too.
     void cellsPaintAsTheStyleDoes() {
         auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
         for (int e = 0; e < 3; ++e) {
@@ -621,6 +622,30 @@ private slots:
                 table->setItemDelegate(&plain);
                 const QImage style = render();
                 table->setItemDelegate(own);
+                QVERIFY2(fresh == style, name);
+                QVERIFY2(kept == style, name);
+            }
+            // The header's titles, against a plain header of the same sections.
+            QHeaderView *own = table->horizontalHeader();
+            QHeaderView plain(Qt::Horizontal);
+            plain.setModel(table->model());
+            plain.setSelectionModel(table->selectionModel());
+            plain.setHighlightSections(own->highlightSections());
+            plain.setFont(own->font());
+            plain.setPalette(own->palette());
+            plain.setDefaultAlignment(own->defaultAlignment());
+            for (int c = 0; c < own->count(); ++c)
+                plain.resizeSection(c, own->sectionSize(c));
+            plain.resize(own->size());
+            for (const qreal ratio : {1.0, 2.0}) {
+                auto render = [ratio](QWidget *w) {
+                    QImage image(w->size() * ratio, QImage::Format_ARGB32);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::white);
+                    w->render(&image);
+                    return image;
+                };
+                const QImage fresh = render(own), kept = render(own), style = render(&plain);
                 QVERIFY2(fresh == style, name);
                 QVERIFY2(kept == style, name);
             }
