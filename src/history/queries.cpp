@@ -3,7 +3,6 @@
 #include "connection.h"
 #include "store.h"
 
-#include <QMap>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -54,39 +53,46 @@ Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
     Recent result{emptyDays(days, today), {}};
     Connection *c = result.days.isEmpty() ? nullptr : reader();
     if (!c) return result;
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
-    // A pupil has one row per day and kind; the class's are kept summed.
-    q.prepare(pupil ? QStringLiteral("SELECT day, screen, kind, checks, checks_right, reveals "
-                                     "FROM day_totals WHERE day BETWEEN ? AND ? AND pupil = ?")
-                    : QStringLiteral("SELECT day, screen, kind, checks, checks_right, reveals "
-                                     "FROM class_days WHERE day BETWEEN ? AND ?"));
-    q.addBindValue(isoDay(result.days.first().day));
-    q.addBindValue(isoDay(today));
-    if (pupil) q.addBindValue(pupil);
-    if (!q.exec()) {
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
-        return result;
-    }
     const QDate first = result.days.first().day;
-    QMap<std::pair<QString, QString>, ReviewItem> byKind;
-    while (q.next()) {
-        const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
-        const int checks = q.value(3).toInt(), right = q.value(4).toInt();
-        const qint64 i = first.daysTo(d);
-        if (i >= 0 && i < result.days.size()) {
-            result.days[i].checks += checks;
-            result.days[i].right += right;
-        }
-        ReviewItem &item = byKind[{q.value(1).toString(), q.value(2).toString()}];
-        item.checks += checks;
-        item.right += right;
-        item.reveals += q.value(5).toInt();
+    // A pupil has one row per day and kind; the class's are kept summed. The sums by day and
+    // by kind come summed from SQLite: a few dozen rows rather than every day's kinds.
+    const QString rows = pupil ? QStringLiteral(" FROM day_totals WHERE day BETWEEN ? AND ? "
+                                                "AND pupil = ? GROUP BY ")
+                               : QStringLiteral(" FROM class_days WHERE day BETWEEN ? AND ? "
+                                                "GROUP BY ");
+    const auto run = [&](QSqlQuery &q, const QString &sql) {
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        q.addBindValue(isoDay(first));
+        q.addBindValue(isoDay(today));
+        if (pupil) q.addBindValue(pupil);
+        if (q.exec()) return true;
+        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
+        return false;
+    };
+    QSqlQuery byDay(c->db());
+    if (!run(byDay, QStringLiteral("SELECT day, sum(checks), sum(checks_right)") + rows +
+                        QStringLiteral("day")))
+        return result;
+    while (byDay.next()) {
+        const qint64 i = first.daysTo(QDate::fromString(byDay.value(0).toString(), Qt::ISODate));
+        if (i < 0 || i >= result.days.size()) continue;
+        result.days[i].checks = byDay.value(1).toInt();
+        result.days[i].right = byDay.value(2).toInt();
     }
-    for (auto it = byKind.begin(); it != byKind.end(); ++it) {
-        ReviewItem item = it.value();
-        item.screen = it.key().first;
-        item.kind = it.key().second;
+    if (count <= 0) return result;
+    QSqlQuery byKind(c->db());
+    if (!run(byKind, QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), "
+                                    "sum(reveals)") +
+                         rows + QStringLiteral("screen, kind")))
+        return result;
+    while (byKind.next()) {
+        ReviewItem item;
+        item.screen = byKind.value(0).toString();
+        item.kind = byKind.value(1).toString();
+        item.checks = byKind.value(2).toInt();
+        item.right = byKind.value(3).toInt();
+        item.reveals = byKind.value(4).toInt();
         // A kind always solved needs no review.
         if (item.share() < 1) result.review.append(item);
     }
