@@ -61,11 +61,9 @@ public:
     void fitColumns() override {
         QStyleOptionViewItem option;
         this->initViewItemOption(&option);
-        QHash<QString, qreal> plain, bold;
-        const QFontMetricsF plainMetrics(this->font());
-        QFont boldFont = this->font();
+        const QFont plainFont = this->font();
+        QFont boldFont = plainFont;
         boldFont.setBold(true);
-        const QFontMetricsF boldMetrics(boldFont);
         const QAbstractItemModel *m = this->model();
         QHeaderView *header = this->horizontalHeader();
         // A hidden table is laid out and painted whole when it shows: told of each column's
@@ -85,13 +83,9 @@ public:
                 const QModelIndex index = m->index(r, c);
                 const QString text = index.data(Qt::DisplayRole).toString();
                 const bool isBold = index.data(boldRole).toBool();
-                QHash<QString, qreal> &cache = isBold ? bold : plain;
-                auto it = cache.constFind(text);
-                if (it == cache.cend())
-                    it = cache.insert(
-                        text, (isBold ? boldMetrics : plainMetrics).horizontalAdvance(text));
-                widths.append({*it, isBold, r});
-                widest = std::max(widest, *it);
+                const qreal width = design::advance(isBold ? boldFont : plainFont, text);
+                widths.append({width, isBold, r});
+                widest = std::max(widest, width);
             }
             int content = 0;
             // Texts as wide in the same font measure the same.

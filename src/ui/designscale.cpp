@@ -3,7 +3,9 @@
 #include "design.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
@@ -100,6 +102,24 @@ qreal pixelRatio(const QPainter &painter) {
     const QPaintDevice *target =
         painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
     return target->devicePixelRatioF();
+}
+
+qreal advance(const QFont &font, const QString &text) {
+    // One table of advances for the whole program: its texts are the design's own and the
+    // pupils' names, a few thousand at most; past that it starts again.
+    static QHash<QString, qreal> advances;
+    static QFont lastFont;
+    static QString fontKey = lastFont.key();
+    if (font != lastFont) {
+        lastFont = font;
+        fontKey = font.key();
+    }
+    QString key = fontKey;
+    key += QChar(0);
+    key += text;
+    if (const auto it = advances.constFind(key); it != advances.cend()) return *it;
+    if (advances.size() >= 8192) advances.clear();
+    return *advances.insert(key, QFontMetricsF(font).horizontalAdvance(text));
 }
 
 int px(double designPx) {
