@@ -60,39 +60,40 @@ Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
                                                 "AND pupil = ? GROUP BY ")
                                : QStringLiteral(" FROM class_days WHERE day BETWEEN ? AND ? "
                                                 "GROUP BY ");
-    const auto run = [&](QSqlQuery &q, const QString &sql) {
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        q.addBindValue(isoDay(first));
-        q.addBindValue(isoDay(today));
-        if (pupil) q.addBindValue(pupil);
-        if (q.exec()) return true;
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
-        return false;
+    const auto run = [&](const QString &sql) -> QSqlQuery * {
+        QSqlError error;
+        QSqlQuery *q = c->query(sql, &error);
+        if (q) {
+            q->bindValue(0, isoDay(first));
+            q->bindValue(1, isoDay(today));
+            if (pupil) q->bindValue(2, pupil);
+            if (q->exec()) return q;
+            error = q->lastError();
+        }
+        if (c == db_) fail(db_->statusOf(error), error.text());
+        return nullptr;
     };
-    QSqlQuery byDay(c->db());
-    if (!run(byDay, QStringLiteral("SELECT day, sum(checks), sum(checks_right)") + rows +
-                        QStringLiteral("day")))
-        return result;
-    while (byDay.next()) {
-        const qint64 i = first.daysTo(QDate::fromString(byDay.value(0).toString(), Qt::ISODate));
+    QSqlQuery *byDay = run(QStringLiteral("SELECT day, sum(checks), sum(checks_right)") + rows +
+                           QStringLiteral("day"));
+    if (!byDay) return result;
+    while (byDay->next()) {
+        const qint64 i = first.daysTo(QDate::fromString(byDay->value(0).toString(), Qt::ISODate));
         if (i < 0 || i >= result.days.size()) continue;
-        result.days[i].checks = byDay.value(1).toInt();
-        result.days[i].right = byDay.value(2).toInt();
+        result.days[i].checks = byDay->value(1).toInt();
+        result.days[i].right = byDay->value(2).toInt();
     }
     if (count <= 0) return result;
-    QSqlQuery byKind(c->db());
-    if (!run(byKind, QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), "
-                                    "sum(reveals)") +
-                         rows + QStringLiteral("screen, kind")))
-        return result;
-    while (byKind.next()) {
+    QSqlQuery *byKind = run(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), "
+                                           "sum(reveals)") +
+                            rows + QStringLiteral("screen, kind"));
+    if (!byKind) return result;
+    while (byKind->next()) {
         ReviewItem item;
-        item.screen = byKind.value(0).toString();
-        item.kind = byKind.value(1).toString();
-        item.checks = byKind.value(2).toInt();
-        item.right = byKind.value(3).toInt();
-        item.reveals = byKind.value(4).toInt();
+        item.screen = byKind->value(0).toString();
+        item.kind = byKind->value(1).toString();
+        item.checks = byKind->value(2).toInt();
+        item.right = byKind->value(3).toInt();
+        item.reveals = byKind->value(4).toInt();
         // A kind always solved needs no review.
         if (item.share() < 1) result.review.append(item);
     }
@@ -118,22 +119,25 @@ QList<DayTotals> Store::emptyDays(int days, QDate today) {
 QList<ClassRow> Store::classTable() {
     Connection *c = reader();
     if (!c) return {};
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
-    if (!q.exec(
-            QStringLiteral("SELECT p.id, p.name, t.screen, sum(t.exercises), sum(t.right_first), "
-                           "sum(t.checks), max(t.last_ms) FROM kind_totals t "
-                           "JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"))) {
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
+    QSqlError error;
+    QSqlQuery *q = c->query(
+        QStringLiteral("SELECT p.id, p.name, t.screen, sum(t.exercises), "
+                       "sum(t.right_first), sum(t.checks), max(t.last_ms) FROM "
+                       "kind_totals t JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"),
+        &error);
+    if (q && !q->exec()) error = q->lastError();
+    if (error.isValid()) {
+        if (c == db_) fail(db_->statusOf(error), error.text());
         return {};
     }
     QList<ClassRow> rows;
     // In UTC: a local time costs a look at the time zone per row, and only the rows on show
     // are turned into local dates.
-    while (q.next())
-        rows.append(ClassRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                             q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
-                             QDateTime::fromMSecsSinceEpoch(q.value(6).toLongLong(), Qt::UTC)});
+    while (q->next())
+        rows.append(ClassRow{q->value(0).toLongLong(), q->value(1).toString(),
+                             q->value(2).toString(), q->value(3).toInt(), q->value(4).toInt(),
+                             q->value(5).toInt(),
+                             QDateTime::fromMSecsSinceEpoch(q->value(6).toLongLong(), Qt::UTC)});
     return rows;
 }
 

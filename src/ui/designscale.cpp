@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 
 namespace design {
 
@@ -108,13 +110,18 @@ qreal advance(const QFont &font, const QString &text) {
     // One table of advances for the whole program: its texts are the design's own and the
     // pupils' names, a few thousand at most; past that it starts again.
     static QHash<QString, qreal> advances;
-    static QFont lastFont;
-    static QString fontKey = lastFont.key();
-    if (font != lastFont) {
-        lastFont = font;
-        fontKey = font.key();
+    // The keys of the last fonts asked for: a page measures in two or three.
+    static std::array<std::pair<QFont, QString>, 4> fonts;
+    static std::size_t next = 0;
+    auto slot = std::find_if(fonts.begin(), fonts.end(), [&font](const auto &f) {
+        return !f.second.isEmpty() && f.first == font;
+    });
+    if (slot == fonts.end()) {
+        slot = fonts.begin() + next;
+        next = (next + 1) % fonts.size();
+        *slot = {font, font.key()};
     }
-    QString key = fontKey;
+    QString key = slot->second;
     key += QChar(0);
     key += text;
     if (const auto it = advances.constFind(key); it != advances.cend()) return *it;
