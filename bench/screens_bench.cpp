@@ -23,7 +23,6 @@
 #include <QLocale>
 #include <QMap>
 #include <QPushButton>
-#include <QPaintEvent>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -95,10 +94,6 @@ public:
     }
 };
 
-volatile int tmpAfterFirst = 0;
-QObject *volatile tmpViewport = nullptr;
-QElapsedTimer tmpClock; QList<double> tmpStamps;
-struct TmpCount : QObject { int n = 0; QStringList who; bool eventFilter(QObject *o, QEvent *e) override { if (e->type() == QEvent::Paint) { tmpStamps.append(tmpClock.nsecsElapsed() / 1e6); ++n; if (o->objectName() == QLatin1String("qt_scrollarea_viewport") && o->parent() && o->parent()->objectName() == QLatin1String("tabclasse")) { if (tmpViewport == o) tmpAfterFirst = 2; else { tmpViewport = o; tmpAfterFirst = 1; } } who << ((o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName()) + "<" + (o->parent() ? (o->parent()->objectName().isEmpty() ? QString::fromLatin1(o->parent()->metaObject()->className()) : o->parent()->objectName()) : QString()) + QString("@%1").arg(static_cast<QPaintEvent *>(e)->region().boundingRect().height())); } return false; } };
 // The floor: a bare window of the screens' size that opens a second one and closes itself.
 struct Bare : QWidget {
     explicit Bare(const QString &name) {
@@ -565,33 +560,6 @@ bool fillClass(history::Store &store, int pupils, int checks) {
     return ok;
 }
 
-__attribute__((noinline)) double tmpClassTime(PaintWatch &watch, QComboBox *choice) {
-    TmpCount counter; qApp->installEventFilter(&counter);
-    struct R { TmpCount &c; ~R() { qApp->removeEventFilter(&c); std::fprintf(stderr, "paints %d: %s\n", c.n, qPrintable(c.who.join(' '))); } } r{counter};
-    tmpStamps.clear(); tmpClock.start(); double hend = 0;
-    const double t = watch.time([choice, &hend] {
-            choice->setCurrentIndex(choice->count() - 1);
-            emit choice->activated(choice->count() - 1);
-            hend = tmpClock.nsecsElapsed() / 1e6;
-        });
-    { QString line; for (int i = 0; i < tmpStamps.size(); ++i) line += QString(" %1").arg(tmpStamps[i], 0, 'f', 2); std::fprintf(stderr, "STAMPS%s\n", qPrintable(line)); }
-    std::fprintf(stderr, "STAMP handler %.2f firstpaint %.2f lastpaint %.2f total %.2f\n", hend, tmpStamps.value(0), tmpStamps.isEmpty() ? 0 : tmpStamps.last(), t);
-    return t;
-}
-
-__attribute__((noinline)) double tmpLoopTime(PaintWatch &watch, QComboBox *choice) {
-    TmpCount counter; qApp->installEventFilter(&counter);
-    struct R { TmpCount &c; ~R() { qApp->removeEventFilter(&c); std::fprintf(stderr, "loop paints %d: %s\n", c.n, qPrintable(c.who.join(' '))); } } r{counter};
-    return watch.time([choice] {
-            choice->setCurrentIndex(choice->count() - 1);
-            emit choice->activated(choice->count() - 1);
-        });
-}
-
-__attribute__((noinline)) double tmpMenuTime(PaintWatch &watch, const Route &toMenu) {
-    return screenSwitch(watch, QStringLiteral("frmscelta"), toMenu);
-}
-
 // "Chi sei?" from the start screen, and the progress page's class view, with a class of 30
 // pupils and 300 000 checks, against the median screen change of this run.
 bool classRows(PaintWatch &watch, double ordinaryMs, double floorMs) {
@@ -609,21 +577,6 @@ bool classRows(PaintWatch &watch, double ordinaryMs, double floorMs) {
         return false;
     }
     history::setActive(&store);
-    if (qEnvironmentVariableIsSet("TMPLOOP")) {
-        Screen *s = screens::open(QStringLiteral("frmprogressi"));
-        settle();
-        auto *choice = s->findChild<QComboBox *>(QStringLiteral("cmbalunno"));
-        watch.match = window(QStringLiteral("frmprogressi"));
-        QList<double> hs, ts;
-        for (int k = 0; k < qEnvironmentVariableIntValue("TMPLOOP"); ++k) {
-            watch.time([choice] { choice->setCurrentIndex(0); emit choice->activated(0); });
-            const double c = tmpLoopTime(watch, choice);
-            hs.append(watch.handlerMs); ts.append(c);
-            if (k < 3) std::fprintf(stderr, "iter %d handler %.2f total %.2f\n", k, watch.handlerMs, c);
-        }
-        std::fprintf(stderr, "loop handler %.2f total %.2f\n", median(hs), median(ts));
-        closeAll();
-    }
     QList<double> who, page, classView;
     for (int i = 0; i < warmUps + runs; ++i) {
         const double w = screenSwitch(watch, QStringLiteral("frmchisei"),
@@ -636,7 +589,10 @@ bool classRows(PaintWatch &watch, double ordinaryMs, double floorMs) {
         settle();
         auto *choice = s->findChild<QComboBox *>(QStringLiteral("cmbalunno"));
         watch.match = window(QStringLiteral("frmprogressi"));
-        const double c = tmpClassTime(watch, choice);
+        const double c = watch.time([choice] {
+            choice->setCurrentIndex(choice->count() - 1);
+            emit choice->activated(choice->count() - 1);
+        });
         closeAll();
         if (i >= warmUps) {
             who.append(w);
@@ -685,7 +641,7 @@ int main(int argc, char *argv[]) {
         const Route toMenu{QStringLiteral("frminizio"), QStringLiteral("cmdvai")};
         for (int i = 0; i < warmUps + runs; ++i) {
             floor.append(bareSwitch(watch));
-            menu.append(tmpMenuTime(watch, toMenu));
+            menu.append(screenSwitch(watch, QStringLiteral("frmscelta"), toMenu));
         }
         return finish(classRows(watch, median(menu), median(floor)));
     }
