@@ -107,26 +107,26 @@ qreal pixelRatio(const QPainter &painter) {
 }
 
 qreal advance(const QFont &font, const QString &text) {
-    // One table of advances for the whole program: its texts are the design's own and the
-    // pupils' names, a few thousand at most; past that it starts again.
-    static QHash<QString, qreal> advances;
-    // The keys of the last fonts asked for: a page measures in two or three.
-    static std::array<std::pair<QFont, QString>, 4> fonts;
+    // The advances of the last few fonts asked for (a page measures in two or three), each
+    // text once: the design's own and the pupils' names, a few thousand at most per font;
+    // past that a font's table starts again.
+    struct Advances {
+        QFont font;
+        QHash<QString, qreal> of;
+        bool used = false;
+    };
+    static std::array<Advances, 4> fonts;
     static std::size_t next = 0;
-    auto slot = std::find_if(fonts.begin(), fonts.end(), [&font](const auto &f) {
-        return !f.second.isEmpty() && f.first == font;
-    });
+    auto slot = std::find_if(fonts.begin(), fonts.end(),
+                             [&font](const Advances &a) { return a.used && a.font == font; });
     if (slot == fonts.end()) {
         slot = fonts.begin() + next;
         next = (next + 1) % fonts.size();
-        *slot = {font, font.key()};
+        *slot = {font, {}, true};
     }
-    QString key = slot->second;
-    key += QChar(0);
-    key += text;
-    if (const auto it = advances.constFind(key); it != advances.cend()) return *it;
-    if (advances.size() >= 8192) advances.clear();
-    return *advances.insert(key, QFontMetricsF(font).horizontalAdvance(text));
+    if (const auto it = slot->of.constFind(text); it != slot->of.cend()) return *it;
+    if (slot->of.size() >= 8192) slot->of.clear();
+    return *slot->of.insert(text, QFontMetricsF(font).horizontalAdvance(text));
 }
 
 int px(double designPx) {
