@@ -83,12 +83,8 @@ public:
             return QString::number(r.row.checks);
         case RightFirst:
             return percent(r.row.rightFirst, r.row.exercises);
-        case Last: {
-            const QDate last = r.row.last.toLocalTime().date();
-            return last == today_               ? Text::tr("oggi")
-                   : last == today_.addDays(-1) ? Text::tr("ieri")
-                                                : last.toString(QStringLiteral("dd/MM/yyyy"));
-        }
+        case Last:
+            return when(r.row.last, today_);
         default:
             return {};
         }

@@ -26,14 +26,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(FrmProgressi)
 };
 
-// "oggi", "ieri" or the date: how a pupil says when something last happened.
-QString when(const QDateTime &at, QDate today) {
-    const QDate d = at.toLocalTime().date();
-    if (d == today) return Text::tr("oggi");
-    if (d == today.addDays(-1)) return Text::tr("ieri");
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 const int boldRole = Qt::UserRole + 1;
 
 // What both kinds of table below answer to.
@@ -327,6 +319,13 @@ void setUp(QTableView *t, const QString &name, const QList<int> &fitted) {
 }
 
 } // namespace
+
+QString when(const QDateTime &at, QDate today) {
+    const QDate d = at.toLocalTime().date();
+    if (d == today) return Text::tr("oggi");
+    if (d == today.addDays(-1)) return Text::tr("ieri");
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString percent(int right, int of) {
     return of > 0 ? QStringLiteral("%1%").arg(qRound(100.0 * right / of)) : QStringLiteral("-");

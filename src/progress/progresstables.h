@@ -33,6 +33,9 @@ void fillKinds(QTableWidget *table, const QList<history::KindTotals> &kinds, QDa
 // The chart's numbers day by day, today first: the day, checks, checks right, share right.
 void fillDays(QTableWidget *table, const QList<history::DayTotals> &days);
 
+// "oggi", "ieri" or the date: how a pupil says when something last happened.
+QString when(const QDateTime &at, QDate today);
+
 // "67%", "-" without checks.
 QString percent(int right, int of);
 
