@@ -8,6 +8,7 @@
 #include "progress/frmprogressi.h"
 #include "ui/mainwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -186,6 +187,11 @@ private slots:
         auto *who = child<QComboBox>(page, "cmbalunno");
         QVERIFY(who->isVisible());
         QCOMPARE(who->currentText(), QString("Alunno 1"));
+        // A screen reader hears what the list is for, then whom it shows.
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(who);
+        QCOMPARE(heard->text(QAccessible::Name), QString("Progressi di"));
+        QCOMPARE(heard->text(QAccessible::Value), QString("Alunno 1"));
+        QCOMPARE(heard->role(), QAccessible::ComboBox);
         auto *kinds = child<QTableWidget>(page, "tabfigure");
         QCOMPARE(column(kinds, 0).first(), QString("Poligoni regolari"));
         QVERIFY(!column(kinds, 0).contains("Cerchio"));
