@@ -503,21 +503,40 @@ bool practiceRows(PaintWatch &watch, double floorMs, const QMap<QString, double>
     return practising && openRatio <= 1.0 && nextRatio < 1.0 / 3;
 }
 
+// Under callgrind (--collect-atstart=no) only the timed part of our page's side is counted,
+// or with FORMIVIA_BENCH_COUNT_FLOOR set, only the stock floor's.
+struct Counted {
+    bool on;
+    explicit Counted(bool floor)
+        : on(floor == qEnvironmentVariableIsSet("FORMIVIA_BENCH_COUNT_FLOOR")) {
+        if (on) CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~Counted() {
+        if (on) CALLGRIND_TOGGLE_COLLECT;
+    }
+};
+
 // The stock page's floor: from its menu to the page on `pupil` painted.
 double stockOpen(PaintWatch &watch, stock::Host &host, qint64 pupil) {
     host.showMenu();
     settle();
     watch.match = [](QObject *o) { return o->objectName() == QLatin1String("stockpage"); };
+    const Counted counted(true);
     return watch.time([&] { host.showProgress(pupil); });
 }
 
-// Our page from the menu, counted alone under callgrind (--collect-atstart=no).
+// Our page from the menu's button to the page painted.
 double progressOpen(PaintWatch &watch) {
-    CALLGRIND_TOGGLE_COLLECT;
-    const double ms =
-        screenSwitch(watch, QStringLiteral("frmprogressi"),
-                     Route{QStringLiteral("frmscelta"), QStringLiteral("cmdprogressi")});
-    CALLGRIND_TOGGLE_COLLECT;
+    Screen *menu = screens::open(QStringLiteral("frmscelta"));
+    settle();
+    auto *button = menu->findChild<QAbstractButton *>(QStringLiteral("cmdprogressi"));
+    watch.match = window(QStringLiteral("frmprogressi"));
+    double ms = 0;
+    {
+        const Counted counted(false);
+        ms = watch.time([button] { button->click(); });
+    }
+    closeAll();
     return ms;
 }
 
@@ -600,19 +619,20 @@ bool fillClass(history::Store &store, int pupils, int checks) {
     return ok;
 }
 
-// From the page on one pupil to the whole class: the choice made, the page painted; counted
-// alone under callgrind.
+// From the page on one pupil to the whole class: the choice made, the page painted.
 double classChosen(PaintWatch &watch) {
     Screen *s = screens::open(QStringLiteral("frmprogressi"));
     settle();
     auto *choice = s->findChild<QComboBox *>(QStringLiteral("cmbalunno"));
     watch.match = window(QStringLiteral("frmprogressi"));
-    CALLGRIND_TOGGLE_COLLECT;
-    const double ms = watch.time([choice] {
-        choice->setCurrentIndex(choice->count() - 1);
-        emit choice->activated(choice->count() - 1);
-    });
-    CALLGRIND_TOGGLE_COLLECT;
+    double ms = 0;
+    {
+        const Counted counted(false);
+        ms = watch.time([choice] {
+            choice->setCurrentIndex(choice->count() - 1);
+            emit choice->activated(choice->count() - 1);
+        });
+    }
     closeAll();
     return ms;
 }
@@ -621,6 +641,7 @@ double stockClassChosen(PaintWatch &watch, stock::Host &host, qint64 pupil) {
     host.showProgress(pupil);
     settle();
     watch.match = [](QObject *o) { return o->objectName() == QLatin1String("stockpage"); };
+    const Counted counted(true);
     return watch.time([&] { host.choose(0); });
 }
 
@@ -692,7 +713,7 @@ int main(int argc, char *argv[]) {
         return ok ? 0 : 1;
     };
     // "pages" as a third argument times only the progress page's rows against their stock
-    // floors (for callgrind's --collect-atstart=no: only our side is counted).
+    // floors (for callgrind's --collect-atstart=no: see Counted).
     if (argc > 3 && QByteArray(argv[3]) == "pages") {
         QList<double> floor;
         for (int i = 0; i < warmUps + runs; ++i)

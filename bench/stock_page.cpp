@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -128,7 +129,7 @@ public:
         big.setPointSize(18);
         title->setFont(big);
         pupilBox_ = new QComboBox(this);
-        pupilBox_->setGeometry(362, 24, 150, 24);
+        pupilBox_->setGeometry(362, 24, 129, 25);
         table_ = new QTableView(this);
         table_->setGeometry(16, 88, 545, 145);
         table_->setFont(small);
@@ -145,6 +146,28 @@ public:
             b->setFont(small);
             review_.append(b);
         }
+        auto *state = new QLabel(this);
+        state->setGeometry(16, 60, 545, 25);
+        state->setFont(small);
+        auto *asTable = new QPushButton(QStringLiteral("Vedi come tabella"), this);
+        asTable->setGeometry(16, 390, 121, 25);
+        asTable->setFont(small);
+        auto *legend = new QLabel(
+            QStringLiteral("<span style=\"color:#c0c000\">&#9632;</span> controlli al giorno "
+                           "&nbsp; <span style=\"color:#0000c0\">&#9679;</span> % esatti"),
+            this);
+        legend->setGeometry(144, 390, 177, 25);
+        legend->setFont(small);
+        auto *toReview = new QLabel(QStringLiteral("Da ripassare"), this);
+        toReview->setGeometry(329, 240, 167, 20);
+        nothing_ = new QLabel(QStringLiteral("Niente da ripassare per ora."), this);
+        nothing_->setGeometry(329, 264, 167, 60);
+        auto *pupils = new QPushButton(QStringLiteral("Alunni"), this);
+        pupils->setGeometry(515, 24, 50, 24);
+        auto *pupilsMenu = new QMenu(pupils);
+        for (const char *text : {"Aggiungi", "Rinomina", "Elimina", "Importa"})
+            pupilsMenu->addAction(QString::fromLatin1(text));
+        pupils->setMenu(pupilsMenu);
         for (const char *text : {"Esporta", "Cancella la storia"}) {
             auto *b = new QPushButton(QString::fromLatin1(text), this);
             b->setGeometry(text[0] == 'E' ? 329 : 417, 376, 79, 33);
@@ -278,6 +301,7 @@ public:
             review_[i]->setVisible(i < weakest.size());
             if (i < weakest.size()) review_[i]->setText(weakest[i].second);
         }
+        nothing_->setVisible(weakest.isEmpty());
     }
 
 private:
@@ -287,6 +311,7 @@ private:
     QStandardItemModel *model_ = nullptr;
     Chart *chart_;
     QList<QPushButton *> review_;
+    QLabel *nothing_;
 };
 
 } // namespace
