@@ -53,9 +53,6 @@ public:
         boldFont.setBold(true);
         const QAbstractItemModel *m = this->model();
         QHeaderView *header = this->horizontalHeader();
-        // A hidden table is laid out and painted whole when it shows: told of each column's
-        // new width now, it would paint its cells a second time just after.
-        const QSignalBlocker quiet(this->isVisible() ? nullptr : header);
         for (int c : fitted_) {
             // Rows whose text is within a pixel of the widest: the delegate rounds its own
             // measure, so each of them may be the widest there.
@@ -87,14 +84,6 @@ public:
             if (this->showGrid()) ++content;
             header->resizeSection(c, std::max(content, header->sectionSizeHint(c)));
         }
-    }
-
-    // The stretched columns take their widths as the table shows, and it paints whole then:
-    // told of each new width, it would paint its cells a second time just after.
-    void setVisible(bool visible) override {
-        const QSignalBlocker quiet(visible && !this->isVisible() ? this->horizontalHeader()
-                                                                 : nullptr);
-        View::setVisible(visible);
     }
 
 protected:
