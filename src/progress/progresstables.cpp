@@ -6,7 +6,6 @@
 #include "ui/designscale.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMap>
@@ -42,48 +41,9 @@ public:
     explicit ScaledTable(const QList<int> &fitted, Args &&...args)
         : View(std::forward<Args>(args)...), fitted_(fitted) {}
 
-    // As resizeColumnToContents would, but the item delegate measures only the widest
-    // texts: it lays each text out in full, which for a class of 30 pupils cost more than
-    // filling the table.
     void fitColumns() override {
-        QStyleOptionViewItem option;
-        this->initViewItemOption(&option);
-        const QFont plainFont = this->font();
-        QFont boldFont = plainFont;
-        boldFont.setBold(true);
-        const QAbstractItemModel *m = this->model();
-        QHeaderView *header = this->horizontalHeader();
-        for (int c : fitted_) {
-            // Rows whose text is within a pixel of the widest: the delegate rounds its own
-            // measure, so each of them may be the widest there.
-            struct Width {
-                qreal width;
-                bool bold;
-                int row;
-            };
-            QList<Width> widths;
-            qreal widest = -1;
-            for (int r = 0; r < m->rowCount(); ++r) {
-                const QModelIndex index = m->index(r, c);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                const bool isBold = index.data(boldRole).toBool();
-                const qreal width = design::advance(isBold ? boldFont : plainFont, text);
-                widths.append({width, isBold, r});
-                widest = std::max(widest, width);
-            }
-            int content = 0;
-            // Texts as wide in the same font measure the same.
-            QList<std::pair<qreal, bool>> measured;
-            for (const Width &w : std::as_const(widths)) {
-                if (w.width < widest - 1 || measured.contains(std::pair(w.width, w.bold))) continue;
-                measured.append({w.width, w.bold});
-                const QModelIndex index = m->index(w.row, c);
-                content = std::max(
-                    content, this->itemDelegateForIndex(index)->sizeHint(option, index).width());
-            }
-            if (this->showGrid()) ++content;
-            header->resizeSection(c, std::max(content, header->sectionSizeHint(c)));
-        }
+        for (int c : fitted_)
+            this->resizeColumnToContents(c);
     }
 
 protected:
