@@ -51,8 +51,7 @@ QList<KindTotals> Store::kinds(qint64 pupil) {
 
 Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
     Recent result{emptyDays(days, today), {}};
-    Connection *c = result.days.isEmpty() ? nullptr : reader();
-    if (!c) return result;
+    if (result.days.isEmpty()) return result;
     const QDate first = result.days.first().day;
     // A pupil has one row per day and kind; the class's are kept summed. The sums by day and
     // by kind come summed from SQLite: a few dozen rows rather than every day's kinds.
@@ -60,21 +59,11 @@ Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
                                                 "AND pupil = ? GROUP BY ")
                                : QStringLiteral(" FROM class_days WHERE day BETWEEN ? AND ? "
                                                 "GROUP BY ");
-    const auto run = [&](const QString &sql) -> QSqlQuery * {
-        QSqlError error;
-        QSqlQuery *q = c->query(sql, &error);
-        if (q) {
-            q->bindValue(0, isoDay(first));
-            q->bindValue(1, isoDay(today));
-            if (pupil) q->bindValue(2, pupil);
-            if (q->exec()) return q;
-            error = q->lastError();
-        }
-        if (c == db_) fail(db_->statusOf(error), error.text());
-        return nullptr;
-    };
-    QSqlQuery *byDay = run(QStringLiteral("SELECT day, sum(checks), sum(checks_right)") + rows +
-                           QStringLiteral("day"));
+    QVariantList values{isoDay(first), isoDay(today)};
+    if (pupil) values.append(pupil);
+    std::optional<QSqlQuery> byDay = select(
+        QStringLiteral("SELECT day, sum(checks), sum(checks_right)") + rows + QStringLiteral("day"),
+        values);
     if (!byDay) return result;
     while (byDay->next()) {
         const qint64 i = first.daysTo(QDate::fromString(byDay->value(0).toString(), Qt::ISODate));
@@ -83,9 +72,10 @@ Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
         result.days[i].right = byDay->value(2).toInt();
     }
     if (count <= 0) return result;
-    QSqlQuery *byKind = run(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), "
-                                           "sum(reveals)") +
-                            rows + QStringLiteral("screen, kind"));
+    std::optional<QSqlQuery> byKind =
+        select(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), sum(reveals)") +
+                   rows + QStringLiteral("screen, kind"),
+               values);
     if (!byKind) return result;
     while (byKind->next()) {
         ReviewItem item;
@@ -117,19 +107,11 @@ QList<DayTotals> Store::emptyDays(int days, QDate today) {
 }
 
 QList<ClassRow> Store::classTable() {
-    Connection *c = reader();
-    if (!c) return {};
-    QSqlError error;
-    QSqlQuery *q = c->query(
+    std::optional<QSqlQuery> q = select(
         QStringLiteral("SELECT p.id, p.name, t.screen, sum(t.exercises), "
                        "sum(t.right_first), sum(t.checks), max(t.last_ms) FROM "
-                       "kind_totals t JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"),
-        &error);
-    if (q && !q->exec()) error = q->lastError();
-    if (error.isValid()) {
-        if (c == db_) fail(db_->statusOf(error), error.text());
-        return {};
-    }
+                       "kind_totals t JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"));
+    if (!q) return {};
     QList<ClassRow> rows;
     // In UTC: a local time costs a look at the time zone per row, and only the rows on show
     // are turned into local dates.

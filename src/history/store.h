@@ -6,9 +6,11 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 
@@ -182,6 +184,10 @@ private:
     // Where the progress page reads: the open file, or, while checks wait because the
     // folder is read-only or the disk full, the intact file opened for reading only.
     Connection *reader();
+
+    // A reading query on reader(), `values` bound in order, run; none when the file cannot
+    // be read, and then the failure is said through readError.
+    std::optional<QSqlQuery> select(const QString &sql, const QVariantList &values = {});
 
     bool openFile();
     bool readError(const QSqlQuery &q);
