@@ -53,12 +53,11 @@ Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
     Recent result{emptyDays(days, today), {}};
     if (result.days.isEmpty()) return result;
     const QDate first = result.days.first().day;
-    // A pupil has one row per day and kind; the class's are kept summed. The sums by day and
+    // A pupil has one row per day and kind, the class one per pupil too. The sums by day and
     // by kind come summed from SQLite: a few dozen rows rather than every day's kinds.
-    const QString rows = pupil ? QStringLiteral(" FROM day_totals WHERE day BETWEEN ? AND ? "
-                                                "AND pupil = ? GROUP BY ")
-                               : QStringLiteral(" FROM class_days WHERE day BETWEEN ? AND ? "
-                                                "GROUP BY ");
+    const QString rows =
+        QStringLiteral(" FROM day_totals WHERE day BETWEEN ? AND ? ") +
+        (pupil ? QStringLiteral("AND pupil = ? GROUP BY ") : QStringLiteral("GROUP BY "));
     QVariantList values{isoDay(first), isoDay(today)};
     if (pupil) values.append(pupil);
     std::optional<QSqlQuery> byDay = select(

@@ -582,9 +582,9 @@ void TestHistory::migrationKeepsEveryRow() {
                       "GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
     QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(),
              raw.value("SELECT count(*) FROM checks WHERE verdict <> 'hint'").toInt());
-    QCOMPARE(raw.rows("SELECT * FROM class_days ORDER BY 1, 2, 3"),
-             raw.rows("SELECT day, screen, kind, sum(checks), sum(checks_right), sum(reveals) "
-                      "FROM day_totals GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+    // Version 7's sums of the class's days went with their triggers.
+    QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE name LIKE 'class_days%'").toInt(),
+             0);
 }
 
 // The export opens in an Italian spreadsheet as one line per check: UTF-8 with its mark,
