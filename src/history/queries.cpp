@@ -18,32 +18,25 @@ QString isoDay(QDate d) {
 } // namespace
 
 QList<KindTotals> Store::kinds(qint64 pupil) {
-    Connection *c = reader();
-    if (!c) return {};
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
+    std::optional<QSqlQuery> q = select(
+        QStringLiteral("SELECT screen, kind, sum(exercises), sum(right_first), sum(right_later), "
+                       "sum(checks), sum(checks_right), sum(reveals), max(last_ms) FROM "
+                       "kind_totals WHERE ? = 0 OR pupil = ? GROUP BY screen, kind "
+                       "ORDER BY screen, kind"),
+        {pupil, pupil});
+    if (!q) return {};
     QList<KindTotals> result;
-    q.prepare(QStringLiteral(
-        "SELECT screen, kind, sum(exercises), sum(right_first), sum(right_later), sum(checks), "
-        "sum(checks_right), sum(reveals), max(last_ms) FROM kind_totals "
-        "WHERE ? = 0 OR pupil = ? GROUP BY screen, kind ORDER BY screen, kind"));
-    q.addBindValue(pupil);
-    q.addBindValue(pupil);
-    if (!q.exec()) {
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
-        return {};
-    }
-    while (q.next()) {
+    while (q->next()) {
         KindTotals k;
-        k.screen = q.value(0).toString();
-        k.kind = q.value(1).toString();
-        k.exercises = q.value(2).toInt();
-        k.rightFirst = q.value(3).toInt();
-        k.rightLater = q.value(4).toInt();
-        k.checks = q.value(5).toInt();
-        k.right = q.value(6).toInt();
-        k.reveals = q.value(7).toInt();
-        k.last = QDateTime::fromMSecsSinceEpoch(q.value(8).toLongLong());
+        k.screen = q->value(0).toString();
+        k.kind = q->value(1).toString();
+        k.exercises = q->value(2).toInt();
+        k.rightFirst = q->value(3).toInt();
+        k.rightLater = q->value(4).toInt();
+        k.checks = q->value(5).toInt();
+        k.right = q->value(6).toInt();
+        k.reveals = q->value(7).toInt();
+        k.last = QDateTime::fromMSecsSinceEpoch(q->value(8).toLongLong());
         result.append(k);
     }
     return result;

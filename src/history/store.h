@@ -139,12 +139,6 @@ public:
         QList<ReviewItem> review;
     };
     Recent recent(int days, QDate today, qint64 pupil, int count);
-    QList<DayTotals> lastDays(int days, QDate today, qint64 pupil = 0) {
-        return recent(days, today, pupil, 0).days;
-    }
-    QList<ReviewItem> toReview(int count, int days, QDate today, qint64 pupil = 0) {
-        return recent(days, today, pupil, count).review;
-    }
     // The same days, all without checks.
     static QList<DayTotals> emptyDays(int days, QDate today);
     // Every pupil's practice of every figure they practised.
