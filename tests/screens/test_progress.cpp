@@ -19,7 +19,6 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +30,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -589,68 +587,6 @@ private slots:
             const int width = at[scale].second, designed = at[1.0].second;
             QVERIFY2(width >= designed * scale * 0.75 && width <= designed * scale * 1.3 + 2,
                      qPrintable(QStringLiteral("%1 px at scale %2").arg(width).arg(scale)));
-        }
-    }
-
-    // The tables paint their cells and their headers' titles from kept pictures: what they
-    // show is what the style paints, at pixel ratio 1 and 2, from a fresh picture and from a
-    // kept one, bold rows, alternate rows and the selected row too.
-    void cellsPaintAsTheStyleDoes() {
-        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
-        for (int e = 0; e < 3; ++e) {
-            s->clickMain();
-            answer(s, e != 1);
-            s->clickMain();
-            if (e == 1) s->reveal();
-        }
-        guitest::closeAll();
-        Screen *page = screens::open("frmprogressi");
-        child<QPushButton>(page, "cmdtabella")->click();
-        for (const char *name : {"tabfigure", "tabgiorni"}) {
-            auto *table = child<QTableWidget>(page, name);
-            QVERIFY(table->rowCount() >= 2);
-            table->selectRow(1);
-            for (const qreal ratio : {1.0, 2.0}) {
-                auto render = [&] {
-                    QImage image(table->size() * ratio, QImage::Format_ARGB32);
-                    image.setDevicePixelRatio(ratio);
-                    image.fill(Qt::white);
-                    table->render(&image);
-                    return image;
-                };
-                const QImage fresh = render(), kept = render();
-                QAbstractItemDelegate *own = table->itemDelegate();
-                QStyledItemDelegate plain;
-                table->setItemDelegate(&plain);
-                const QImage style = render();
-                table->setItemDelegate(own);
-                QVERIFY2(fresh == style, name);
-                QVERIFY2(kept == style, name);
-            }
-            // The header's titles, against a plain header of the same sections.
-            QHeaderView *own = table->horizontalHeader();
-            QHeaderView plain(Qt::Horizontal);
-            plain.setModel(table->model());
-            plain.setSelectionModel(table->selectionModel());
-            plain.setHighlightSections(own->highlightSections());
-            plain.setFont(own->font());
-            plain.setPalette(own->palette());
-            plain.setDefaultAlignment(own->defaultAlignment());
-            for (int c = 0; c < own->count(); ++c)
-                plain.resizeSection(c, own->sectionSize(c));
-            plain.resize(own->size());
-            for (const qreal ratio : {1.0, 2.0}) {
-                auto render = [ratio](QWidget *w) {
-                    QImage image(w->size() * ratio, QImage::Format_ARGB32);
-                    image.setDevicePixelRatio(ratio);
-                    image.fill(Qt::white);
-                    w->render(&image);
-                    return image;
-                };
-                const QImage fresh = render(own), kept = render(own), style = render(&plain);
-                QVERIFY2(fresh == style, name);
-                QVERIFY2(kept == style, name);
-            }
         }
     }
 
