@@ -190,12 +190,24 @@ private:
         const int width = qMin(design::px(boxWidth), qMax(1, window_->width() - 2 * m));
         box_->setFixedWidth(width);
         // The text as tall as it needs, up to what the window leaves; beyond, it scrolls.
-        scroll_->setFixedHeight(text_->heightForWidth(width - 2 * m));
+        const int inner = width - 2 * (m + box_->frameWidth());
+        scroll_->setFixedHeight(text_->heightForWidth(inner));
+        const auto whole = [column] {
+            column->invalidate();
+            return column->totalSizeHint().height();
+        };
         const int room = window_->height() - 2 * m;
-        const int whole = column->totalHeightForWidth(width);
-        if (whole > room)
-            scroll_->setFixedHeight(qMax(design::px(40), scroll_->height() - (whole - room)));
-        box_->setFixedHeight(column->totalHeightForWidth(width));
+        // A short text has no scroll bar: a word-wrapped label would ask for one it does not
+        // need.
+        scroll_->setVerticalScrollBarPolicy(whole() > room ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
+        if (whole() > room) {
+            // Narrower beside the scroll bar, so taller.
+            const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+            scroll_->setFixedHeight(text_->heightForWidth(inner - bar));
+            scroll_->setFixedHeight(qMax(design::px(40), scroll_->height() - (whole() - room)));
+        }
+        box_->setFixedHeight(whole());
         box_->move((this->width() - width) / 2, (height() - box_->height()) / 2);
     }
 

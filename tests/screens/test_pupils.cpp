@@ -375,7 +375,11 @@ private slots:
         bool whole = false;
         importOnPage(page, files, &report, [&whole](QWidget *box) {
             auto *text = child<QLabel>(box, "domandatesto");
+            auto *scroll = child<QScrollArea>(box, "domandascorre");
             whole = text->height() >= text->heightForWidth(text->width()) &&
+                    scroll->geometry().bottom() < box->height() &&
+                    scroll->height() >= text->height() &&
+                    !scroll->verticalScrollBar()->isVisible() && box->geometry().top() >= 0 &&
                     box->geometry().bottom() <= box->window()->height();
         });
         QVERIFY(whole);
@@ -403,7 +407,9 @@ private slots:
             scrolls = bar->maximum();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
             shownLines = bar->value() > 0 ? 1 : 0;
-            QVERIFY(box->geometry().bottom() <= box->window()->height());
+            QVERIFY(child<QScrollArea>(box, "domandascorre")->geometry().bottom() < box->height());
+            QVERIFY(box->geometry().top() >= 0 &&
+                    box->geometry().bottom() <= box->window()->height());
         });
         QVERIFY(scrolls > 0);
         QCOMPARE(shownLines, 1);
