@@ -242,10 +242,10 @@ FileRows readFile(const QString &file, const std::atomic_bool *cancel) {
         return out;
     }
     // A check cannot be later than the file that holds it, nor than now.
-    const qint64 latestMs =
-        std::min(QDateTime::currentMSecsSinceEpoch(),
-                 in.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()) +
-        slackMs;
+    const QDateTime written = in.fileTime(QFileDevice::FileModificationTime);
+    qint64 latestMs = QDateTime::currentMSecsSinceEpoch();
+    if (written.isValid()) latestMs = std::min(latestMs, written.toMSecsSinceEpoch());
+    latestMs += slackMs;
     QByteArray bytes = in.readAll();
     auto refused = [&](qsizetype line) {
         out.rows.clear();
