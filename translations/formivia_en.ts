@@ -652,6 +652,86 @@ mistakes</translation>
         <translation>The arrows choose a column, the space bar sorts by that column</translation>
     </message>
     <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ferma l&apos;importazione: la storia resta com&apos;era</source>
+        <translation>Stops the import: the history stays as it was</translation>
+    </message>
+    <message>
+        <source>Unisci</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>%1 è lo stesso bambino di:</source>
+        <translation>%1 is the same child as:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Unisci a un altro alunno...</source>
+        <translation>&amp;Merge with another pupil...</translation>
+    </message>
+    <message>
+        <source>Unisci due alunni</source>
+        <translation>Merge two pupils</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vuoi dare a %2 tutta la storia di %1 (%n controlli)?
+%1 non sarà più tra gli alunni; le storie importate di %1 andranno a %2.</source>
+        <translation>
+            <numerusform>Do you want to give %2 the whole history of %1 (%n check)?
+%1 will no longer be among the pupils; the imported histories of %1 will go to %2.</numerusform>
+            <numerusform>Do you want to give %2 the whole history of %1 (%n checks)?
+%1 will no longer be among the pupils; the imported histories of %1 will go to %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Sì, unisci</source>
+        <translation>&amp;Yes, merge</translation>
+    </message>
+    <message>
+        <source>La storia di %1 ora è di %2.</source>
+        <translation>The history of %1 is now %2&apos;s.</translation>
+    </message>
+    <message>
+        <source>Importo le storie: %p%</source>
+        <translation>Importing the histories: %p%</translation>
+    </message>
+    <message>
+        <source>Importazione delle storie</source>
+        <translation>Import of the histories</translation>
+    </message>
+    <message>
+        <source>Importazione annullata: la storia è come prima.</source>
+        <translation>Import cancelled: the history is as it was.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: importati %n controlli nuovi.</source>
+        <translation>
+            <numerusform>%1: %n new check imported.</numerusform>
+            <numerusform>%1: %n new checks imported.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: niente di nuovo, i suoi controlli c&apos;erano già.</source>
+        <translation>%1: nothing new, its checks were here already.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importati %n controlli nuovi; file non importati: %1.</source>
+        <translation>
+            <numerusform>%n new check imported; files not imported: %1.</numerusform>
+            <numerusform>%n new checks imported; files not imported: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Clicca un titolo per ordinare; dalla tabella, la barra spaziatrice ordina per la colonna della cella scelta</source>
         <translation>Click a heading to sort; in the table, the space bar sorts by the column of the chosen cell</translation>
     </message>
@@ -1468,62 +1548,6 @@ mistakes</translation>
         <translation>The file %1 cannot be written: %2</translation>
     </message>
     <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Ora</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Figura</source>
-        <translation>Figure</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Schema</source>
-        <translation>Pattern</translation>
-    </message>
-    <message>
-        <source>Unità</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Esercizio</source>
-        <translation>Exercise</translation>
-    </message>
-    <message>
-        <source>Tentativo</source>
-        <translation>Attempt</translation>
-    </message>
-    <message>
-        <source>Esito</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Secondi</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>Dati</source>
-        <translation>Given</translation>
-    </message>
-    <message>
-        <source>Risposte attese</source>
-        <translation>Expected answers</translation>
-    </message>
-    <message>
-        <source>Risposte scritte</source>
-        <translation>Typed answers</translation>
-    </message>
-    <message>
-        <source>Caselle sbagliate</source>
-        <translation>Wrong boxes</translation>
-    </message>
-    <message>
         <source>La storia non si può leggere: %1</source>
         <translation>The history cannot be read: %1</translation>
     </message>
@@ -1580,10 +1604,6 @@ mistakes</translation>
         <translation>no folder for the data</translation>
     </message>
     <message>
-        <source>Alunno</source>
-        <translation>Pupil</translation>
-    </message>
-    <message>
         <source>Il file %1 non è una storia esportata da Formivia o è rovinato: non è stato importato niente.</source>
         <translation>The file %1 is not a history exported by Formivia, or it is damaged: nothing was imported.</translation>
     </message>
@@ -1638,6 +1658,29 @@ mistakes</translation>
     <message>
         <source>Esperto</source>
         <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è una storia esportata da Formivia o è rovinato (riga %2): non è stato importato niente.</source>
+        <translation>The file %1 is not a history exported by Formivia, or it is damaged (line %2): nothing was imported.</translation>
+    </message>
+    <message>
+        <source>%1 di questo file non è l&apos;alunno che qui ha lo stesso nome: è tra gli alunni come %2.</source>
+        <translation>%1 of this file is not the pupil who has that name here: they are among the pupils as %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controlli di %1 non sono stati importati: %1 è stato eliminato da questo computer.</source>
+        <translation>
+            <numerusform>%n check of %1 was not imported: %1 was deleted from this computer.</numerusform>
+            <numerusform>%n checks of %1 were not imported: %1 was deleted from this computer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scegli due alunni diversi.</source>
+        <translation>Choose two different pupils.</translation>
+    </message>
+    <message>
+        <source>Alunno 1</source>
+        <translation>Pupil 1</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,30 @@ Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
             <numerusform>Importati %n controlli nuovi.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Vuoi dare a %2 tutta la storia di %1 (%n controlli)?
+%1 non sarà più tra gli alunni; le storie importate di %1 andranno a %2.</source>
+        <translation>
+            <numerusform>Vuoi dare a %2 tutta la storia di %1 (%n controllo)?
+%1 non sarà più tra gli alunni; le storie importate di %1 andranno a %2.</numerusform>
+            <numerusform>Vuoi dare a %2 tutta la storia di %1 (%n controlli)?
+%1 non sarà più tra gli alunni; le storie importate di %1 andranno a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: importati %n controlli nuovi.</source>
+        <translation>
+            <numerusform>%1: importato %n controllo nuovo.</numerusform>
+            <numerusform>%1: importati %n controlli nuovi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importati %n controlli nuovi; file non importati: %1.</source>
+        <translation>
+            <numerusform>Importato %n controllo nuovo; file non importati: %1.</numerusform>
+            <numerusform>Importati %n controlli nuovi; file non importati: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>
@@ -35,6 +59,16 @@ Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
         <translation>
             <numerusform>Scheda scritta in %1: %n esercizio (%2), seme %3.</numerusform>
             <numerusform>Scheda scritta in %1: %n esercizi (%2), seme %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message numerus="yes">
+        <source>%n controlli di %1 non sono stati importati: %1 è stato eliminato da questo computer.</source>
+        <translation>
+            <numerusform>%n controllo di %1 non è stato importato: %1 è stato eliminato da questo computer.</numerusform>
+            <numerusform>%n controlli di %1 non sono stati importati: %1 è stato eliminato da questo computer.</numerusform>
         </translation>
     </message>
 </context>

@@ -195,7 +195,11 @@ bool Connection::clearAll(QSqlError *error, qint64 pupil, bool removePupil) {
           QStringLiteral("DELETE FROM kind_totals") + of,
           QStringLiteral("DELETE FROM day_totals") + of})
         if (!exec(sql, error)) return rollback(*error, error);
-    if (removePupil && !exec(QStringLiteral("DELETE FROM pupils WHERE id = %1").arg(pupil), error))
+    // A deleted pupil's identities stay, as deleted: an old export does not bring it back.
+    if (removePupil &&
+        !(exec(QStringLiteral("UPDATE identities SET pupil = NULL WHERE pupil = %1").arg(pupil),
+               error) &&
+          exec(QStringLiteral("DELETE FROM pupils WHERE id = %1").arg(pupil), error)))
         return rollback(*error, error);
     if (!exec(QStringLiteral("COMMIT"), error)) return rollback(*error, error);
     return true;

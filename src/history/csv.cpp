@@ -1,14 +1,18 @@
 // The history as a spreadsheet for the teacher: one line per check or reveal, in the
 // form Italian spreadsheets open directly (UTF-8 with its mark, semicolons, decimal
-// comma, every field quoted).
+// comma, every field quoted). The columns are in csvformat.h.
 #include "connection.h"
+#include "csvformat.h"
 #include "figures.h"
 #include "store.h"
+
+#include "figures/table/figure_table.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSaveFile>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 namespace history {
@@ -21,7 +25,7 @@ struct Text {
 };
 
 QString quoted(const QString &field) {
-    QString f = field;
+    QString f = csv::asText(field);
     f.replace(u'"', QStringLiteral("\"\""));
     return u'"' + f + u'"';
 }
@@ -37,21 +41,36 @@ QString verdictText(const QString &verdict) {
     return Text::tr("Sbagliato");
 }
 
-// "Lato AB:" as a name in a list: no colon, one line.
-QString boxName(const QString &caption) {
-    QString name = caption.simplified();
+// "Lato AB:" as a name in a list, in the teacher's language: no colon, one line.
+QString boxName(const QString &screen, const QString &caption) {
+    QString name = caption;
+    if (const figures::Row *r = figures::rowOfScreen(screen))
+        name = QCoreApplication::translate(r->screenClass, caption.toUtf8().constData());
+    name = name.simplified();
     while (name.endsWith(u':'))
         name.chop(1);
     return name;
 }
 
+// One box for the program: its fields percent-encoded, so commas and spaces part them
+// whatever the pupil typed.
+QString boxCode(const QString &box, const QString &caption, bool given, const QString &expected,
+                const QString &typed, bool right) {
+    QStringList parts;
+    for (const QString &f : {box, caption, QString(given ? u'1' : u'0'), expected, typed,
+                             QString(right ? u'1' : u'0')})
+        parts.append(QString::fromLatin1(QUrl::toPercentEncoding(f)));
+    return parts.join(u',');
+}
+
 struct Line {
-    QStringList fields;
-    QStringList given, expected, typed, wrong;
+    QStringList fields, codes;
+    QStringList given, expected, typed, wrong, boxes;
 
     QByteArray finish() {
         fields << given.join(QStringLiteral("; ")) << expected.join(QStringLiteral("; "))
-               << typed.join(QStringLiteral("; ")) << wrong.join(QStringLiteral("; "));
+               << typed.join(QStringLiteral("; ")) << wrong.join(QStringLiteral("; ")) << codes
+               << boxes.join(u' ');
         QStringList out;
         for (const QString &f : std::as_const(fields))
             out.append(quoted(f));
@@ -72,21 +91,9 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return Text::tr("Il file %1 non si può scrivere: %2").arg(file, out.errorString());
-    const QStringList header = {Text::tr("Alunno"),
-                                Text::tr("Data"),
-                                Text::tr("Ora"),
-                                Text::tr("Figura"),
-                                Text::tr("Tipo"),
-                                Text::tr("Schema"),
-                                Text::tr("Unità"),
-                                Text::tr("Esercizio"),
-                                Text::tr("Tentativo"),
-                                Text::tr("Esito"),
-                                Text::tr("Secondi"),
-                                Text::tr("Dati"),
-                                Text::tr("Risposte attese"),
-                                Text::tr("Risposte scritte"),
-                                Text::tr("Caselle sbagliate")};
+    QStringList header;
+    for (const char *c : csv::columns)
+        header.append(QString::fromLatin1(c));
     QStringList quotedHeader;
     for (const QString &h : header)
         quotedHeader.append(quoted(h));
@@ -98,7 +105,8 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
     if (!q.exec(QStringLiteral(
             "SELECT c.id, c.local_time, c.screen, c.kind, c.pattern, c.unit, c.exercise, "
             "c.event_no, c.verdict, c.seconds, b.caption, b.given, b.expected, b.typed, "
-            "b.is_right, p.name FROM checks c LEFT JOIN boxes b ON b.check_id = c.id "
+            "b.is_right, p.name, p.identity, b.box FROM checks c LEFT JOIN boxes b ON b.check_id = "
+            "c.id "
             "LEFT JOIN pupils p ON p.id = c.pupil ORDER BY c.id, b.position"))) {
         out.cancelWriting();
         return Text::tr("La storia non si può leggere: %1").arg(q.lastError().text());
@@ -127,9 +135,14 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
                         << q.value(4).toString() << q.value(5).toString() << QString::number(number)
                         << q.value(7).toString() << verdictText(q.value(8).toString())
                         << commaDecimal(QString::number(q.value(9).toDouble(), 'f', 1));
+            line.codes << q.value(16).toString() << q.value(2).toString() << q.value(3).toString()
+                       << q.value(8).toString();
         }
         if (q.isNull(10)) continue; // a check without boxes
-        const QString name = boxName(q.value(10).toString());
+        line.boxes.append(boxCode(q.value(17).toString(), q.value(10).toString(),
+                                  q.value(11).toBool(), q.value(12).toString(),
+                                  q.value(13).toString(), q.value(14).toBool()));
+        const QString name = boxName(q.value(2).toString(), q.value(10).toString());
         const QString expected =
             name + QStringLiteral(" = ") + commaDecimal(q.value(12).toString());
         if (q.value(11).toBool()) {

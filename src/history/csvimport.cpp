@@ -1,17 +1,27 @@
 // Merging the spreadsheets this program exported on other PCs: the teacher gathers every
 // PC's file and imports them here. A file is checked whole before anything is written, and
-// written in one transaction, so it is either all in or not at all.
+// the files are written in one transaction, so an import is either all in or not at all.
+// Pupils are matched by the identity their PC gave them, so two children of the same name
+// stay two and a renamed one is still found; files written before pupils had identities
+// are matched by name.
 #include "connection.h"
+#include "csvformat.h"
 #include "figures.h"
+#include "identity.h"
+#include "schema.h"
 #include "store.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QVariant>
+#include <cmath>
 
 namespace history {
 
@@ -21,40 +31,30 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(history)
 };
 
-// The columns of an export, in the program's own words.
-const char *const columns[] = {"Alunno",
-                               "Data",
-                               "Ora",
-                               "Figura",
-                               "Tipo",
-                               "Schema",
-                               "Unità",
-                               "Esercizio",
-                               "Tentativo",
-                               "Esito",
-                               "Secondi",
-                               "Dati",
-                               "Risposte attese",
-                               "Risposte scritte",
-                               "Caselle sbagliate"};
-enum Column {
-    cPupil,
-    cDate,
-    cTime,
-    cFigure,
-    cKind,
-    cPattern,
-    cUnit,
-    cExercise,
-    cAttempt,
-    cVerdict,
-    cSeconds,
-    cGiven,
-    cExpected,
-    cTyped,
-    cWrong,
-    columnCount
-};
+// The header of the exports written before the header became language-neutral: Italian
+// words, 15 columns in the order of the first 15 of csv::columns.
+const char *const italianColumns[] = {"Alunno",
+                                      "Data",
+                                      "Ora",
+                                      "Figura",
+                                      "Tipo",
+                                      "Schema",
+                                      "Unità",
+                                      "Esercizio",
+                                      "Tentativo",
+                                      "Esito",
+                                      "Secondi",
+                                      "Dati",
+                                      "Risposte attese",
+                                      "Risposte scritte",
+                                      "Caselle sbagliate"};
+const int italianColumnCount = 15;
+
+// No version of the program is older: a check dated before it is damage.
+const QDate firstDay(2020, 1, 1);
+// A check a little after its file was written is a clock set wrong or another time zone.
+const qint64 slackMs = 24 * 3600 * 1000;
+const int lockWaitMs = 2000;
 
 // Splits the file into records of fields: semicolons between fields, fields in double
 // quotes with "" for a quote, CR LF (or LF) between records. False on a broken quote.
@@ -115,50 +115,60 @@ bool pairs(const QString &list, QList<std::pair<QString, QString>> *out) {
 }
 
 struct Row {
-    QString pupil, folded, localTime, screen, kind, unit, verdict;
+    QString identity, pupil, localTime, screen, kind, unit, verdict;
     int pattern = 0, exercise = 0, attempt = 0;
     qint64 atMs = 0;
     double seconds = 0;
     QList<BoxEntry> boxes;
 };
 
-// One exported line as a check, or false when it is no such line.
-bool readRow(const QStringList &f, Row *row) {
-    if (f.size() != columnCount) return false;
-    row->pupil = f[cPupil].trimmed();
-    const QDate day = QDate::fromString(f[cDate], QStringLiteral("dd/MM/yyyy"));
-    const QTime time = QTime::fromString(f[cTime], QStringLiteral("HH:mm:ss"));
-    row->screen = figureScreen(f[cFigure]);
-    row->kind = f[cKind];
-    row->unit = f[cUnit];
+// The fields both forms share, judged: a name, a date and time no earlier than the program
+// and no later than the file, whole numbers that can be.
+bool readCommon(const QStringList &f, qint64 latestMs, Row *row) {
+    row->pupil = f[csv::cPupil].trimmed();
+    const QDate day = QDate::fromString(f[csv::cDate], QStringLiteral("dd/MM/yyyy"));
+    const QTime time = QTime::fromString(f[csv::cTime], QStringLiteral("HH:mm:ss"));
+    row->unit = f[csv::cUnit];
     bool okPattern = false, okExercise = false, okAttempt = false, okSeconds = false;
-    row->pattern = f[cPattern].toInt(&okPattern);
-    row->exercise = f[cExercise].toInt(&okExercise);
-    row->attempt = f[cAttempt].toInt(&okAttempt);
-    row->seconds = QString(f[cSeconds]).replace(u',', u'.').toDouble(&okSeconds);
-    if (f[cVerdict] == QLatin1String("Esatto"))
-        row->verdict = QStringLiteral("right");
-    else if (f[cVerdict] == QLatin1String("Sbagliato"))
-        row->verdict = QStringLiteral("wrong");
-    else if (f[cVerdict] == QLatin1String("Risposte mostrate"))
-        row->verdict = QStringLiteral("reveal");
-    else if (f[cVerdict] == QLatin1String("Suggerimento"))
-        row->verdict = QStringLiteral("hint");
-    if (row->pupil.isEmpty() || !day.isValid() || !time.isValid() || row->screen.isEmpty() ||
-        row->kind.isEmpty() || !okPattern || !okExercise || row->exercise < 1 || !okAttempt ||
-        row->attempt < 1 || !okSeconds || row->seconds < 0 || row->verdict.isEmpty())
+    row->pattern = f[csv::cPattern].toInt(&okPattern);
+    row->exercise = f[csv::cExercise].toInt(&okExercise);
+    row->attempt = f[csv::cAttempt].toInt(&okAttempt);
+    row->seconds = QString(f[csv::cSeconds]).replace(u',', u'.').toDouble(&okSeconds);
+    if (row->pupil.isEmpty() || identity::visibleLength(row->pupil) > Store::maxNameLength ||
+        !day.isValid() || !time.isValid() || !okPattern || row->pattern < 0 || !okExercise ||
+        row->exercise < 1 || !okAttempt || row->attempt < 1 || !okSeconds ||
+        !std::isfinite(row->seconds) || row->seconds < 0)
         return false;
     const QDateTime at(day, time);
     row->atMs = at.toMSecsSinceEpoch();
     row->localTime = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return day >= firstDay && row->atMs <= latestMs;
+}
+
+// One line of an Italian export of the earlier form: figures and verdicts in words, boxes
+// by their captions.
+bool readItalianRow(const QStringList &f, qint64 latestMs, Row *row) {
+    if (f.size() != italianColumnCount || !readCommon(f, latestMs, row)) return false;
+    row->screen = figureScreen(f[csv::cFigure]);
+    row->kind = f[csv::cKind];
+    const QString &v = f[csv::cVerdict];
+    if (v == QLatin1String("Esatto"))
+        row->verdict = QStringLiteral("right");
+    else if (v == QLatin1String("Sbagliato"))
+        row->verdict = QStringLiteral("wrong");
+    else if (v == QLatin1String("Risposte mostrate"))
+        row->verdict = QStringLiteral("reveal");
+    else if (v == QLatin1String("Suggerimento"))
+        row->verdict = QStringLiteral("hint");
+    if (row->screen.isEmpty() || row->kind.isEmpty() || row->verdict.isEmpty()) return false;
 
     QList<std::pair<QString, QString>> given, expected;
-    if (!pairs(f[cGiven], &given) || !pairs(f[cExpected], &expected)) return false;
+    if (!pairs(f[csv::cGiven], &given) || !pairs(f[csv::cExpected], &expected)) return false;
     const QStringList wrong =
-        f[cWrong].isEmpty() ? QStringList() : f[cWrong].split(QStringLiteral("; "));
+        f[csv::cWrong].isEmpty() ? QStringList() : f[csv::cWrong].split(QStringLiteral("; "));
     // What the pupil typed may hold "; " itself: each answer runs up to the next box's name.
     QStringList typed;
-    QString rest = f[cTyped];
+    QString rest = f[csv::cTyped];
     for (qsizetype i = 0; i < expected.size(); ++i) {
         const QString head = expected[i].first + QStringLiteral(" = ");
         if (!rest.startsWith(head)) return false;
@@ -182,169 +192,359 @@ bool readRow(const QStringList &f, Row *row) {
     return true;
 }
 
-QString keyOf(const QString &folded, const QString &localTime, const QString &screen,
-              const QString &kind, int attempt, const QString &verdict) {
-    return QStringList{folded, localTime, screen, kind, QString::number(attempt), verdict}.join(
-        u'\x1f');
+// One line of the language-neutral form: the codes at its end are read, the words before
+// them are the teacher's.
+bool readRow(QStringList f, qint64 latestMs, Row *row) {
+    if (f.size() != csv::columnCount) return false;
+    for (QString &field : f)
+        field = csv::fromText(field);
+    if (!readCommon(f, latestMs, row)) return false;
+    row->identity = f[csv::cPupilId];
+    row->screen = f[csv::cFigureCode];
+    row->kind = f[csv::cKindCode];
+    row->verdict = f[csv::cVerdictCode];
+    static const QStringList verdicts = {QStringLiteral("right"), QStringLiteral("wrong"),
+                                         QStringLiteral("reveal"), QStringLiteral("hint")};
+    if (!identity::valid(row->identity) || !figureScreens().contains(row->screen) ||
+        row->kind.isEmpty() || !verdicts.contains(row->verdict))
+        return false;
+    const QString &boxes = f[csv::cBoxesCode];
+    if (boxes.isEmpty()) return true;
+    for (const QString &box : boxes.split(u' ')) {
+        const QStringList parts = box.split(u',');
+        if (parts.size() != 6) return false;
+        QStringList v;
+        for (const QString &p : parts) {
+            for (QChar ch : p)
+                if (ch.unicode() < 0x21 || ch.unicode() > 0x7e) return false;
+            v.append(QString::fromUtf8(QByteArray::fromPercentEncoding(p.toLatin1())));
+        }
+        const auto flag = [](const QString &s) { return s == u'1' ? 1 : s == u'0' ? 0 : -1; };
+        if (v[0].isEmpty() || flag(v[2]) < 0 || flag(v[5]) < 0) return false;
+        row->boxes.append({v[0], v[1], flag(v[2]) == 1, v[3], v[4], flag(v[5]) == 1});
+    }
+    return true;
+}
+
+// A file read and judged whole: its rows, or the sentence that refuses it.
+struct FileRows {
+    QList<Row> rows;
+    bool byName = false; // an earlier form, without identities
+    QString why;
+};
+
+FileRows readFile(const QString &file, const std::atomic_bool *cancel) {
+    FileRows out;
+    const QString name = QFileInfo(file).fileName();
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        out.why = Text::tr("Il file %1 non si può leggere: %2").arg(name, in.errorString());
+        return out;
+    }
+    // A check cannot be later than the file that holds it, nor than now.
+    const QDateTime written = in.fileTime(QFileDevice::FileModificationTime);
+    qint64 latestMs = QDateTime::currentMSecsSinceEpoch();
+    if (written.isValid()) latestMs = std::min(latestMs, written.toMSecsSinceEpoch());
+    latestMs += slackMs;
+    QByteArray bytes = in.readAll();
+    auto refused = [&](qsizetype line) {
+        out.rows.clear();
+        out.why = line > 0 ? Text::tr("Il file %1 non è una storia esportata da Formivia o è "
+                                      "rovinato (riga %2): non è stato importato niente.")
+                                 .arg(name)
+                                 .arg(line)
+                           : Text::tr("Il file %1 non è una storia esportata da Formivia o è "
+                                      "rovinato: non è stato importato niente.")
+                                 .arg(name);
+        return out;
+    };
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    bytes.clear();
+    QList<QStringList> records;
+    if (utf8.hasError() || !parse(text, &records) || records.isEmpty()) return refused(0);
+    QStringList neutral, italian;
+    for (const char *c : csv::columns)
+        neutral.append(QString::fromLatin1(c));
+    for (const char *c : italianColumns)
+        italian.append(QString::fromUtf8(c));
+    if (records.first() == italian)
+        out.byName = true;
+    else if (records.first() != neutral)
+        return refused(0);
+    out.rows.reserve(records.size() - 1);
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        if (cancel && i % 1024 == 0 && cancel->load()) return out;
+        Row r;
+        if (!(out.byName ? readItalianRow(records[i], latestMs, &r)
+                         : readRow(records[i], latestMs, &r)))
+            return refused(i + 1);
+        out.rows.append(std::move(r));
+    }
+    return out;
+}
+
+QString keyOf(qint64 pupil, const QString &localTime, const QString &screen, const QString &kind,
+              int attempt, const QString &verdict) {
+    return QStringList{QString::number(pupil),   localTime, screen, kind,
+                       QString::number(attempt), verdict}
+        .join(u'\x1f');
+}
+
+// "Anna (2)": a name no pupil here has, for a second child called Anna; cut to fit.
+QString freeName(const QString &name, const QSet<QString> &taken) {
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        QString base = name;
+        while (identity::visibleLength(base + suffix) > Store::maxNameLength)
+            base.chop(1);
+        const QString candidate = base.trimmed() + suffix;
+        if (!taken.contains(identity::folded(candidate))) return candidate;
+    }
 }
 
 } // namespace
 
-bool Store::importCsv(const QString &file, int *added, QString *error) {
-    *added = 0;
-    const QString name = QFileInfo(file).fileName();
-    const QString refused =
-        Text::tr("Il file %1 non è una storia esportata da Formivia o è rovinato: non è stato "
-                 "importato niente.")
-            .arg(name);
+bool Store::readyToImport(QString *error) {
     if (!open()) {
         *error = message();
         return false;
     }
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = Text::tr("Il file %1 non si può leggere: %2").arg(name, in.errorString());
+    if (!flush()) {
+        *error = message();
         return false;
     }
-    QByteArray bytes = in.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    QList<QStringList> records;
-    if (utf8.hasError() || !parse(text, &records) || records.isEmpty()) {
-        *error = refused;
-        return false;
-    }
-    QStringList header;
-    for (const char *c : columns)
-        header.append(QString::fromUtf8(c));
-    if (records.first() != header) {
-        *error = refused;
-        return false;
-    }
-    QList<Row> rows;
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        Row r;
-        if (!readRow(records[i], &r)) {
-            *error = refused;
-            return false;
-        }
-        rows.append(r);
-    }
-    flush();
+    return true;
+}
 
-    // The pupils by their compared names; new names become new pupils.
-    QHash<QString, qint64> pupilIds;
-    for (const Pupil &p : pupils())
-        pupilIds.insert(p.name.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded(),
-                        p.id);
-    QStringList newNames;
-    for (Row &r : rows) {
-        r.folded = r.pupil.normalized(QString::NormalizationForm_C).toCaseFolded();
-        if (!pupilIds.contains(r.folded) && !newNames.contains(r.folded)) {
-            const QString problem = nameProblem(r.pupil);
-            if (!problem.isEmpty()) {
-                *error = refused;
-                return false;
-            }
-            newNames.append(r.folded);
-        }
-    }
-    if (pupilIds.size() + newNames.size() > maxPupils) {
-        *error = Text::tr("Con il file %1 gli alunni sarebbero più di %2: non è stato importato "
-                          "niente.")
-                     .arg(name)
-                     .arg(maxPupils);
+bool Store::importCsv(const QString &file, int *added, QString *error) {
+    *added = 0;
+    if (!readyToImport(error)) return false;
+    QList<ImportReport> reports;
+    if (!importFiles(path_, {file}, &reports, error)) return false;
+    if (!reports.first().done) {
+        *error = reports.first().why;
         return false;
+    }
+    *added = reports.first().added;
+    return true;
+}
+
+bool Store::importFiles(const QString &historyFile, const QStringList &files,
+                        QList<ImportReport> *reports, QString *error,
+                        const std::function<void(int, int)> &progress,
+                        const std::atomic_bool *cancel) {
+    reports->clear();
+    error->clear();
+    const auto cancelled = [cancel] { return cancel && cancel->load(); };
+    if (progress) progress(0, 0);
+    // Every file is read and judged before the history is touched.
+    QList<FileRows> read;
+    int total = 0;
+    for (const QString &file : files) {
+        ImportReport r;
+        r.file = QFileInfo(file).fileName();
+        read.append(readFile(file, cancel));
+        if (cancelled()) return false;
+        r.why = read.last().why;
+        total += int(read.last().rows.size());
+        reports->append(r);
     }
 
+    Connection c(historyFile, lockWaitMs);
     QSqlError e;
     auto failed = [&](const QSqlError &cause) {
-        db_->abort(cause, &e);
-        fail(db_->statusOf(cause), cause.text());
-        *error = Text::tr("La storia non si può scrivere: non è stato importato niente. %1")
-                     .arg(message());
-        *added = 0;
+        c.abort(cause, &e);
+        for (ImportReport &r : *reports) {
+            r.added = 0;
+            r.done = false;
+        }
+        *error = cause.isValid()
+                     ? Text::tr("La storia non si può scrivere: non è stato importato niente. %1")
+                           .arg(cause.text())
+                     : QString();
         return false;
     };
-    if (!db_->exec(QStringLiteral("BEGIN IMMEDIATE"), &e)) return failed(e);
+    int version = 0;
+    if (!c.isOpen()) return failed(c.openError());
+    if (!c.pragma(QStringLiteral("user_version"), &version, &e)) return failed(e);
+    if (version != schema::current())
+        return failed(QSqlError(QString(), QStringLiteral("user_version %1").arg(version)));
+    if (!c.exec(QStringLiteral("BEGIN IMMEDIATE"), &e)) return failed(e);
+
+    // The pupils here, by identity and by name; identities of deleted pupils point nowhere.
+    QHash<QString, qint64> byIdentity;
+    QHash<QString, qint64> byName;
+    QHash<qint64, QString> names;
+    QStringList pictures;
+    {
+        QSqlQuery q(c.db());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT id, name, picture FROM pupils")))
+            return failed(q.lastError());
+        while (q.next()) {
+            byName.insert(identity::folded(q.value(1).toString()), q.value(0).toLongLong());
+            names.insert(q.value(0).toLongLong(), q.value(1).toString());
+            pictures.append(q.value(2).toString());
+        }
+        if (!q.exec(QStringLiteral("SELECT identity, pupil FROM identities")))
+            return failed(q.lastError());
+        while (q.next())
+            byIdentity.insert(q.value(0).toString(), names.contains(q.value(1).toLongLong())
+                                                         ? q.value(1).toLongLong()
+                                                         : 0);
+    }
     // Rows already here count once each: the same file twice, or a file with this PC's own
     // rows, adds nothing.
     QHash<QString, int> present;
     {
-        QSqlQuery q(db_->db());
+        QSqlQuery q(c.db());
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral(
-                "SELECT p.name, c.local_time, c.screen, c.kind, c.event_no, c.verdict "
-                "FROM checks c JOIN pupils p ON p.id = c.pupil")))
+                "SELECT pupil, local_time, screen, kind, event_no, verdict FROM checks")))
             return failed(q.lastError());
         while (q.next())
-            ++present[keyOf(
-                q.value(0).toString().normalized(QString::NormalizationForm_C).toCaseFolded(),
-                q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                q.value(4).toInt(), q.value(5).toString())];
+            ++present[keyOf(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toString(), q.value(4).toInt(), q.value(5).toString())];
     }
-    QSqlQuery addPupil(db_->db()), addCheck(db_->db()), addBox(db_->db());
-    addPupil.prepare(QStringLiteral("INSERT INTO pupils(name, folded, picture) VALUES(?, ?, ?)"));
+    QSqlQuery addCheck(c.db()), addBox(c.db());
     addCheck.prepare(QStringLiteral(
         "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, event_no, "
         "verdict, seconds, pupil) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     addBox.prepare(QStringLiteral("INSERT INTO boxes(check_id, position, box, caption, given, "
                                   "expected, typed, is_right) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
     // Imported exercises take numbers below every exercise here, so none is merged with
-    // one of this PC.
+    // one of this PC, nor with one of another file.
     qint64 base = 0;
     {
-        QSqlQuery q(db_->db());
+        QSqlQuery q(c.db());
         if (!q.exec(QStringLiteral("SELECT min(0, coalesce(min(exercise), 0)) FROM checks")) ||
             !q.next())
             return failed(q.lastError());
         base = q.value(0).toLongLong() - 1;
     }
-    for (const Row &r : std::as_const(rows)) {
-        const QString key = keyOf(r.folded, r.localTime, r.screen, r.kind, r.attempt, r.verdict);
-        if (present.value(key) > 0) {
-            --present[key];
+
+    int done = 0;
+    for (qsizetype f = 0; f < read.size(); ++f) {
+        ImportReport &report = (*reports)[f];
+        if (!report.why.isEmpty()) continue;
+        const QList<Row> &rows = read[f].rows;
+        // Whose each row is: found by identity (or, in an earlier file, by name); a pupil
+        // not here yet is added, under a name of its own when a pupil here has that name.
+        QHash<QString, qint64> whose;             // the row's identity, or its folded name
+        QHash<QString, int> skipped;              // rows of deleted pupils, by name
+        QList<std::pair<QString, QString>> fresh; // key and name of the pupils to add
+        QSet<QString> taken(byName.keyBegin(), byName.keyEnd());
+        for (const Row &r : rows) {
+            const QString key = read[f].byName ? identity::folded(r.pupil) : r.identity;
+            if (whose.contains(key)) continue;
+            qint64 id = -1;
+            if (read[f].byName)
+                id = byName.value(key, -1);
+            else if (byIdentity.contains(key))
+                id = byIdentity.value(key); // 0: deleted here
+            if (id < 0) {
+                QString name = r.pupil;
+                if (taken.contains(identity::folded(name))) name = freeName(name, taken);
+                taken.insert(identity::folded(name));
+                fresh.append({key, name});
+            }
+            whose.insert(key, id);
+        }
+        if (names.size() + fresh.size() > maxPupils) {
+            report.why = Text::tr("Con il file %1 gli alunni sarebbero più di %2: non è stato "
+                                  "importato niente.")
+                             .arg(report.file)
+                             .arg(maxPupils);
             continue;
         }
-        if (!pupilIds.contains(r.folded)) {
-            addPupil.addBindValue(r.pupil);
-            addPupil.addBindValue(r.folded);
-            addPupil.addBindValue(QStringLiteral("sole"));
-            if (!addPupil.exec()) return failed(addPupil.lastError());
-            pupilIds.insert(r.folded, addPupil.lastInsertId().toLongLong());
+        for (const auto &[key, name] : std::as_const(fresh)) {
+            const QString id = read[f].byName ? identity::make() : key;
+            const QString picture = identity::pictureFor(pictures);
+            const qint64 pupil = identity::insertPupil(c.db(), name, picture, id, &e);
+            if (pupil == 0) return failed(e);
+            pictures.append(picture);
+            whose.insert(key, pupil);
+            names.insert(pupil, name);
+            byName.insert(identity::folded(name), pupil);
+            byIdentity.insert(id, pupil);
+            for (const Row &r : rows)
+                if ((read[f].byName ? identity::folded(r.pupil) : r.identity) == key) {
+                    if (name != r.pupil)
+                        report.notes.append(
+                            Text::tr("%1 di questo file non è l'alunno che qui ha lo stesso "
+                                     "nome: è tra gli alunni come %2.")
+                                .arg(r.pupil, name));
+                    break;
+                }
         }
-        addCheck.addBindValue(r.atMs);
-        addCheck.addBindValue(r.localTime);
-        addCheck.addBindValue(r.screen);
-        addCheck.addBindValue(r.kind);
-        addCheck.addBindValue(r.pattern);
-        addCheck.addBindValue(r.unit);
-        addCheck.addBindValue(base - r.exercise);
-        addCheck.addBindValue(r.attempt);
-        addCheck.addBindValue(r.verdict);
-        addCheck.addBindValue(r.seconds);
-        addCheck.addBindValue(pupilIds.value(r.folded));
-        if (!addCheck.exec()) return failed(addCheck.lastError());
-        const qint64 id = addCheck.lastInsertId().toLongLong();
-        for (qsizetype i = 0; i < r.boxes.size(); ++i) {
-            const BoxEntry &b = r.boxes[i];
-            addBox.addBindValue(id);
-            addBox.addBindValue(int(i));
-            addBox.addBindValue(b.box);
-            addBox.addBindValue(b.caption);
-            addBox.addBindValue(int(b.given));
-            addBox.addBindValue(b.expected);
-            addBox.addBindValue(b.typed);
-            addBox.addBindValue(int(b.right));
-            if (!addBox.exec()) return failed(addBox.lastError());
+        for (const Row &r : rows) {
+            if (cancelled()) return failed(QSqlError());
+            const qint64 pupil =
+                whose.value(read[f].byName ? identity::folded(r.pupil) : r.identity);
+            if (progress && ++done % 1000 == 0) progress(done, total);
+            if (pupil == 0) {
+                ++skipped[r.pupil];
+                continue;
+            }
+            const QString key = keyOf(pupil, r.localTime, r.screen, r.kind, r.attempt, r.verdict);
+            if (present.value(key) > 0) {
+                --present[key];
+                continue;
+            }
+            addCheck.addBindValue(r.atMs);
+            addCheck.addBindValue(r.localTime);
+            addCheck.addBindValue(r.screen);
+            addCheck.addBindValue(r.kind);
+            addCheck.addBindValue(r.pattern);
+            addCheck.addBindValue(r.unit);
+            addCheck.addBindValue(base - r.exercise);
+            addCheck.addBindValue(r.attempt);
+            addCheck.addBindValue(r.verdict);
+            addCheck.addBindValue(r.seconds);
+            addCheck.addBindValue(pupil);
+            if (!addCheck.exec()) return failed(addCheck.lastError());
+            const qint64 id = addCheck.lastInsertId().toLongLong();
+            for (qsizetype i = 0; i < r.boxes.size(); ++i) {
+                const BoxEntry &b = r.boxes[i];
+                addBox.addBindValue(id);
+                addBox.addBindValue(int(i));
+                addBox.addBindValue(b.box);
+                addBox.addBindValue(b.caption);
+                addBox.addBindValue(int(b.given));
+                addBox.addBindValue(b.expected);
+                addBox.addBindValue(b.typed);
+                addBox.addBindValue(int(b.right));
+                if (!addBox.exec()) return failed(addBox.lastError());
+            }
+            ++report.added;
         }
-        ++*added;
+        // A later file of the same import finds these rows as here already.
+        int highest = 0;
+        for (const Row &r : rows) {
+            highest = std::max(highest, r.exercise);
+            const qint64 pupil =
+                whose.value(read[f].byName ? identity::folded(r.pupil) : r.identity);
+            if (pupil != 0)
+                ++present[keyOf(pupil, r.localTime, r.screen, r.kind, r.attempt, r.verdict)];
+        }
+        base -= highest;
+        // A deleted pupil stays deleted: the teacher deleted it here on purpose (a child who
+        // left the class), and an export made before that still holds its rows. Bringing it
+        // back would undo her choice without her knowing; she is told instead.
+        for (auto it = skipped.cbegin(); it != skipped.cend(); ++it)
+            report.notes.append(Text::tr("%n controlli di %1 non sono stati importati: %1 è stato "
+                                         "eliminato da questo computer.",
+                                         nullptr, it.value())
+                                    .arg(it.key()));
+        report.done = true;
     }
-    addPupil.finish();
     addCheck.finish();
     addBox.finish();
-    if (!db_->exec(QStringLiteral("COMMIT"), &e)) return failed(e);
+    if (cancelled()) return failed(QSqlError());
+    if (!c.exec(QStringLiteral("COMMIT"), &e)) return failed(e);
+    if (progress) progress(total, total);
     return true;
 }
 

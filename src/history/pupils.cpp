@@ -1,10 +1,12 @@
 // The pupils who share this PC: who they are, who plays now, their names' rules.
 #include "connection.h"
+#include "identity.h"
 #include "store.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTextBoundaryFinder>
+#include <QUuid>
 #include <QVariant>
 #include <algorithm>
 
@@ -20,12 +22,34 @@ struct Text {
 // The program's own drawings a pupil's button shows, given in turn to new pupils.
 const char *const pictures[] = {"sole", "stella", "pesce", "fiore", "albero", "barca"};
 
-// A name as compared: trimmed, composed the same way, case folded.
-QString folded(const QString &name) {
-    return name.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+} // namespace
+
+namespace identity {
+
+QString make() {
+    return QUuid::createUuid().toString(QUuid::Id128);
 }
 
-// Characters as the pupil sees them: an emoji or a letter with its accent counts once.
+bool valid(const QString &text) {
+    if (text.size() != 32) return false;
+    for (QChar c : text)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
+    return true;
+}
+
+QString pictureFor(const QStringList &inUse) {
+    const char *picture = pictures[0];
+    qsizetype fewest = inUse.size() + 1;
+    for (const char *candidate : pictures) {
+        const qsizetype uses = inUse.count(QLatin1String(candidate));
+        if (uses < fewest) {
+            fewest = uses;
+            picture = candidate;
+        }
+    }
+    return QString::fromLatin1(picture);
+}
+
 int visibleLength(const QString &s) {
     QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, s);
     int n = 0;
@@ -34,7 +58,39 @@ int visibleLength(const QString &s) {
     return n;
 }
 
-} // namespace
+QString folded(const QString &name) {
+    return name.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+qint64 insertPupil(const QSqlDatabase &db, const QString &name, const QString &picture,
+                   const QString &identity, QSqlError *error) {
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("INSERT INTO pupils(name, folded, picture, identity) VALUES(?, ?, ?, ?)"));
+    q.addBindValue(name);
+    q.addBindValue(folded(name));
+    q.addBindValue(picture);
+    q.addBindValue(identity);
+    if (!q.exec()) {
+        *error = q.lastError();
+        return 0;
+    }
+    const qint64 id = q.lastInsertId().toLongLong();
+    QSqlQuery known(db);
+    known.prepare(QStringLiteral("INSERT OR REPLACE INTO identities VALUES(?, ?)"));
+    known.addBindValue(identity);
+    known.addBindValue(id);
+    if (!known.exec()) {
+        *error = known.lastError();
+        return 0;
+    }
+    return id;
+}
+
+} // namespace identity
+
+using identity::folded;
+using identity::visibleLength;
 
 bool Store::readError(const QSqlQuery &q) {
     fail(db_->statusOf(q.lastError()), q.lastError().text());
@@ -43,12 +99,13 @@ bool Store::readError(const QSqlQuery &q) {
 
 QList<Pupil> Store::pupils() {
     // Read-only or full folder: the names still come from the intact file.
-    std::optional<QSqlQuery> q = select(QStringLiteral("SELECT id, name, picture FROM pupils"));
+    std::optional<QSqlQuery> q =
+        select(QStringLiteral("SELECT id, name, picture, identity FROM pupils"));
     if (!q) return {};
     QList<Pupil> result;
     while (q->next())
-        result.append(
-            Pupil{q->value(0).toLongLong(), q->value(1).toString(), q->value(2).toString()});
+        result.append(Pupil{q->value(0).toLongLong(), q->value(1).toString(),
+                            q->value(2).toString(), q->value(3).toString()});
     std::sort(result.begin(), result.end(), [](const Pupil &a, const Pupil &b) {
         const int c = QString::localeAwareCompare(a.name, b.name);
         return c != 0 ? c < 0 : a.id < b.id;
@@ -103,29 +160,17 @@ qint64 Store::addPupil(const QString &name, QString *error) {
     }
     *error = nameProblem(name);
     if (!error->isEmpty()) return 0;
-    // The drawing used least so far, so neighbours on the page rarely look alike.
-    const char *picture = pictures[0];
-    qsizetype fewest = all.size() + 1;
-    for (const char *candidate : pictures) {
-        const qsizetype uses = std::count_if(all.begin(), all.end(), [&](const Pupil &p) {
-            return p.picture == QLatin1String(candidate);
-        });
-        if (uses < fewest) {
-            fewest = uses;
-            picture = candidate;
-        }
-    }
-    QSqlQuery q(db_->db());
-    q.prepare(QStringLiteral("INSERT INTO pupils(name, folded, picture) VALUES(?, ?, ?)"));
-    q.addBindValue(name.trimmed());
-    q.addBindValue(folded(name));
-    q.addBindValue(QString::fromLatin1(picture));
-    if (!q.exec()) {
-        readError(q);
+    QStringList inUse;
+    for (const Pupil &p : all)
+        inUse.append(p.picture);
+    QSqlError e;
+    const qint64 id = identity::insertPupil(db_->db(), name.trimmed(), identity::pictureFor(inUse),
+                                            identity::make(), &e);
+    if (id == 0) {
+        fail(db_->statusOf(e), e.text());
         *error = message();
-        return 0;
     }
-    return q.lastInsertId().toLongLong();
+    return id;
 }
 
 bool Store::renamePupil(qint64 id, const QString &name, QString *error) {
@@ -166,6 +211,52 @@ bool Store::removePupil(qint64 id, QString *error) {
     }
     pending_.removeIf([id](const Check &c) { return c.pupil == id; });
     if (current_ == id) current_ = 0;
+    return true;
+}
+
+bool Store::mergePupils(qint64 from, qint64 into, QString *error) {
+    if (!open()) {
+        *error = message();
+        return false;
+    }
+    if (from == into || pupil(from).id == 0 || pupil(into).id == 0) {
+        *error = Text::tr("Scegli due alunni diversi.");
+        return false;
+    }
+    flush();
+    // The running totals of both are summed again from their rows, as version 3 of the
+    // schema first made them; hints are no checks and stay out, as the trigger leaves them.
+    const QString both = QStringLiteral("(%1, %2)").arg(from).arg(into);
+    const QStringList steps = {
+        QStringLiteral("BEGIN IMMEDIATE"),
+        QStringLiteral("UPDATE checks SET pupil = %1 WHERE pupil = %2").arg(into).arg(from),
+        QStringLiteral("DELETE FROM kind_totals WHERE pupil IN ") + both,
+        QStringLiteral("DELETE FROM day_totals WHERE pupil IN ") + both,
+        QStringLiteral(
+            "INSERT INTO kind_totals SELECT pupil, screen, kind, sum(event_no = 1), "
+            "sum(verdict = 'right' AND event_no = 1), sum(verdict = 'right' AND event_no > 1), "
+            "sum(verdict <> 'reveal'), sum(verdict = 'right'), sum(verdict = 'reveal'), "
+            "max(at_ms) FROM checks WHERE pupil = %1 AND verdict <> 'hint' "
+            "GROUP BY pupil, screen, kind")
+            .arg(into),
+        QStringLiteral(
+            "INSERT INTO day_totals SELECT substr(local_time, 1, 10), pupil, screen, kind, "
+            "sum(verdict <> 'reveal'), sum(verdict = 'right'), sum(verdict = 'reveal') "
+            "FROM checks WHERE pupil = %1 AND verdict <> 'hint' GROUP BY 1, 2, 3, 4")
+            .arg(into),
+        QStringLiteral("UPDATE identities SET pupil = %1 WHERE pupil = %2").arg(into).arg(from),
+        QStringLiteral("DELETE FROM pupils WHERE id = %1").arg(from),
+        QStringLiteral("COMMIT"),
+    };
+    QSqlError e;
+    for (const QString &sql : steps)
+        if (!db_->exec(sql, &e)) {
+            db_->abort(e, &e);
+            fail(db_->statusOf(e), e.text());
+            *error = message();
+            return false;
+        }
+    if (current_ == from) current_ = into;
     return true;
 }
 

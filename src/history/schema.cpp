@@ -273,8 +273,22 @@ const std::initializer_list<const char *> version8 = {
     R"(DROP TABLE class_days)",
 };
 
-const std::array steps = {version1, version2, version3, version4,
-                          version5, version6, version7, version8};
+// Version 9: each pupil's identity, made on the PC where the pupil was added and carried by
+// the exports, so imports tell two children of the same name apart and find a renamed one.
+// `identities` holds every identity a pupil answers to: its own, those of pupils merged into
+// it, and (pupil NULL) those of deleted pupils, so a re-import does not bring them back.
+const std::initializer_list<const char *> version9 = {
+    R"(ALTER TABLE pupils ADD COLUMN identity TEXT)",
+    R"(UPDATE pupils SET identity = lower(hex(randomblob(16))))",
+    R"(CREATE UNIQUE INDEX pupils_identity ON pupils(identity))",
+    R"(CREATE TABLE identities(
+        identity TEXT PRIMARY KEY,
+        pupil INTEGER) WITHOUT ROWID)",
+    R"(INSERT INTO identities SELECT identity, id FROM pupils)",
+};
+
+const std::array steps = {version1, version2, version3, version4, version5,
+                          version6, version7, version8, version9};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

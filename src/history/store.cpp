@@ -1,6 +1,7 @@
 #include "store.h"
 
 #include "connection.h"
+#include "identity.h"
 #include "schema.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,18 @@ Status statusOfErrno(int err) {
     default:
         return Status::Unavailable;
     }
+}
+
+// The schema names the first pupil in Italian; a new history names it in the pupil's language.
+bool nameFirstPupil(const QSqlDatabase &db, QSqlError *error) {
+    const QString name = Text::tr("Alunno 1");
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE pupils SET name = ?, folded = ? WHERE id = 1"));
+    q.addBindValue(name);
+    q.addBindValue(identity::folded(name));
+    if (q.exec()) return true;
+    *error = q.lastError();
+    return false;
 }
 
 } // namespace
@@ -294,7 +307,7 @@ bool Store::createFresh() {
         Connection c(fresh, lockWaitMs);
         QSqlError e;
         const bool ok = c.isOpen() && c.exec(QStringLiteral("PRAGMA journal_mode = WAL"), &e) &&
-                        schema::migrate(c.db(), &e);
+                        schema::migrate(c.db(), &e) && nameFirstPupil(c.db(), &e);
         if (!ok) {
             const QSqlError err = c.isOpen() ? e : c.openError();
             const Status s = c.statusOf(err);

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,9 +68,19 @@ struct ReviewItem {
 };
 
 // A pupil of this PC; `picture` names one of the program's drawings ("sole").
+// `identity` is made where the pupil was added and travels with its rows in the exports.
 struct Pupil {
     qint64 id = 0;
-    QString name, picture;
+    QString name, picture, identity;
+};
+
+// What became of one file of an import.
+struct ImportReport {
+    QString file;      // its name, as the teacher chose it
+    bool done = false; // its rows are in (or were all here already)
+    int added = 0;     // rows added
+    QString why;       // on refusal, a sentence
+    QStringList notes; // what the teacher should know besides: renamed or deleted pupils
 };
 
 // One pupil's practice of one figure, for the class view.
@@ -125,8 +137,12 @@ public:
     // The new pupil's id, 0 with `error` set.
     qint64 addPupil(const QString &name, QString *error);
     bool renamePupil(qint64 id, const QString &name, QString *error);
-    // Deletes the pupil and every row of theirs; the last pupil stays.
+    // Deletes the pupil and every row of theirs; the last pupil stays. Its identity is kept
+    // as deleted, so importing an old export does not bring the pupil back.
     bool removePupil(qint64 id, QString *error);
+    // Gives every row of `from` to `into` and deletes `from`; an import of `from`'s rows
+    // finds them under `into` from now on.
+    bool mergePupils(qint64 from, qint64 into, QString *error);
 
     // For the progress page, of one pupil or (pupil 0) of the whole class; empty when the
     // file cannot be read.
@@ -155,6 +171,16 @@ public:
     // rows already here (same pupil, time, figure, kind and attempt) are skipped, so the same
     // file twice adds nothing. `added` gets the rows added; on refusal `error` gets a sentence.
     bool importCsv(const QString &file, int *added, QString *error);
+    // The same for several files, from any thread, through a connection of its own to
+    // `historyFile` (path()): each file is read and judged whole, the good ones are written
+    // in one transaction. `cancel` turning true rolls it back, leaving the history as it
+    // was; `progress` hears the rows written. One report per file; false with `error` when
+    // nothing could be written (cancelled: error empty). Call readyToImport() first, here.
+    bool readyToImport(QString *error);
+    static bool importFiles(const QString &historyFile, const QStringList &files,
+                            QList<ImportReport> *reports, QString *error,
+                            const std::function<void(int done, int total)> &progress = {},
+                            const std::atomic_bool *cancel = nullptr);
 
     // One line per check, for a spreadsheet (see csv.cpp); the file is written whole or not
     // at all. On failure `error` gets a sentence for the pupil.

@@ -139,6 +139,7 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
                          Place{6255, 5640, 1185, 495}, controls::yellow, design::sans(8.25, true));
     connect(cancella, &QPushButton::clicked, this, &FrmProgressi::clearHistory);
     QPushButton *back = screens::backToMenuButton(this);
+    back_ = back;
     setCancelButton(back);
     setUpPupils();
     // An export's progress, where its result is said when it ends.
@@ -148,6 +149,16 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
     exportBar_->setFormat(tr("Esporto la storia: %p%"));
     controls::place(exportBar_, Place{240, 900, 8175, 375}, smallBold);
     exportBar_->hide();
+    // An import's progress shows in the same place, with the way to stop it beside.
+    cmdannulla_ = controls::button(this, QStringLiteral("cmdannulla"), tr("&Annulla"),
+                                   Place{7230, 900, 1185, 375}, controls::yellow, smallBold);
+    cmdannulla_->setToolTip(tr("Ferma l'importazione: la storia resta com'era"));
+    cmdannulla_->hide();
+    connect(cmdannulla_, &QPushButton::clicked, this, [this] {
+        if (!cancelImport_) return;
+        cancelImport_->store(true);
+        cmdannulla_->setEnabled(false);
+    });
     refresh();
     QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, tabclasse_, cmdtabella_, ripassa_[0],
                         ripassa_[1], ripassa_[2], esporta,    cancella,   back};
@@ -214,7 +225,9 @@ void FrmProgressi::showProgressOf(qint64 who) {
     lblniente_->setVisible(review.isEmpty());
     for (const char *name : {"cmdesporta", "cmdcancella"})
         findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(store != nullptr);
-    if (exporting_) findChild<QPushButton *>(QStringLiteral("cmdesporta"))->setEnabled(false);
+    if (exporting_ || importing_)
+        findChild<QPushButton *>(QStringLiteral("cmdesporta"))->setEnabled(false);
+    if (importing_) findChild<QPushButton *>(QStringLiteral("cmdcancella"))->setEnabled(false);
 
     // What became of the history file, said here once rather than at every check.
     say(store ? store->message() : QString(), true);
@@ -256,7 +269,11 @@ void FrmProgressi::exportCsv() {
     // how far the export has gone.
     auto *esporta = findChild<QPushButton *>(QStringLiteral("cmdesporta"));
     esporta->setEnabled(false);
+    cmdalunni_->setEnabled(false); // an import would share the bar
     exportBar_->setRange(0, 0);
+    exportBar_->setFormat(tr("Esporto la storia: %p%"));
+    exportBar_->setAccessibleName(tr("Esportazione della storia"));
+    controls::place(exportBar_, Place{240, 900, 8175, 375}, design::sans(8.25, true));
     lblstato_->hide();
     exportBar_->show();
     QProgressBar *bar = exportBar_; // lives until the export has ended (see the destructor)
@@ -279,6 +296,7 @@ void FrmProgressi::exportCsv() {
         exportBar_->hide();
         lblstato_->show();
         esporta->setEnabled(true);
+        cmdalunni_->setEnabled(true);
         if (result->isEmpty())
             say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)),
                 false);
@@ -290,6 +308,10 @@ void FrmProgressi::exportCsv() {
 
 FrmProgressi::~FrmProgressi() {
     if (exporting_) exporting_->wait();
+    if (importing_) {
+        cancelImport_->store(true);
+        importing_->wait();
+    }
 }
 
 void FrmProgressi::clearHistory() {

@@ -3,7 +3,9 @@
 #include "history/store.h"
 #include "ui/screen.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -17,6 +19,9 @@ class QWidget;
 namespace progress {
 class ProgressChart;
 }
+namespace history {
+struct ImportReport;
+}
 
 // "I miei progressi": what the history holds, per figure and kind, the last 30 days as a
 // chart and as a table, the kinds to practise again, the export and the clearing.
@@ -24,7 +29,8 @@ class FrmProgressi : public Screen {
     Q_OBJECT
 public:
     FrmProgressi();
-    // An export under way is let finish: its file is written whole or not at all.
+    // An export under way is let finish: its file is written whole or not at all. An import
+    // under way is cancelled: the history stays as it was.
     ~FrmProgressi() override;
 
     // Fills the page from the history; runs when it opens and after a clearing.
@@ -51,7 +57,12 @@ private:
     void addPupil();
     void renamePupil();
     void removePupil();
+    void mergePupils();
     void importCsv();
+    void importEnded(const QStringList &files, bool ok, const QString &error,
+                     const QList<history::ImportReport> &reports);
+    // While an import runs, the tools that change the history or leave the page wait.
+    void setImporting(bool importing);
 
     void exportCsv();
     void clearHistory();
@@ -75,4 +86,8 @@ private:
     qint64 shown_ = -1; // the pupil shown; 0 for the whole class, -1 for the current pupil
     QProgressBar *exportBar_;
     QThread *exporting_ = nullptr;
+    QThread *importing_ = nullptr;
+    std::shared_ptr<std::atomic_bool> cancelImport_;
+    QPushButton *cmdannulla_ = nullptr;
+    QPushButton *back_ = nullptr;
 };

@@ -1,5 +1,5 @@
 // The progress page's pupils: whose progress is on show (a pupil or the whole class), and
-// the teacher's tools: add, rename and delete a pupil, import other PCs' exports.
+// the teacher's tools: add, rename, merge and delete a pupil, import other PCs' exports.
 #include "classview.h"
 #include "frmprogressi.h"
 #include "history/store.h"
@@ -11,14 +11,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -36,6 +41,34 @@ FrmProgressi::ChooseFiles &chooseImport() {
 // Asked inside the window, like every question of the program; "No" is the default and Esc.
 bool ask(QWidget *parent, const QString &title, const QString &text, const QString &yesText) {
     return question::ask(parent, title, text, {yesText, FrmProgressi::tr("&No")}, 1, 1) == 0;
+}
+
+// A small window asking which pupil `name` is the same child as; the chosen pupil's id,
+// or 0 when the teacher gave up.
+qint64 choosePupil(QWidget *parent, const QString &name, const QList<history::Pupil> &others) {
+    QDialog d(parent);
+    d.setObjectName(QStringLiteral("unisci"));
+    d.setWindowTitle(FrmProgressi::tr("Unisci"));
+    d.setWindowModality(Qt::WindowModal);
+    auto *column = new QVBoxLayout(&d);
+    auto *label = new QLabel(FrmProgressi::tr("%1 è lo stesso bambino di:").arg(name), &d);
+    auto *combo = new QComboBox(&d);
+    combo->setObjectName(QStringLiteral("cmbunisci"));
+    combo->setAccessibleName(label->text());
+    label->setBuddy(combo);
+    for (const history::Pupil &p : others)
+        combo->addItem(pictures::icon(QStringLiteral("alunno-") + p.picture, {}), p.name, p.id);
+    auto *buttons = new QDialogButtonBox(&d);
+    buttons->addButton(FrmProgressi::tr("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(FrmProgressi::tr("Annulla"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    column->addWidget(label);
+    column->addWidget(combo);
+    column->addWidget(buttons);
+    combo->setFocus();
+    if (d.exec() != QDialog::Accepted) return 0;
+    return combo->currentData().toLongLong();
 }
 
 } // namespace
@@ -65,6 +98,8 @@ void FrmProgressi::setUpPupils() {
         ->setObjectName(QStringLiteral("aggiungi"));
     menu->addAction(tr("&Rinomina..."), this, &FrmProgressi::renamePupil)
         ->setObjectName(QStringLiteral("rinomina"));
+    menu->addAction(tr("&Unisci a un altro alunno..."), this, &FrmProgressi::mergePupils)
+        ->setObjectName(QStringLiteral("unisci"));
     menu->addAction(tr("&Elimina..."), this, &FrmProgressi::removePupil)
         ->setObjectName(QStringLiteral("elimina"));
     menu->addSeparator();
@@ -100,13 +135,14 @@ void FrmProgressi::fillPupils() {
     cmbalunno_->setCurrentIndex(std::max(0, cmbalunno_->findData(shown_)));
     // One pupil on this PC: the page is that pupil's, as it always was.
     cmbalunno_->setVisible(pupils.size() > 1);
-    cmdalunni_->setEnabled(store != nullptr);
+    cmdalunni_->setEnabled(store != nullptr && !importing_ && !exporting_);
     const auto actions = cmdalunni_->menu()->actions();
     for (QAction *a : actions) {
         if (a->objectName() == QLatin1String("aggiungi"))
             a->setEnabled(pupils.size() < history::Store::maxPupils);
         if (a->objectName() == QLatin1String("rinomina")) a->setEnabled(shown_ > 0);
-        if (a->objectName() == QLatin1String("elimina"))
+        if (a->objectName() == QLatin1String("elimina") ||
+            a->objectName() == QLatin1String("unisci"))
             a->setEnabled(shown_ > 0 && pupils.size() > 1);
     }
 }
@@ -171,26 +207,132 @@ void FrmProgressi::removePupil() {
     say(tr("%1 e la sua storia sono stati eliminati.").arg(p.name), false);
 }
 
+void FrmProgressi::mergePupils() {
+    history::Store *store = history::active();
+    if (!store || shown_ <= 0) return;
+    const history::Pupil p = store->pupil(shown_);
+    QList<history::Pupil> others = store->pupils();
+    others.removeIf([&p](const history::Pupil &o) { return o.id == p.id; });
+    if (p.id == 0 || others.isEmpty()) return;
+    const qint64 into = choosePupil(window(), p.name, others);
+    if (into == 0) return;
+    const history::Pupil q = store->pupil(into);
+    int checks = 0;
+    for (const history::KindTotals &k : store->kinds(p.id))
+        checks += k.checks + k.reveals;
+    if (!ask(window(), tr("Unisci due alunni"),
+             tr("Vuoi dare a %2 tutta la storia di %1 (%n controlli)?\n"
+                "%1 non sarà più tra gli alunni; le storie importate di %1 andranno a %2.",
+                nullptr, checks)
+                 .arg(p.name, q.name),
+             tr("&Sì, unisci")))
+        return;
+    QString error;
+    if (!store->mergePupils(p.id, q.id, &error)) {
+        say(error, true);
+        return;
+    }
+    shown_ = q.id;
+    refresh();
+    say(tr("La storia di %1 ora è di %2.").arg(p.name, q.name), false);
+}
+
+void FrmProgressi::setImporting(bool importing) {
+    cmdalunni_->setEnabled(!importing);
+    back_->setEnabled(!importing);
+    for (const char *name : {"cmdesporta", "cmdcancella"})
+        findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(!importing);
+    lblstato_->setVisible(!importing);
+    exportBar_->setVisible(importing);
+    cmdannulla_->setVisible(importing);
+    cmdannulla_->setEnabled(true);
+    if (importing) cmdannulla_->setFocus();
+}
+
 void FrmProgressi::importCsv() {
     history::Store *store = history::active();
-    if (!store) return;
+    if (!store || importing_ || exporting_) return;
     const QStringList files = chooseImport()(window());
     if (files.isEmpty()) return;
-    int total = 0;
-    QStringList refused;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const QString &file : files) {
-        int added = 0;
-        QString error;
-        if (store->importCsv(file, &added, &error))
-            total += added;
-        else
-            refused.append(error);
+    QString error;
+    if (!store->readyToImport(&error)) {
+        say(error, true);
+        return;
     }
-    QApplication::restoreOverrideCursor();
+    // The files are read and written beside the window, which answers meanwhile, shows how
+    // far the import has gone and can stop it.
+    exportBar_->setRange(0, 0);
+    exportBar_->setValue(0);
+    exportBar_->setFormat(tr("Importo le storie: %p%"));
+    exportBar_->setAccessibleName(tr("Importazione delle storie"));
+    controls::place(exportBar_, Place{240, 900, 6870, 375}, design::sans(8.25, true));
+    setImporting(true);
+    cancelImport_ = std::make_shared<std::atomic_bool>(false);
+    struct Result {
+        bool ok = false;
+        QString error;
+        QList<history::ImportReport> reports;
+    };
+    const auto result = std::make_shared<Result>();
+    QProgressBar *bar = exportBar_; // lives until the import has ended (see the destructor)
+    importing_ =
+        QThread::create([source = store->path(), files, bar, result, cancel = cancelImport_] {
+            result->ok = history::Store::importFiles(
+                source, files, &result->reports, &result->error,
+                [bar](int done, int total) {
+                    QMetaObject::invokeMethod(
+                        bar,
+                        [bar, done, total] {
+                            bar->setRange(0, total);
+                            bar->setValue(done);
+                        },
+                        Qt::QueuedConnection);
+                },
+                cancel.get());
+        });
+    importing_->setParent(this);
+    connect(importing_, &QThread::finished, this, [this, files, result] {
+        importing_->deleteLater();
+        importing_ = nullptr;
+        setImporting(false);
+        importEnded(files, result->ok, result->error, result->reports);
+    });
+    importing_->start();
+}
+
+void FrmProgressi::importEnded(const QStringList &, bool ok, const QString &error,
+                               const QList<history::ImportReport> &reports) {
+    const bool cancelled = cancelImport_ && cancelImport_->load();
+    cancelImport_.reset();
     refresh();
-    if (refused.isEmpty())
-        say(tr("Importati %n controlli nuovi.", nullptr, total), false);
-    else
-        say(refused.join(u' '), true);
+    if (cancelled) {
+        say(tr("Importazione annullata: la storia è come prima."), false);
+        return;
+    }
+    if (!ok) {
+        say(error, true);
+        return;
+    }
+    // What became of each file, whole, however many they are.
+    int total = 0, refused = 0;
+    QStringList lines;
+    for (const history::ImportReport &r : reports) {
+        if (!r.done) {
+            ++refused;
+            lines.append(r.why);
+            continue;
+        }
+        total += r.added;
+        lines.append(r.added > 0
+                         ? tr("%1: importati %n controlli nuovi.", nullptr, r.added).arg(r.file)
+                         : tr("%1: niente di nuovo, i suoi controlli c'erano già.").arg(r.file));
+        for (const QString &note : r.notes)
+            lines.append(QStringLiteral("    ") + note);
+    }
+    const QString summary =
+        refused == 0 ? tr("Importati %n controlli nuovi.", nullptr, total)
+                     : tr("Importati %n controlli nuovi; file non importati: %1.", nullptr, total)
+                           .arg(refused);
+    say(summary, refused > 0);
+    question::ask(window(), tr("Importa le storie"), lines.join(u'\n'), {tr("OK")}, 0, 0);
 }

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace question {
@@ -63,12 +65,22 @@ public:
         box_->setAccessibleDescription(text);
         title_ = new QLabel(title, box_);
         title_->setObjectName(QStringLiteral("domandatitolo"));
-        text_ = new QLabel(text, box_);
+        text_ = new QLabel(text);
         text_->setObjectName(QStringLiteral("domandatesto"));
         text_->setWordWrap(true);
+        // A text longer than the window (an import's report on many files) scrolls.
+        scroll_ = new QScrollArea(box_);
+        scroll_->setObjectName(QStringLiteral("domandascorre"));
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->viewport()->setAutoFillBackground(false);
+        scroll_->setWidget(text_);
+        text_->setAutoFillBackground(false);
         auto *column = new QVBoxLayout(box_);
         column->addWidget(title_);
-        column->addWidget(text_);
+        column->addWidget(scroll_);
         auto *row = new QHBoxLayout;
         row->addStretch();
         for (const QString &label : buttons) {
@@ -127,6 +139,14 @@ protected:
             done(escape_);
             return;
         }
+        // The arrows and page keys scroll a long text; the buttons keep the focus.
+        QScrollBar *bar = scroll_->verticalScrollBar();
+        const int step = event->key() == Qt::Key_Up         ? -bar->singleStep()
+                         : event->key() == Qt::Key_Down     ? bar->singleStep()
+                         : event->key() == Qt::Key_PageUp   ? -bar->pageStep()
+                         : event->key() == Qt::Key_PageDown ? bar->pageStep()
+                                                            : 0;
+        if (step != 0) bar->setValue(bar->value() + step);
         // Keys the box does not use stop here rather than reaching the page.
         if (event->key() != Qt::Key_F11) {
             event->accept();
@@ -175,7 +195,25 @@ private:
         column->setSpacing(design::px(8));
         const int width = qMin(design::px(boxWidth), qMax(1, window_->width() - 2 * m));
         box_->setFixedWidth(width);
-        box_->setFixedHeight(column->totalHeightForWidth(width));
+        // The text as tall as it needs, up to what the window leaves; beyond, it scrolls.
+        const int inner = width - 2 * (m + box_->frameWidth());
+        scroll_->setFixedHeight(text_->heightForWidth(inner));
+        const auto whole = [column] {
+            column->invalidate();
+            return column->totalSizeHint().height();
+        };
+        const int room = window_->height() - 2 * m;
+        // A short text has no scroll bar: a word-wrapped label would ask for one it does not
+        // need.
+        scroll_->setVerticalScrollBarPolicy(whole() > room ? Qt::ScrollBarAlwaysOn
+                                                           : Qt::ScrollBarAlwaysOff);
+        if (whole() > room) {
+            // Narrower beside the scroll bar, so taller.
+            const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+            scroll_->setFixedHeight(text_->heightForWidth(inner - bar));
+            scroll_->setFixedHeight(qMax(design::px(40), scroll_->height() - (whole() - room)));
+        }
+        box_->setFixedHeight(whole());
         box_->move((this->width() - width) / 2, (height() - box_->height()) / 2);
     }
 
@@ -183,6 +221,7 @@ private:
     QuestionBox *box_;
     QLabel *title_;
     QLabel *text_;
+    QScrollArea *scroll_;
     QList<QPushButton *> buttons_;
     QList<QPointer<QWidget>> disabled_;
     QEventLoop loop_;

@@ -522,7 +522,8 @@ void TestHistory::migrationKeepsEveryRow() {
         QCOMPARE(raw.value("PRAGMA user_version").toInt(), version);
         checkRows = raw.rows("SELECT " + oldColumns + " FROM checks ORDER BY id");
         boxRows = raw.rows("SELECT * FROM boxes ORDER BY check_id, position");
-        if (version >= 3) pupilRows = raw.rows("SELECT * FROM pupils ORDER BY id");
+        if (version >= 3)
+            pupilRows = raw.rows("SELECT id, name, folded, picture FROM pupils ORDER BY id");
     }
     QCOMPARE(checkRows.size(), checks);
     QCOMPARE(boxRows.size(), boxes);
@@ -558,7 +559,17 @@ void TestHistory::migrationKeepsEveryRow() {
              checkRows);
     QCOMPARE(raw.value("SELECT count(*) FROM checks").toInt(), checks + 3);
     if (version < 3) QCOMPARE(raw.value("SELECT count(*) FROM checks WHERE pupil <> 1").toInt(), 0);
-    if (version >= 3) QCOMPARE(raw.rows("SELECT * FROM pupils ORDER BY id"), pupilRows);
+    if (version >= 3)
+        QCOMPARE(raw.rows("SELECT id, name, folded, picture FROM pupils ORDER BY id"), pupilRows);
+    // Every pupil got an identity of its own, known as its own.
+    QCOMPARE(raw.value("SELECT count(DISTINCT identity) FROM pupils WHERE length(identity) = 32 "
+                       "AND identity NOT GLOB '*[^0-9a-f]*'")
+                 .toInt(),
+             pupils);
+    QCOMPARE(raw.value("SELECT count(*) FROM identities i JOIN pupils p ON p.id = i.pupil AND "
+                       "p.identity = i.identity")
+                 .toInt(),
+             pupils);
     QCOMPARE(raw.rows("SELECT * FROM boxes ORDER BY check_id, position").mid(0, boxes), boxRows);
     QCOMPARE(raw.rows("SELECT verdict, box FROM checks JOIN boxes ON check_id = id "
                       "WHERE verdict = 'hint' AND exercise = 77"),
@@ -611,13 +622,13 @@ void TestHistory::csvExport() {
     QString error;
     QVERIFY2(store.exportCsv(file, &error), qPrintable(error));
     const QByteArray bytes = readFile(file);
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Alunno\";\"Data\";\"Ora\";"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"pupil\";\"date\";\"time\";"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 5); // header, three checks, the empty rest after the last line end
     QVERIFY(lines.last().isEmpty());
     const QStringList header = csvFields(lines[0]);
-    QCOMPARE(header.size(), 15);
-    QCOMPARE(header[6], QString("Unità"));
+    QCOMPARE(header.size(), 20);
+    QCOMPARE(header[6], QString("unit"));
     QList<QStringList> rows;
     for (int i = 1; i <= 3; ++i) {
         rows.append(csvFields(lines[i]));
@@ -635,6 +646,10 @@ void TestHistory::csvExport() {
     QCOMPARE(rows[1][13], QString());
     QCOMPARE(rows[2].mid(2, 2), QStringList({"Cerchio", "Circonferenza"}));
     QCOMPARE(rows[2].mid(6, 3), QStringList({"2", "1", "Risposte mostrate"}));
+    // The codes an import reads.
+    QCOMPARE(rows[0].mid(15, 3), QStringList({"frmtriangoli", "Triangolo rettangolo", "wrong"}));
+    QCOMPARE(rows[2].mid(15, 3), QStringList({"frmcerchio", "Circonferenza", "reveal"}));
+    QCOMPARE(rows[0][14].length(), 32);
 }
 
 // A file that cannot be written leaves nothing behind, not even half a file.
@@ -780,7 +795,7 @@ void fillOtherPc(Store &store) {
                            noon.addSecs(90), 3));
     store.setCurrentPupil(store.addPupil(QString::fromUtf8("Lu\xF0\x9F\xA6\x8A"), &error));
     store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 4, 1, noon, 0));
-    // Alunno 1 on both PCs is taken for the same pupil, and this row is on both.
+    // Alunno 1 on both PCs: two children, since each PC made its own.
     store.setCurrentPupil(1);
     store.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 5, 1, noon.addDays(-1)));
 }
@@ -799,8 +814,8 @@ QStringList everyRow(const QString &path) {
 
 } // namespace
 
-// The teacher imports a PC's export: its pupils are matched by name, its rows join the
-// history with their totals; the same file again, or the teacher's own rows, add nothing.
+// The teacher imports a PC's export: its pupils are matched by identity, its rows join the
+// history with their totals; the same file again, or the teacher's own export, add nothing.
 void TestHistory::importTwiceAddsOnce() {
     QTemporaryDir tmp;
     Store other(QDir(tmp.path()).filePath("altro"));
@@ -815,20 +830,30 @@ void TestHistory::importTwiceAddsOnce() {
     teacher.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 5, 1, noon.addDays(-1)));
     int added = -1;
     QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
-    QCOMPARE(added, 4);
+    QCOMPARE(added, 5);
     const QStringList once = everyRow(teacher.path());
     QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
     QCOMPARE(added, 0);
     QCOMPARE(everyRow(teacher.path()), once);
-    // The merged history holds what the other PC held, pupil by pupil.
-    QCOMPARE(teacher.pupils().size(), 3);
+    const QString own = QDir(tmp.path()).filePath("propria.csv");
+    QVERIFY(teacher.exportCsv(own, &error));
+    QVERIFY2(teacher.importCsv(own, &added, &error), qPrintable(error));
+    QCOMPARE(added, 0);
+    QCOMPARE(everyRow(teacher.path()), once);
+    // The merged history holds what the other PC held, pupil by pupil; its Alunno 1 is
+    // another child than the teacher's, named apart.
+    QCOMPARE(teacher.pupils().size(), 4);
     QStringList mine, theirs;
     for (const history::ClassRow &r : teacher.classTable())
-        mine.append(QStringLiteral("%1 %2 %3 %4 %5")
-                        .arg(r.name, r.screen)
-                        .arg(r.exercises)
-                        .arg(r.rightFirst)
-                        .arg(r.checks));
+        if (r.name != QLatin1String("Alunno 1"))
+            mine.append(QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(r.name == QLatin1String("Alunno 1 (2)")
+                                     ? QStringLiteral("Alunno 1")
+                                     : r.name,
+                                 r.screen)
+                            .arg(r.exercises)
+                            .arg(r.rightFirst)
+                            .arg(r.checks));
     for (const history::ClassRow &r : other.classTable())
         theirs.append(QStringLiteral("%1 %2 %3 %4 %5")
                           .arg(r.name, r.screen)
@@ -841,15 +866,20 @@ void TestHistory::importTwiceAddsOnce() {
     // Exported again, the merged rows read as the other PC's did, the odd answer included.
     const QString again = QDir(tmp.path()).filePath("classe.csv");
     QVERIFY(teacher.exportCsv(again, &error));
-    auto body = [](const QString &path) {
+    // The teacher's own Alunno 1 aside, the other one under its own name.
+    auto body = [](const QString &path, bool teachers) {
         QStringList lines = QString::fromUtf8(readFile(path)).split(QStringLiteral("\r\n"));
-        for (QString &l : lines)
+        if (teachers)
+            lines.removeIf([](const QString &l) { return l.startsWith("\"Alunno 1\";"); });
+        for (QString &l : lines) {
             l.replace(QRegularExpression(QStringLiteral("^((\"[^\"]*\";){7})\"[0-9]+\"")),
                       QStringLiteral("\\1"));
+            l.replace(QStringLiteral("\"Alunno 1 (2)\";"), QStringLiteral("\"Alunno 1\";"));
+        }
         lines.sort();
         return lines;
     };
-    QCOMPARE(body(again), body(file));
+    QCOMPARE(body(again, true), body(file, false));
 }
 
 // A damaged or foreign file is refused whole, with one sentence naming it, and the history
@@ -857,15 +887,24 @@ void TestHistory::importTwiceAddsOnce() {
 void TestHistory::damagedImportChangesNothing_data() {
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
-    QTest::newRow("other header") << QByteArray("\"Alunno\"") << QByteArray("\"Nome\"");
+    QTest::newRow("other header") << QByteArray("\"pupil\"") << QByteArray("\"Nome\"");
     QTest::newRow("a field missing") << QByteArray(";\"Circonferenza\"") << QByteArray();
     QTest::newRow("broken quote") << QByteArray("\"Esagono\"") << QByteArray("\"Esa\"gono\"");
     QTest::newRow("bad date") << QByteArray("/12/2026") << QByteArray("/13/2026");
-    QTest::newRow("unknown figure") << QByteArray("\"Cerchio\"") << QByteArray("\"Ellisse\"");
-    QTest::newRow("unknown verdict") << QByteArray("\"Esatto\"") << QByteArray("\"Forse\"");
+    QTest::newRow("unknown figure") << QByteArray("\"frmcerchio\"") << QByteArray("\"frmellisse\"");
+    QTest::newRow("unknown verdict") << QByteArray("\"right\"") << QByteArray("\"forse\"");
+    QTest::newRow("no identity") << QByteArray("\";\"frmcerchio\"")
+                                 << QByteArray("x\";\"frmcerchio\"");
+    QTest::newRow("box without its fields") << QByteArray(",1\"\r\n") << QByteArray("\"\r\n");
+    // Rows no PC could have written.
+    QTest::newRow("dated 2099") << QByteArray("/12/2026") << QByteArray("/12/2099");
+    QTest::newRow("dated 1900") << QByteArray("/12/2026") << QByteArray("/12/1900");
+    QTest::newRow("negative schema")
+        << QByteArray("\";\"6\";\"cm\"") << QByteArray("\";\"-6\";\"cm\"");
+    QTest::newRow("after the file was written") << QByteArray() << QByteArray("old");
     QTest::newRow("name too long")
         << QByteArray("\"Anna\"") << QByteArray("\"Anna Maria Francesca Lucrezia Bianchi\"");
-    QTest::newRow("not UTF-8") << QByteArray("Unit\xC3\xA0") << QByteArray("Unit\xE0");
+    QTest::newRow("not UTF-8") << QByteArray("Lu\xF0\x9F\xA6\x8A") << QByteArray("Lu\xF0\x9F");
     QTest::newRow("cut short") << QByteArray() << QByteArray();
     QTest::newRow("a different spreadsheet") << QByteArray() << QByteArray("x");
 }
@@ -882,6 +921,12 @@ void TestHistory::damagedImportChangesNothing() {
     QByteArray bytes = readFile(file);
     if (QByteArray(QTest::currentDataTag()) == "cut short") {
         bytes.chop(40);
+    } else if (to == "old") {
+        // Written days before the checks it holds (its time kept when it was copied).
+        writeFile(file, bytes);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(noon.addDays(-3), QFileDevice::FileModificationTime));
     } else if (from.isEmpty()) {
         bytes = "Nome;Cognome;Classe\r\nAnna;Rossi;3B\r\n";
     } else {
@@ -890,7 +935,7 @@ void TestHistory::damagedImportChangesNothing() {
         const qsizetype at = bytes.lastIndexOf(from);
         bytes.replace(at, from.size(), to);
     }
-    writeFile(file, bytes);
+    if (to != "old") writeFile(file, bytes);
 
     Store teacher(QDir(tmp.path()).filePath("classe"));
     teacher.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 5, 1, noon));
