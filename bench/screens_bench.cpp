@@ -458,8 +458,11 @@ bool practiceRows(PaintWatch &watch, double floorMs, const QMap<QString, double>
         settle();
         auto *first = page->findChild<QAbstractButton *>(QStringLiteral("cmdripassa(1)"));
         if (first && first->isVisibleTo(page)) {
-            target = first->property("screen").toString();
             kind = first->text();
+            first->click();
+            settle();
+            for (Screen *s : screens::openScreens())
+                if (qobject_cast<ExerciseScreen *>(s)) target = s->objectName();
         }
         closeAll();
     }
