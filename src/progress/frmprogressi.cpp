@@ -31,7 +31,6 @@ using controls::Place;
 const Place chartPlace{240, 3600, 4575, 2175};
 const int reviewCount = 3;
 const int recentDays = 30;
-const QColor problemRed(192, 0, 0);
 
 FrmProgressi::ChooseFile &chooseFile() {
     static FrmProgressi::ChooseFile choose = [](QWidget *parent, const QString &suggested) {
@@ -75,7 +74,7 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
                     controls::yellow, true);
     lblstato_ =
         controls::label(this, QStringLiteral("lblstato"), QString(), Place{240, 900, 8175, 375},
-                        smallBold, Qt::AlignLeft | Qt::AlignVCenter, problemRed);
+                        smallBold, Qt::AlignLeft | Qt::AlignVCenter, controls::problemRed);
 
     tabfigure_ =
         progress::makeTable(this, QStringLiteral("tabfigure"),
@@ -231,7 +230,7 @@ void FrmProgressi::showChartAsTable(bool table) {
 
 void FrmProgressi::say(const QString &text, bool problem) {
     QPalette pal = lblstato_->palette();
-    pal.setColor(QPalette::WindowText, problem ? problemRed : controls::darkBlue);
+    pal.setColor(QPalette::WindowText, problem ? controls::problemRed : controls::darkBlue);
     lblstato_->setPalette(pal);
     lblstato_->setText(text);
     lblstato_->setToolTip(text);

@@ -1,5 +1,6 @@
 // The history through the real screens: checks and reveals played on the exercise
 // screens, the progress page that shows them, the way there from the menu.
+#include "contrast.h"
 #include "core/language.h"
 #include "exercise/exercisescreen.h"
 #include "figures/polygon/frmpoligoni.h"
@@ -11,6 +12,7 @@
 #include "progress/frmprogressi.h"
 #include "progress/progresschart.h"
 #include "tmpfs.h"
+#include "ui/design.h"
 #include "ui/designscale.h"
 #include "ui/mainwindow.h"
 
@@ -714,7 +716,10 @@ private slots:
         csv = QDir(tmp_.path()).filePath("manca/lunga.csv");
         esporta->click();
         QTRY_VERIFY_WITH_TIMEOUT(said->text().contains("non si può scrivere"), 300000);
-        QCOMPARE(said->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        // Red, and as readable as any text on the page.
+        const QColor refusal = said->palette().color(QPalette::WindowText);
+        QVERIFY(refusal.red() > 2 * (refusal.green() + refusal.blue()));
+        QVERIFY(contrast::ratio(refusal, design::background()) >= 4.5);
     }
 
     // Tests and the gallery open no history: the screens record nothing and the page is empty.
