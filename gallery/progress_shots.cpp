@@ -142,12 +142,8 @@ void gallery::progressShots() {
         history::Store *store = storeIn("settimana");
         if (store->kinds().isEmpty()) playWeek(store);
         show(s, store);
-        for (auto *b : s->findChildren<QAbstractButton *>())
-            if (b->objectName().startsWith(QLatin1String("cmdripassa")) && b->isVisibleTo(s) &&
-                b->property("kind").toString() == QLatin1String("Trapezio scaleno")) {
-                b->click();
-                break;
-            }
+        // The week's weakest kind, first of the three: the scalene trapezoid.
+        s->findChild<QAbstractButton *>(QStringLiteral("cmdripassa(1)"))->click();
         QCoreApplication::processEvents();
         auto *e = qobject_cast<ExerciseScreen *>(screens::find("frmquadrilateri"));
         if (!e) return s;
