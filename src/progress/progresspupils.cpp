@@ -8,6 +8,7 @@
 #include "ui/namedialog.h"
 #include "ui/pictures.h"
 #include "ui/question.h"
+#include "ui/screens.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,8 +68,9 @@ qint64 choosePupil(QWidget *parent, const QString &name, const QList<history::Pu
     column->addWidget(combo);
     column->addWidget(buttons);
     combo->setFocus();
-    if (d.exec() != QDialog::Accepted) return 0;
-    return combo->currentData().toLongLong();
+    const bool chosen = d.exec() == QDialog::Accepted;
+    screens::keepKeyboardOnPage(parent->window());
+    return chosen ? combo->currentData().toLongLong() : 0;
 }
 
 } // namespace

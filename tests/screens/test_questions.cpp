@@ -4,9 +4,12 @@
 // must hold the keyboard again, and no key may bring the program down.
 #include "guitest.h"
 #include "history/store.h"
+#include "progress/frmprogressi.h"
 #include "ui/mainwindow.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -15,102 +18,104 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 
 using guitest::child;
 
 namespace {
 
-QWidget *popup() {
-    return QApplication::activePopupWidget();
-}
-
-// Runs `act` once `find` finds what it looks for, polling from the event loop that is
-// running then (a menu's, a dialog's or a question's own).
-void when(std::function<QWidget *()> find, std::function<void(QWidget *)> act, int tries = 500) {
-    QTimer::singleShot(tries == 500 ? 0 : 10, [=] {
-        if (QWidget *w = find())
-            act(w);
-        else if (tries > 0)
-            when(find, act, tries - 1);
-        else if (QWidget *menu = popup())
-            menu->close(); // an entry that was not on offer: the test fails on what it missed
-    });
-}
-
-QWidget *nameWindow() {
+// A window of the program's own that asks (the name window, the choice of the pupil to merge
+// with), or the question asked inside the program's window.
+QWidget *asking() {
     QWidget *w = QApplication::activeModalWidget();
-    return w && w->objectName() == QLatin1String("dlgnome") ? w : nullptr;
-}
-QWidget *questionBox() {
+    if (w &&
+        (w->objectName() == QLatin1String("dlgnome") || w->objectName() == QLatin1String("unisci")))
+        return w;
     auto *box = MainWindow::instance()->findChild<QWidget *>(QStringLiteral("domandariquadro"));
     return box && box->isVisible() ? box : nullptr;
 }
 
 // How a question is answered: by Esc, by Enter on what has the keyboard, or by a name typed
-// and Enter (the name window).
+// and Enter (the name window; Enter elsewhere).
 enum class Answer { Escape, Enter, Name };
 
-void answer(QWidget *asking, Answer how, const QString &name) {
-    // What holds the keyboard in the question's own window (the name window, or the program's
-    // window that the question covers).
-    QWidget *keys = asking->window()->focusWidget() ? asking->window()->focusWidget() : asking;
-    switch (how) {
-    case Answer::Escape:
-        QTest::keyClick(keys, Qt::Key_Escape);
-        break;
-    case Answer::Enter:
-        QTest::keyClick(keys, Qt::Key_Return);
-        break;
-    case Answer::Name:
-        if (auto *box = asking->findChild<QLineEdit *>(QStringLiteral("txtnome"))) {
-            box->setText(name);
-            QTest::keyClick(box, Qt::Key_Return);
-        } else {
-            QTest::keyClick(keys, Qt::Key_Return);
-        }
-        break;
+void answer(QWidget *question, Answer how, const QString &name) {
+    // What holds the keyboard in the question's own window (its own, or the program's window
+    // that the question covers).
+    QWidget *window = question->window();
+    QWidget *keys = window->focusWidget() ? window->focusWidget() : question;
+    auto *box = question->findChild<QLineEdit *>(QStringLiteral("txtnome"));
+    if (how == Answer::Name && box) {
+        box->setText(name);
+        keys = box;
     }
-    // A name empty or taken leaves the name window open: it goes with Esc.
-    if (QWidget *still = nameWindow()) QTest::keyClick(still, Qt::Key_Escape);
+    QTest::keyClick(keys, how == Answer::Escape ? Qt::Key_Escape : Qt::Key_Return);
+}
+
+// Runs `open` while answering whatever it asks, from the event loop running then (a menu's,
+// a dialog's or a question's own): the first question as `how` says, any that follows it
+// (a name taken, the question after a choice) by Esc; a menu gets `letter`. Returns how many
+// questions were answered.
+int answering(const std::function<void()> &open, Answer how, const QString &name,
+              Qt::Key letter = Qt::Key_unknown) {
+    int answered = 0;
+    bool pending = false;
+    QTimer ticks;
+    ticks.setInterval(10);
+    // Each answer runs from a timer of its own: a question opened by an answer waits in a
+    // loop of its own, where a timer still inside its own timeout would never fire again.
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (pending) return;
+        pending = true;
+        QTimer::singleShot(0, [&] {
+            pending = false;
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                // An entry that is not on offer closes the menu: the test fails on what it
+                // missed.
+                if (letter == Qt::Key_unknown)
+                    menu->close();
+                else
+                    QTest::keyClick(menu, std::exchange(letter, Qt::Key_unknown));
+            } else if (QWidget *question = asking()) {
+                answer(question, answered++ == 0 ? how : Answer::Escape, name);
+            }
+        });
+    });
+    ticks.start();
+    open();
+    // An import reads its files beside the window and reports when it is done.
+    for (int waited = 0; answered == 0 && waited < 10000; waited += 10)
+        QTest::qWait(10);
+    ticks.stop();
+    while (pending) // its answer refers to this frame
+        QCoreApplication::processEvents();
+    return answered;
 }
 
 struct Question {
     const char *name;
     const char *page;
-    // Opens the question; it is answered from inside its own event loop.
-    std::function<void(Screen *)> open;
+    Qt::Key letter; // of the entry in the menu "Alunni"; none: `button` asks
+    const char *button;
 };
-
-// "Alunni" pressed with the mouse, then the menu's entry by its letter.
-std::function<void(Screen *)> pupilsMenu(Qt::Key letter) {
-    return [letter](Screen *page) {
-        when(popup, [letter](QWidget *menu) { QTest::keyClick(menu, letter); });
-        QTest::mouseClick(child<QPushButton>(page, "cmdalunni"), Qt::LeftButton);
-    };
-}
-
-std::function<void(Screen *)> press(const char *button) {
-    return [button](Screen *page) {
-        QTest::mouseClick(child<QPushButton>(page, button), Qt::LeftButton);
-    };
-}
 
 const QList<Question> &questions() {
     static const QList<Question> list = {
-        {"add a pupil", "frmprogressi", pupilsMenu(Qt::Key_A)},
-        {"rename", "frmprogressi", pupilsMenu(Qt::Key_R)},
-        {"delete a pupil", "frmprogressi", pupilsMenu(Qt::Key_E)},
-        {"clear the history", "frmprogressi", press("cmdcancella")},
-        {"who are you: add", "frmchisei", press("cmdaggiungi")},
+        {"add a pupil", "frmprogressi", Qt::Key_A, "cmdalunni"},
+        {"rename", "frmprogressi", Qt::Key_R, "cmdalunni"},
+        {"delete a pupil", "frmprogressi", Qt::Key_E, "cmdalunni"},
+        {"merge", "frmprogressi", Qt::Key_U, "cmdalunni"},
+        {"import report", "frmprogressi", Qt::Key_I, "cmdalunni"},
+        {"clear the history", "frmprogressi", Qt::Key_unknown, "cmdcancella"},
+        {"who are you: add", "frmchisei", Qt::Key_unknown, "cmdaggiungi"},
     };
     return list;
 }
 
-QWidget *asking(const char *name) {
-    return QByteArray(name).startsWith("add") || QByteArray(name).startsWith("rename") ||
-                   QByteArray(name).startsWith("who")
-               ? nameWindow()
-               : questionBox();
+// Opens the question the way a teacher does, with the mouse, and answers it.
+int ask(Screen *page, const Question &q, Answer how, const QString &name) {
+    return answering([&] { QTest::mouseClick(child<QPushButton>(page, q.button), Qt::LeftButton); },
+                     how, name, q.letter);
 }
 
 } // namespace
@@ -154,7 +159,16 @@ class TestQuestions : public QObject {
     }
 
 private slots:
-    void initTestCase() { guitest::setUp(); }
+    void initTestCase() {
+        guitest::setUp();
+        // What the teacher picks to import: a file that is no history, reported as such.
+        const QString file = QDir(tmp_.path()).filePath(QStringLiteral("rotto.csv"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("nome;data\r\nAnna;ieri\r\n");
+        f.close();
+        FrmProgressi::setChooseImport([file](QWidget *) { return QStringList{file}; });
+    }
     void cleanup() {
         guitest::closeAll();
         history::setActive(nullptr);
@@ -177,15 +191,8 @@ private slots:
         QFETCH(int, how);
         const Question &q = questions()[question];
         Screen *page = openWithTwoPupils(q.page);
-        bool answered = false;
-        when([&q] { return asking(q.name); },
-             [&answered, how](QWidget *w) {
-                 answered = true;
-                 answer(w, Answer(how), QStringLiteral("Carla"));
-             });
-        q.open(page);
-        QVERIFY(answered);
-        QVERIFY(!nameWindow() && !questionBox());
+        QVERIFY(ask(page, q, Answer(how), QStringLiteral("Carla")) >= 1);
+        QVERIFY(!asking());
         page = pageOnShow();
         QVERIFY(page);
         QWidget *focused = MainWindow::instance()->focusWidget();
@@ -220,10 +227,7 @@ private slots:
             Screen *page = openWithTwoPupils(q.page);
             const Answer how = Answer(random() % 3);
             const QString name = QStringLiteral("Alunno %1").arg(random() % 4);
-            when([&q] { return asking(q.name); },
-                 [how, name](QWidget *w) { answer(w, how, name); });
-            q.open(page);
-            QTest::qWait(0);
+            QVERIFY2(ask(page, q, how, name) >= 1, q.name);
             for (int k = int(random() % 8); k > 0; --k) {
                 pressIntoWindow(keys[int(random() % keys.size())]);
                 QVERIFY2(pageOnShow(), q.name);
