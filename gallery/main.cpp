@@ -111,7 +111,8 @@ int main(int argc, char *argv[]) {
             QCoreApplication::processEvents();
             // The focus marks and the caret as the window holding the keyboard shows them,
             // whenever a real display's window system gets round to activating it.
-            QApplication::setActiveWindow(target->window());
+            target->window()->activateWindow();
+            QCoreApplication::processEvents();
             // Render at the chosen pixel ratio, as a high-DPI display would show it.
             QImage image(target->size() * v.dpr, QImage::Format_ARGB32);
             image.setDevicePixelRatio(v.dpr);
