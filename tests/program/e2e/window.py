@@ -418,7 +418,7 @@ def under_wayland(env):
         other = [l for l in err.splitlines() if l not in protocol]
         assert not out and not other, "output under Wayland: %s %s" % (out, other)
         ids = re.findall(r'set_app_id\("([^"]*)"\)', err)
-        toplevels = len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", err))
+        toplevels = len(re.findall(r"-> xdg_surface[@#]\d+\.get_toplevel\(", err))
         assert ids == ["org.formivia.Formivia"], "app ids %s" % ids
         assert toplevels == 1, "%d top-level windows" % toplevels
         print("Wayland: native, one window with app id %s, ended by SIGTERM" % ids[0])
