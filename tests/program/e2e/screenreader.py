@@ -97,7 +97,7 @@ def unnamed_controls(frame):
     missing = []
     for node in walk(frame):
         role = role_of(node)
-        if role in ("push button", "text") and not node.name.strip():
+        if role in ("push button", "push button menu", "text") and not node.name.strip():
             missing.append(role)
     return missing
 
@@ -414,7 +414,9 @@ def main():
         wait_for("menu closed", lambda: not has_control("push button", circle))
         time.sleep(0.3)
         check_named(WORDS["progress"])
-        assert has_control("push button", WORDS["pupils"])
+        # A button that opens a menu: Qt 6.8 tells the screen reader so, 6.4 says push button.
+        assert has_control("push button", WORDS["pupils"]) \
+            or has_control("push button menu", WORDS["pupils"])
         print("%s: every control named" % WORDS["progress"])
         practise_a_kind()
         frame_with("push button", circle)
