@@ -34,7 +34,7 @@ while [ $# -gt 0 ]; do
       ;;
     --release=*) release=${1#--release=} ;;
     -h | --help)
-      sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
+      awk 'NR > 1 && !/^#/ { exit } NR > 1' "$0" | sed 's/^# \{0,1\}//'
       exit 0
       ;;
     *)
