@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "exercise/exercisescreen.h"
 #include "history/store.h"
+#include "stock_page.h"
 #include "ui/mainwindow.h"
 #include "ui/screen.h"
 #include "ui/screens.h"
@@ -33,6 +34,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
 namespace {
@@ -277,6 +279,16 @@ void showAt4k(PaintWatch &watch, QWidget *w) {
         settle();
 }
 
+// Shows a window at the page's size beside the program's and waits until it is painted.
+void showAt(PaintWatch &watch, QWidget *w) {
+    watch.match = [w](QObject *o) { return o == w; };
+    watch.time([w] {
+        w->resize(MainWindow::designSize());
+        w->show();
+    });
+    settle();
+}
+
 // Each row's runs alternate with its floor's, so both see the same machine.
 struct Timed {
     double mine, floor;
@@ -296,8 +308,8 @@ Timed sideBySide(const std::function<double()> &row, const std::function<double(
 
 bool fourKRows(const QMap<QString, Route> &routes, const QString &only = QString()) {
     PaintWatch watch;
-    const char *const names[] = {"frminizio", "frmscelta", "frmquadrilateri", "frmregrombi",
-                                 "frmprogressi"};
+    // The progress page is held to a stock page of the same content instead (below).
+    const char *const names[] = {"frminizio", "frmscelta", "frmquadrilateri", "frmregrombi"};
     std::printf("\nThe window resized to 3840 x 2160 (median of %d, resize to the screen painted)\n"
                 "  floor: a bare Qt window with as many widgets, resized and painted\n",
                 runs);
@@ -446,8 +458,11 @@ bool practiceRows(PaintWatch &watch, double floorMs, const QMap<QString, double>
         settle();
         auto *first = page->findChild<QAbstractButton *>(QStringLiteral("cmdripassa(1)"));
         if (first && first->isVisibleTo(page)) {
-            target = first->property("screen").toString();
             kind = first->text();
+            first->click();
+            settle();
+            for (Screen *s : screens::openScreens())
+                if (qobject_cast<ExerciseScreen *>(s)) target = s->objectName();
         }
         closeAll();
     }
@@ -491,34 +506,81 @@ bool practiceRows(PaintWatch &watch, double floorMs, const QMap<QString, double>
     return practising && openRatio <= 1.0 && nextRatio < 1.0 / 3;
 }
 
-// The progress page opened from the menu over a history of 100 000 checks, against the
-// median screen change of this run; then practice over that history.
-bool progressRow(PaintWatch &watch, double ordinaryMs, double floorMs,
-                 const QMap<QString, double> &switchMs) {
-    QTemporaryDir folder;
-    history::Store store(folder.path());
+// Under callgrind (--collect-atstart=no) only the timed part of our page's side is counted,
+// or with FORMIVIA_BENCH_COUNT_FLOOR set, only the stock floor's.
+struct Counted {
+    bool on;
+    explicit Counted(bool floor)
+        : on(floor == qEnvironmentVariableIsSet("FORMIVIA_BENCH_COUNT_FLOOR")) {
+        if (on) CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~Counted() {
+        if (on) CALLGRIND_TOGGLE_COLLECT;
+    }
+};
+
+// The stock page's floor: from its menu to the page on `pupil` painted.
+double stockOpen(PaintWatch &watch, stock::Host &host, qint64 pupil) {
+    host.showMenu();
+    settle();
+    watch.match = [](QObject *o) { return o->objectName() == QLatin1String("stockpage"); };
+    const Counted counted(true);
+    return watch.time([&] { host.showProgress(pupil); });
+}
+
+// Our page from the menu's button to the page painted.
+double progressOpen(PaintWatch &watch) {
+    Screen *menu = screens::open(QStringLiteral("frmscelta"));
+    settle();
+    auto *button = menu->findChild<QAbstractButton *>(QStringLiteral("cmdprogressi"));
+    watch.match = window(QStringLiteral("frmprogressi"));
+    double ms = 0;
+    {
+        const Counted counted(false);
+        ms = watch.time([button] { button->click(); });
+    }
+    closeAll();
+    return ms;
+}
+
+// A folder kept between runs when the environment names one (for profiling), else a fresh one.
+struct HistoryFolder {
+    QTemporaryDir scratch;
+    QString path;
+    bool filled = false;
+    explicit HistoryFolder(const char *variable) {
+        const QString kept = qEnvironmentVariable(variable);
+        path = kept.isEmpty() ? scratch.path() : kept;
+        filled = !kept.isEmpty() && QFile::exists(QDir(kept).filePath("storia.sqlite"));
+    }
+};
+
+// The progress page opened from the menu over a history of 100 000 checks, side by side with
+// the stock page of the same content; then practice over that history.
+bool progressRow(PaintWatch &watch, double floorMs, const QMap<QString, double> &switchMs,
+                 bool practice) {
+    const HistoryFolder folder("FORMIVIA_BENCH_PROGRESS_DIR");
+    history::Store store(folder.path);
     const int checks = 100000;
     QElapsedTimer filling;
     filling.start();
-    fillHistory(store, checks);
+    if (!folder.filled) fillHistory(store, checks);
     history::setActive(&store);
-    QList<double> mine;
-    for (int i = 0; i < warmUps + runs; ++i) {
-        const double ms =
-            screenSwitch(watch, QStringLiteral("frmprogressi"),
-                         Route{QStringLiteral("frmscelta"), QStringLiteral("cmdprogressi")});
-        if (i >= warmUps) mine.append(ms);
-    }
-    const double m = median(mine), ratio = m / ordinaryMs;
+    stock::Host host(store.path());
+    showAt(watch, &host);
+    const qint64 pupil = store.currentPupil();
+    const Timed t = sideBySide([&] { return progressOpen(watch); },
+                               [&] { return stockOpen(watch, host, pupil); });
+    CALLGRIND_DUMP_STATS_AT("progress page, 100 000 checks");
+    const double ratio = t.mine / t.floor;
     std::printf("\nThe progress page with %d stored checks (median of %d; filled in %.1f s)\n",
                 checks, runs, double(filling.elapsed()) / 1000);
-    std::printf("  %-44s %8.2f ms  (floor)\n", "an ordinary screen change (median above)",
-                ordinaryMs);
-    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.5x): %s\n", "frmscelta/cmdprogressi", m,
-                ratio, verdict(ratio <= 1.5));
-    const bool practiceOk = practiceRows(watch, floorMs, switchMs);
+    std::printf("  %-44s %8.2f ms  (floor)\n", "stock Qt page of the same content", t.floor);
+    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.2x): %s\n", "frmscelta/cmdprogressi", t.mine,
+                ratio, verdict(ratio <= 1.2));
+    const bool practiceOk = !practice || practiceRows(watch, floorMs, switchMs);
     history::setActive(nullptr);
-    return ratio <= 1.5 && practiceOk;
+    return ratio <= 1.2 && practiceOk;
 }
 
 // A class of 30 pupils with 300 000 checks over 60 days, written behind the store in one
@@ -560,60 +622,79 @@ bool fillClass(history::Store &store, int pupils, int checks) {
     return ok;
 }
 
-// "Chi sei?" from the start screen, and the progress page's class view, with a class of 30
-// pupils and 300 000 checks, against the median screen change of this run.
-bool classRows(PaintWatch &watch, double ordinaryMs, double floorMs) {
-    // FORMIVIA_BENCH_CLASS_DIR keeps the class's history between runs (for profiling).
-    QTemporaryDir scratch;
-    const QString kept = qEnvironmentVariable("FORMIVIA_BENCH_CLASS_DIR");
-    const QString folder = kept.isEmpty() ? scratch.path() : kept;
-    const bool filled = !kept.isEmpty() && QFile::exists(QDir(kept).filePath("storia.sqlite"));
-    history::Store store(folder);
-    const int pupils = 30, checks = 300000;
-    QElapsedTimer filling;
-    filling.start();
-    if (!filled && !fillClass(store, pupils, checks)) {
-        std::printf("\nThe class of %d pupils could not be written\n", pupils);
-        return false;
-    }
-    history::setActive(&store);
-    QList<double> who, page, classView;
-    for (int i = 0; i < warmUps + runs; ++i) {
-        const double w = screenSwitch(watch, QStringLiteral("frmchisei"),
-                                      Route{QStringLiteral("frminizio"), QStringLiteral("cmdvai")});
-        const double p =
-            screenSwitch(watch, QStringLiteral("frmprogressi"),
-                         Route{QStringLiteral("frmscelta"), QStringLiteral("cmdprogressi")});
-        // From the page on one pupil to the whole class: the choice made, the page painted.
-        Screen *s = screens::open(QStringLiteral("frmprogressi"));
-        settle();
-        auto *choice = s->findChild<QComboBox *>(QStringLiteral("cmbalunno"));
-        watch.match = window(QStringLiteral("frmprogressi"));
-        const double c = watch.time([choice] {
+// From the page on one pupil to the whole class: the choice made, the page painted.
+double classChosen(PaintWatch &watch) {
+    Screen *s = screens::open(QStringLiteral("frmprogressi"));
+    settle();
+    auto *choice = s->findChild<QComboBox *>(QStringLiteral("cmbalunno"));
+    watch.match = window(QStringLiteral("frmprogressi"));
+    double ms = 0;
+    {
+        const Counted counted(false);
+        ms = watch.time([choice] {
             choice->setCurrentIndex(choice->count() - 1);
             emit choice->activated(choice->count() - 1);
         });
-        closeAll();
-        if (i >= warmUps) {
-            who.append(w);
-            page.append(p);
-            classView.append(c);
-        }
     }
+    closeAll();
+    return ms;
+}
+
+double stockClassChosen(PaintWatch &watch, stock::Host &host, qint64 pupil) {
+    host.showProgress(pupil);
+    settle();
+    watch.match = [](QObject *o) { return o->objectName() == QLatin1String("stockpage"); };
+    const Counted counted(true);
+    return watch.time([&] { host.choose(0); });
+}
+
+// "Chi sei?" from the start screen, and the progress page and its class view with a class of
+// 30 pupils and 300 000 checks, each side by side with the stock page of the same content.
+bool classRows(PaintWatch &watch, double floorMs) {
+    // FORMIVIA_BENCH_CLASS_DIR keeps the class's history between runs (for profiling).
+    const HistoryFolder folder("FORMIVIA_BENCH_CLASS_DIR");
+    history::Store store(folder.path);
+    const int pupils = 30, checks = 300000;
+    QElapsedTimer filling;
+    filling.start();
+    if (!folder.filled && !fillClass(store, pupils, checks)) {
+        std::printf("\nThe class of %d pupils could not be written\n", pupils);
+        return false;
+    }
+    const double filled = double(filling.elapsed()) / 1000;
+    history::setActive(&store);
+    stock::Host host(store.path());
+    showAt(watch, &host);
+    const qint64 pupil = store.currentPupil();
+    QList<double> who;
+    for (int i = 0; i < warmUps + runs; ++i) {
+        const double w = screenSwitch(watch, QStringLiteral("frmchisei"),
+                                      Route{QStringLiteral("frminizio"), QStringLiteral("cmdvai")});
+        if (i >= warmUps) who.append(w);
+    }
+    const Timed page = sideBySide([&] { return progressOpen(watch); },
+                                  [&] { return stockOpen(watch, host, pupil); });
+    CALLGRIND_DUMP_STATS_AT("progress page, class of 30");
+    const Timed classView = sideBySide([&] { return classChosen(watch); },
+                                       [&] { return stockClassChosen(watch, host, pupil); });
+    CALLGRIND_DUMP_STATS_AT("class view chosen");
     history::setActive(nullptr);
-    const double mw = median(who), mp = median(page), mc = median(classView);
+    const double mw = median(who);
+    const double pageRatio = page.mine / page.floor, classRatio = classView.mine / classView.floor;
     std::printf("\nA class of %d pupils, %d stored checks (median of %d; filled in %.1f s)\n",
-                pupils, checks, runs, double(filling.elapsed()) / 1000);
-    std::printf("  %-44s %8.2f ms  (floor)\n", "an ordinary screen change (median above)",
-                ordinaryMs);
+                pupils, checks, runs, filled);
     // "Chi sei?" is held to every screen's own target: no slower than one bare window change.
     std::printf("  %-44s %8.2f ms  %5.2fx of bare Qt (target <= 1.0x): %s\n",
                 "frminizio/cmdvai to \"Chi sei?\"", mw, mw / floorMs, verdict(mw <= floorMs));
-    std::printf("  %-44s %8.2f ms  %5.2fx\n", "frmscelta/cmdprogressi (one pupil)", mp,
-                mp / ordinaryMs);
-    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.5x): %s\n", "the class view chosen", mc,
-                mc / ordinaryMs, verdict(mc <= 1.5 * ordinaryMs));
-    return mw <= floorMs && mc <= 1.5 * ordinaryMs;
+    std::printf("  %-44s %8.2f ms  (floor)\n", "stock Qt page of one pupil", page.floor);
+    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.2x): %s\n",
+                "frmscelta/cmdprogressi (one pupil)", page.mine, pageRatio,
+                verdict(pageRatio <= 1.2));
+    std::printf("  %-44s %8.2f ms  (floor)\n", "stock Qt page turned to the class",
+                classView.floor);
+    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.2x): %s\n", "the class view chosen",
+                classView.mine, classRatio, verdict(classRatio <= 1.2));
+    return mw <= floorMs && pageRatio <= 1.2 && classRatio <= 1.2;
 }
 
 } // namespace
@@ -628,23 +709,22 @@ int main(int argc, char *argv[]) {
     setProgramRandom(&random);
 
     PaintWatch watch;
-    const QMap<QString, Route> routes = findRoutes();
     // Every mode ends so: the screens gone, the program's random source given back.
     const auto finish = [](bool ok) {
         screens::destroyAll();
         setProgramRandom(nullptr);
         return ok ? 0 : 1;
     };
-    // "class" as a third argument times only the class rows, against the menu's change.
-    if (argc > 3 && QByteArray(argv[3]) == "class") {
-        QList<double> floor, menu;
-        const Route toMenu{QStringLiteral("frminizio"), QStringLiteral("cmdvai")};
-        for (int i = 0; i < warmUps + runs; ++i) {
+    // "pages" as a third argument times only the progress page's rows against their stock
+    // floors (for callgrind's --collect-atstart=no: see Counted).
+    if (argc > 3 && QByteArray(argv[3]) == "pages") {
+        QList<double> floor;
+        for (int i = 0; i < warmUps + runs; ++i)
             floor.append(bareSwitch(watch));
-            menu.append(screenSwitch(watch, QStringLiteral("frmscelta"), toMenu));
-        }
-        return finish(classRows(watch, median(menu), median(floor)));
+        const bool progressOk = progressRow(watch, median(floor), {}, false);
+        return finish(classRows(watch, median(floor)) && progressOk);
     }
+    const QMap<QString, Route> routes = findRoutes();
     // "4k" as a third argument times only the 4K rows (for callgrind's --toggle-collect).
     if (argc > 3 && QByteArray(argv[3]) == "4k") {
         return finish(fourKRows(routes, QString::fromLocal8Bit(argv[2])));
@@ -720,14 +800,10 @@ int main(int argc, char *argv[]) {
                     "(target < 0.33): %s\n",
                     qPrintable(name), m, median(handler), ofSwitch, verdict(ofSwitch < 1.0 / 3));
     }
-    QList<double> ordinary;
-    for (auto it = switchMs.cbegin(); it != switchMs.cend(); ++it)
-        if (it.key() != QLatin1String("frmprogressi")) ordinary.append(it.value());
     const bool recordingOk = recordingRow(std::max(runs, 101));
     const bool messageOk = messageRow(std::min(runs, 8));
-    const bool progressOk =
-        ordinary.isEmpty() || progressRow(watch, median(ordinary), floorMs, switchMs);
-    const bool classOk = ordinary.isEmpty() || classRows(watch, median(ordinary), floorMs);
+    const bool progressOk = progressRow(watch, floorMs, switchMs, true);
+    const bool classOk = classRows(watch, floorMs);
     return finish(medianRatio <= 0.5 && worst <= 1.0 && fourKOk && exercisesOk && recordingOk &&
                   messageOk && progressOk && classOk);
 }

@@ -34,6 +34,8 @@ history::Store *classOf(int count) {
                                QStringLiteral("Marco"),
                                QString::fromUtf8("Nicolò"),
                                QStringLiteral("Anna Maria Francesca Lucrezia"),
+                               QStringLiteral("Maria Francesca Bianchi"),
+                               QStringLiteral("Maria Franca Bianchi"),
                                QString::fromUtf8("\xD9\x84\xD9\x8A\xD9\x84\xD9\x89"),
                                QString::fromUtf8("Lu \xF0\x9F\xA6\x8A")};
     QString error;

@@ -523,10 +523,6 @@ first check</translation>
         <translation>The class: exercises by pupil and by figure</translation>
     </message>
     <message>
-        <source>Clicca un titolo per ordinare</source>
-        <translation>Click a heading to sort</translation>
-    </message>
-    <message>
         <source>Importa le storie</source>
         <translation>Import the histories</translation>
     </message>
@@ -650,6 +646,14 @@ errori</source>
         <translation>Right
 after
 mistakes</translation>
+    </message>
+    <message>
+        <source>Le frecce scelgono una colonna, la barra spaziatrice ordina per quella colonna</source>
+        <translation>The arrows choose a column, the space bar sorts by that column</translation>
+    </message>
+    <message>
+        <source>Clicca un titolo per ordinare; dalla tabella, la barra spaziatrice ordina per la colonna della cella scelta</source>
+        <translation>Click a heading to sort; in the table, the space bar sorts by the column of the chosen cell</translation>
     </message>
 </context>
 <context>

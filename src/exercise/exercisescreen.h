@@ -94,8 +94,8 @@ public:
     // Practice of one kind, as the history keeps it ("Trapezio scaleno"): from the next
     // exercise on the screen draws only that kind, its patterns weighted by the pupil's
     // misses, and says so. An empty kind, or one this screen does not draw, is free
-    // practice again. Invokable by name: the progress page asks for it so.
-    Q_INVOKABLE void practise(const QString &kind);
+    // practice again.
+    void practise(const QString &kind) override;
     QString practiceKind() const { return practice_.kind; }
 
 protected:

@@ -89,7 +89,6 @@ Connection::~Connection() {
 void Connection::close() {
     insertCheck_.reset();
     insertBox_.reset();
-    queries_.clear();
     if (open_) db().close();
     open_ = false;
 }
@@ -119,20 +118,6 @@ bool Connection::scalar(const QString &sql, int *value, QSqlError *error) {
 void Connection::setLockWait(int ms) {
     QSqlError ignored;
     exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), &ignored);
-}
-
-QSqlQuery *Connection::query(const QString &sql, QSqlError *error) {
-    auto it = queries_.find(sql);
-    if (it == queries_.end()) {
-        QSqlQuery q(db());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) {
-            *error = q.lastError();
-            return nullptr;
-        }
-        it = queries_.insert(sql, q);
-    }
-    return &*it;
 }
 
 bool Connection::prepareInserts(QSqlError *error) {

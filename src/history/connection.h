@@ -3,7 +3,6 @@
 #include "check.h"
 #include "store.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,12 +38,6 @@ public:
     }
     void setLockWait(int ms);
 
-    // A reading query prepared once on this connection and kept: preparing is much of a
-    // small query's cost, and the progress page asks the same ones at every opening. Read it
-    // to its end (or finish() it) so it holds no snapshot of the file. Null, with `error`
-    // set, when it cannot be prepared.
-    QSqlQuery *query(const QString &sql, QSqlError *error);
-
     bool prepareInserts(QSqlError *error);
     // One check and its boxes in one transaction; its row id once committed.
     bool write(const Check &check, qint64 *id, QSqlError *error);
@@ -66,7 +59,6 @@ private:
     bool open_ = false;
     QSqlError openError_;
     std::optional<QSqlQuery> insertCheck_, insertBox_;
-    QHash<QString, QSqlQuery> queries_;
 };
 
 } // namespace history

@@ -10,27 +10,19 @@
 namespace history {
 
 Level Store::level(qint64 pupil, const QString &screen, const QString &kind) {
-    Connection *c = reader();
-    if (!c) return Level::DaIniziare;
     if (pupil == 0) pupil = currentPupil();
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
     // A right check after a wrong one is left out: its exercise's wrong check counted.
-    q.prepare(QStringLiteral("SELECT verdict FROM checks "
-                             "WHERE pupil = ? AND screen = ? AND kind = ? "
-                             "AND (verdict <> 'right' OR event_no = 1) "
-                             "ORDER BY at_ms DESC, id DESC LIMIT %1")
-                  .arg(masteryWindow));
-    q.addBindValue(pupil);
-    q.addBindValue(screen);
-    q.addBindValue(kind);
-    if (!q.exec()) {
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
-        return Level::DaIniziare;
-    }
+    std::optional<QSqlQuery> q =
+        select(QStringLiteral("SELECT verdict FROM checks "
+                              "WHERE pupil = ? AND screen = ? AND kind = ? "
+                              "AND (verdict <> 'right' OR event_no = 1) "
+                              "ORDER BY at_ms DESC, id DESC LIMIT %1")
+                   .arg(masteryWindow),
+               {pupil, screen, kind});
+    if (!q) return Level::DaIniziare;
     QList<Outcome> recent;
-    while (q.next()) {
-        const QString verdict = q.value(0).toString();
+    while (q->next()) {
+        const QString verdict = q->value(0).toString();
         recent.append(verdict == QLatin1String("right")  ? Outcome::RightFirst
                       : verdict == QLatin1String("hint") ? Outcome::Hint
                                                          : Outcome::Miss);
@@ -39,28 +31,20 @@ Level Store::level(qint64 pupil, const QString &screen, const QString &kind) {
 }
 
 QHash<int, int> Store::missedPatterns(qint64 pupil, const QString &screen, const QString &kind) {
-    Connection *c = reader();
-    if (!c) return {};
     if (pupil == 0) pupil = currentPupil();
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
     // A hint always follows a wrong check of the same exercise, so it adds nothing here.
-    q.prepare(QStringLiteral("SELECT pattern, count(*) FROM ("
-                             "SELECT pattern, verdict FROM checks "
-                             "WHERE pupil = ? AND screen = ? AND kind = ? "
-                             "ORDER BY at_ms DESC, id DESC LIMIT %1) "
-                             "WHERE verdict IN ('wrong', 'reveal') GROUP BY pattern")
-                  .arg(recentEvents));
-    q.addBindValue(pupil);
-    q.addBindValue(screen);
-    q.addBindValue(kind);
-    if (!q.exec()) {
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
-        return {};
-    }
+    std::optional<QSqlQuery> q =
+        select(QStringLiteral("SELECT pattern, count(*) FROM ("
+                              "SELECT pattern, verdict FROM checks "
+                              "WHERE pupil = ? AND screen = ? AND kind = ? "
+                              "ORDER BY at_ms DESC, id DESC LIMIT %1) "
+                              "WHERE verdict IN ('wrong', 'reveal') GROUP BY pattern")
+                   .arg(recentEvents),
+               {pupil, screen, kind});
+    if (!q) return {};
     QHash<int, int> misses;
-    while (q.next())
-        misses.insert(q.value(0).toInt(), q.value(1).toInt());
+    while (q->next())
+        misses.insert(q->value(0).toInt(), q->value(1).toInt());
     return misses;
 }
 

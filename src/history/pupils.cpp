@@ -43,17 +43,12 @@ bool Store::readError(const QSqlQuery &q) {
 
 QList<Pupil> Store::pupils() {
     // Read-only or full folder: the names still come from the intact file.
-    Connection *c = reader();
-    if (!c) return {};
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, name, picture FROM pupils"))) {
-        if (c == db_) readError(q);
-        return {};
-    }
+    std::optional<QSqlQuery> q = select(QStringLiteral("SELECT id, name, picture FROM pupils"));
+    if (!q) return {};
     QList<Pupil> result;
-    while (q.next())
-        result.append(Pupil{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    while (q->next())
+        result.append(
+            Pupil{q->value(0).toLongLong(), q->value(1).toString(), q->value(2).toString()});
     std::sort(result.begin(), result.end(), [](const Pupil &a, const Pupil &b) {
         const int c = QString::localeAwareCompare(a.name, b.name);
         return c != 0 ? c < 0 : a.id < b.id;

@@ -19,32 +19,25 @@ QString isoDay(QDate d) {
 } // namespace
 
 QList<KindTotals> Store::kinds(qint64 pupil) {
-    Connection *c = reader();
-    if (!c) return {};
-    QSqlQuery q(c->db());
-    q.setForwardOnly(true);
+    std::optional<QSqlQuery> q = select(
+        QStringLiteral("SELECT screen, kind, sum(exercises), sum(right_first), sum(right_later), "
+                       "sum(checks), sum(checks_right), sum(reveals), max(last_ms) FROM "
+                       "kind_totals WHERE ? = 0 OR pupil = ? GROUP BY screen, kind "
+                       "ORDER BY screen, kind"),
+        {pupil, pupil});
+    if (!q) return {};
     QList<KindTotals> result;
-    q.prepare(QStringLiteral(
-        "SELECT screen, kind, sum(exercises), sum(right_first), sum(right_later), sum(checks), "
-        "sum(checks_right), sum(reveals), max(last_ms) FROM kind_totals "
-        "WHERE ? = 0 OR pupil = ? GROUP BY screen, kind ORDER BY screen, kind"));
-    q.addBindValue(pupil);
-    q.addBindValue(pupil);
-    if (!q.exec()) {
-        if (c == db_) fail(db_->statusOf(q.lastError()), q.lastError().text());
-        return {};
-    }
-    while (q.next()) {
+    while (q->next()) {
         KindTotals k;
-        k.screen = q.value(0).toString();
-        k.kind = q.value(1).toString();
-        k.exercises = q.value(2).toInt();
-        k.rightFirst = q.value(3).toInt();
-        k.rightLater = q.value(4).toInt();
-        k.checks = q.value(5).toInt();
-        k.right = q.value(6).toInt();
-        k.reveals = q.value(7).toInt();
-        k.last = QDateTime::fromMSecsSinceEpoch(q.value(8).toLongLong());
+        k.screen = q->value(0).toString();
+        k.kind = q->value(1).toString();
+        k.exercises = q->value(2).toInt();
+        k.rightFirst = q->value(3).toInt();
+        k.rightLater = q->value(4).toInt();
+        k.checks = q->value(5).toInt();
+        k.right = q->value(6).toInt();
+        k.reveals = q->value(7).toInt();
+        k.last = QDateTime::fromMSecsSinceEpoch(q->value(8).toLongLong());
         result.append(k);
     }
     return result;
@@ -52,30 +45,18 @@ QList<KindTotals> Store::kinds(qint64 pupil) {
 
 Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
     Recent result{emptyDays(days, today), {}};
-    Connection *c = result.days.isEmpty() ? nullptr : reader();
-    if (!c) return result;
+    if (result.days.isEmpty()) return result;
     const QDate first = result.days.first().day;
-    // A pupil has one row per day and kind; the class's are kept summed. The sums by day and
+    // A pupil has one row per day and kind, the class one per pupil too. The sums by day and
     // by kind come summed from SQLite: a few dozen rows rather than every day's kinds.
-    const QString rows = pupil ? QStringLiteral(" FROM day_totals WHERE day BETWEEN ? AND ? "
-                                                "AND pupil = ? GROUP BY ")
-                               : QStringLiteral(" FROM class_days WHERE day BETWEEN ? AND ? "
-                                                "GROUP BY ");
-    const auto run = [&](const QString &sql) -> QSqlQuery * {
-        QSqlError error;
-        QSqlQuery *q = c->query(sql, &error);
-        if (q) {
-            q->bindValue(0, isoDay(first));
-            q->bindValue(1, isoDay(today));
-            if (pupil) q->bindValue(2, pupil);
-            if (q->exec()) return q;
-            error = q->lastError();
-        }
-        if (c == db_) fail(db_->statusOf(error), error.text());
-        return nullptr;
-    };
-    QSqlQuery *byDay = run(QStringLiteral("SELECT day, sum(checks), sum(checks_right)") + rows +
-                           QStringLiteral("day"));
+    const QString rows =
+        QStringLiteral(" FROM day_totals WHERE day BETWEEN ? AND ? ") +
+        (pupil ? QStringLiteral("AND pupil = ? GROUP BY ") : QStringLiteral("GROUP BY "));
+    QVariantList values{isoDay(first), isoDay(today)};
+    if (pupil) values.append(pupil);
+    std::optional<QSqlQuery> byDay = select(
+        QStringLiteral("SELECT day, sum(checks), sum(checks_right)") + rows + QStringLiteral("day"),
+        values);
     if (!byDay) return result;
     while (byDay->next()) {
         const qint64 i = first.daysTo(QDate::fromString(byDay->value(0).toString(), Qt::ISODate));
@@ -84,9 +65,10 @@ Store::Recent Store::recent(int days, QDate today, qint64 pupil, int count) {
         result.days[i].right = byDay->value(2).toInt();
     }
     if (count <= 0) return result;
-    QSqlQuery *byKind = run(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), "
-                                           "sum(reveals)") +
-                            rows + QStringLiteral("screen, kind"));
+    std::optional<QSqlQuery> byKind =
+        select(QStringLiteral("SELECT screen, kind, sum(checks), sum(checks_right), sum(reveals)") +
+                   rows + QStringLiteral("screen, kind"),
+               values);
     if (!byKind) return result;
     while (byKind->next()) {
         ReviewItem item;
@@ -118,19 +100,11 @@ QList<DayTotals> Store::emptyDays(int days, QDate today) {
 }
 
 QList<ClassRow> Store::classTable() {
-    Connection *c = reader();
-    if (!c) return {};
-    QSqlError error;
-    QSqlQuery *q = c->query(
+    std::optional<QSqlQuery> q = select(
         QStringLiteral("SELECT p.id, p.name, t.screen, sum(t.exercises), "
                        "sum(t.right_first), sum(t.checks), max(t.last_ms) FROM "
-                       "kind_totals t JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"),
-        &error);
-    if (q && !q->exec()) error = q->lastError();
-    if (error.isValid()) {
-        if (c == db_) fail(db_->statusOf(error), error.text());
-        return {};
-    }
+                       "kind_totals t JOIN pupils p ON p.id = t.pupil GROUP BY p.id, t.screen"));
+    if (!q) return {};
     QList<ClassRow> rows;
     // In UTC: a local time costs a look at the time zone per row, and only the rows on show
     // are turned into local dates.

@@ -264,7 +264,17 @@ const std::initializer_list<const char *> version7 = {
     END)",
 };
 
-const std::array steps = {version1, version2, version3, version4, version5, version6, version7};
+// Version 8: the class's days are summed from day_totals when read (its key starts with the
+// day), so version 7's kept sums and the triggers that kept them go.
+const std::initializer_list<const char *> version8 = {
+    R"(DROP TRIGGER class_days_add)",
+    R"(DROP TRIGGER class_days_change)",
+    R"(DROP TRIGGER class_days_remove)",
+    R"(DROP TABLE class_days)",
+};
+
+const std::array steps = {version1, version2, version3, version4,
+                          version5, version6, version7, version8};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

@@ -411,6 +411,21 @@ Connection *Store::reader() {
     return readOnly_.get();
 }
 
+std::optional<QSqlQuery> Store::select(const QString &sql, const QVariantList &values) {
+    Connection *c = reader();
+    if (!c) return std::nullopt;
+    QSqlQuery q(c->db());
+    q.setForwardOnly(true);
+    if (q.prepare(sql)) {
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (q.exec()) return q;
+    }
+    // The file opened for reading only has no status of its own to change.
+    if (c == db_) readError(q);
+    return std::nullopt;
+}
+
 bool Store::clear(QString *error, qint64 pupil) {
     pending_.removeIf([pupil](const Check &c) { return pupil == 0 || c.pupil == pupil; });
     if (!open()) {

@@ -6,9 +6,11 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 
@@ -137,12 +139,6 @@ public:
         QList<ReviewItem> review;
     };
     Recent recent(int days, QDate today, qint64 pupil, int count);
-    QList<DayTotals> lastDays(int days, QDate today, qint64 pupil = 0) {
-        return recent(days, today, pupil, 0).days;
-    }
-    QList<ReviewItem> toReview(int count, int days, QDate today, qint64 pupil = 0) {
-        return recent(days, today, pupil, count).review;
-    }
     // The same days, all without checks.
     static QList<DayTotals> emptyDays(int days, QDate today);
     // Every pupil's practice of every figure they practised.
@@ -182,6 +178,10 @@ private:
     // Where the progress page reads: the open file, or, while checks wait because the
     // folder is read-only or the disk full, the intact file opened for reading only.
     Connection *reader();
+
+    // A reading query on reader(), `values` bound in order, run; none when the file cannot
+    // be read, and then the failure is said through readError.
+    std::optional<QSqlQuery> select(const QString &sql, const QVariantList &values = {});
 
     bool openFile();
     bool readError(const QSqlQuery &q);

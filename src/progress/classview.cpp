@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <algorithm>
 #include <numeric>
@@ -182,15 +183,44 @@ private:
     Qt::SortOrder order_ = Qt::AscendingOrder;
 };
 
+// The header takes no keyboard: in the table the space bar sorts by the column of the chosen
+// cell (the arrows choose it), first A to Z, then, pressed again, Z to A, as a click does.
+class SortByKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *t = qobject_cast<QTableView *>(watched);
+        if (t && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
+            static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+            const int column = t->currentIndex().isValid() ? t->currentIndex().column() : Name;
+            const QHeaderView *h = t->horizontalHeader();
+            const bool again = h->sortIndicatorSection() == column &&
+                               h->sortIndicatorOrder() == Qt::AscendingOrder;
+            t->sortByColumn(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 QTableView *makeClassTable(QWidget *parent) {
     QTableView *t = makeView(parent, QStringLiteral("tabclasse"), new ClassModel, {Name, Figure});
     t->setAccessibleName(Text::tr("La classe: esercizi per alunno e per figura"));
+    t->setAccessibleDescription(
+        Text::tr("Le frecce scelgono una colonna, la barra spaziatrice ordina per quella colonna"));
     t->horizontalHeader()->setSortIndicatorShown(true);
-    t->horizontalHeader()->setToolTip(Text::tr("Clicca un titolo per ordinare"));
+    t->horizontalHeader()->setSectionsClickable(true);
+    t->horizontalHeader()->setToolTip(
+        Text::tr("Clicca un titolo per ordinare; dalla tabella, la barra spaziatrice ordina per "
+                 "la colonna della cella scelta"));
     t->horizontalHeader()->setSortIndicator(Name, Qt::AscendingOrder);
     t->setSortingEnabled(true);
+    t->installEventFilter(new SortByKey(t));
     return t;
 }
 

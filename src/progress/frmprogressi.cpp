@@ -31,7 +31,6 @@ using controls::Place;
 const Place chartPlace{240, 3600, 4575, 2175};
 const int reviewCount = 3;
 const int recentDays = 30;
-const QColor problemRed(192, 0, 0);
 
 FrmProgressi::ChooseFile &chooseFile() {
     static FrmProgressi::ChooseFile choose = [](QWidget *parent, const QString &suggested) {
@@ -75,7 +74,7 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
                     controls::yellow, true);
     lblstato_ =
         controls::label(this, QStringLiteral("lblstato"), QString(), Place{240, 900, 8175, 375},
-                        smallBold, Qt::AlignLeft | Qt::AlignVCenter, problemRed);
+                        smallBold, Qt::AlignLeft | Qt::AlignVCenter, controls::problemRed);
 
     tabfigure_ =
         progress::makeTable(this, QStringLiteral("tabfigure"),
@@ -118,12 +117,11 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
         auto *b =
             controls::button(this, QStringLiteral("cmdripassa(%1)").arg(i + 1), QString(),
                              Place{4935, 3960 + i * 495, 2505, 420}, controls::yellow, smallBold);
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            // The figure opens on the kind to practise again; this page knows the exercise
-            // screens only by name, so it asks for the practice by name too.
-            const QString kind = b->property("kind").toString();
-            if (Screen *s = screens::goTo(this, b->property("screen").toString()))
-                QMetaObject::invokeMethod(s, "practise", Q_ARG(QString, kind));
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            // The figure opens on the kind to practise again.
+            if (i >= review_.size()) return;
+            const history::ReviewItem r = review_[i];
+            if (Screen *s = screens::goTo(this, r.screen)) s->practise(r.kind);
         });
         ripassa_.append(b);
     }
@@ -176,7 +174,8 @@ void FrmProgressi::showProgressOf(qint64 who) {
         store ? store->recent(recentDays, today, who, reviewCount)
               : history::Store::Recent{history::Store::emptyDays(recentDays, today), {}};
     const QList<history::DayTotals> &days = recent.days;
-    const QList<history::ReviewItem> &review = recent.review;
+    review_ = recent.review;
+    const QList<history::ReviewItem> &review = review_;
 
     // The table going out of sight goes first and keeps its rows until it shows again; the
     // other is filled before it shows, so it shows as filled.
@@ -203,8 +202,6 @@ void FrmProgressi::showProgressOf(qint64 who) {
         const history::ReviewItem &r = review[i];
         const QString kind = history::kindName(r.screen, r.kind);
         b->setText(kind);
-        b->setProperty("screen", r.screen);
-        b->setProperty("kind", r.kind);
         const QString detail =
             tr("%1: %2 esatti su %3 tentativi negli ultimi 30 giorni. Apre %4 per allenarti "
                "su questo tipo.")
@@ -233,7 +230,7 @@ void FrmProgressi::showChartAsTable(bool table) {
 
 void FrmProgressi::say(const QString &text, bool problem) {
     QPalette pal = lblstato_->palette();
-    pal.setColor(QPalette::WindowText, problem ? problemRed : controls::darkBlue);
+    pal.setColor(QPalette::WindowText, problem ? controls::problemRed : controls::darkBlue);
     lblstato_->setPalette(pal);
     lblstato_->setText(text);
     lblstato_->setToolTip(text);

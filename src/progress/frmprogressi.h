@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/store.h"
 #include "ui/screen.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ private:
     QPushButton *cmdtabella_;
     QLabel *lblleggenda_;
     QList<QPushButton *> ripassa_;
+    QList<history::ReviewItem> review_; // what the buttons of ripassa_ open, in their order
     QLabel *lblniente_;
     QComboBox *cmbalunno_ = nullptr;
     QStringList listed_; // the pupils in cmbalunno_, as id, name and picture

@@ -92,11 +92,11 @@ ProgressChart::Layout ProgressChart::layout() const {
     QList<std::pair<int, QString>> left, right;
     for (int v = 0; v <= l.checks.top; v += l.checks.step) {
         left.append({v, locale.toString(v)});
-        leftWidth = qMax(leftWidth, design::advance(font(), left.last().second));
+        leftWidth = qMax(leftWidth, fm.horizontalAdvance(left.last().second));
     }
     for (int v = 0; v <= 100; v += l.percentStep) {
         right.append({v, QStringLiteral("%1%").arg(locale.toString(v))});
-        rightWidth = qMax(rightWidth, design::advance(font(), right.last().second));
+        rightWidth = qMax(rightWidth, fm.horizontalAdvance(right.last().second));
     }
     l.plot = QRectF(QPointF(area.left() + leftWidth + gap + tick, top),
                     QPointF(area.right() - rightWidth - gap - tick, bottom));
@@ -116,7 +116,7 @@ ProgressChart::Layout ProgressChart::layout() const {
     qreal widest = 0;
     for (const history::DayTotals &d : days_) {
         texts.append(locale.toString(d.day, QStringLiteral("d/M")));
-        widest = qMax(widest, design::advance(font(), texts.last()));
+        widest = qMax(widest, fm.horizontalAdvance(texts.last()));
     }
     int stride = n;
     for (const int s : strides)
@@ -125,7 +125,7 @@ ProgressChart::Layout ProgressChart::layout() const {
             break;
         }
     for (int i = n - 1; i >= 0; i -= stride) {
-        const qreal w = design::advance(font(), texts[i]);
+        const qreal w = fm.horizontalAdvance(texts[i]);
         const qreal x = qBound(0.0, l.plot.left() + (i + 0.5) * slot - w / 2, width() - w);
         const QRectF r(x, l.plot.bottom() + below, w, h);
         bool free = true;

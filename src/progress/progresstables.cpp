@@ -5,16 +5,10 @@
 #include "ui/design.h"
 #include "ui/designscale.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMap>
-#include <QPainter>
-#include <QPixmapCache>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace progress {
@@ -47,59 +41,9 @@ public:
     explicit ScaledTable(const QList<int> &fitted, Args &&...args)
         : View(std::forward<Args>(args)...), fitted_(fitted) {}
 
-    // As resizeColumnToContents would, but the item delegate measures only the widest
-    // texts: it lays each text out in full, which for a class of 30 pupils cost more than
-    // filling the table.
     void fitColumns() override {
-        QStyleOptionViewItem option;
-        this->initViewItemOption(&option);
-        const QFont plainFont = this->font();
-        QFont boldFont = plainFont;
-        boldFont.setBold(true);
-        const QAbstractItemModel *m = this->model();
-        QHeaderView *header = this->horizontalHeader();
-        // A hidden table is laid out and painted whole when it shows: told of each column's
-        // new width now, it would paint its cells a second time just after.
-        const QSignalBlocker quiet(this->isVisible() ? nullptr : header);
-        for (int c : fitted_) {
-            // Rows whose text is within a pixel of the widest: the delegate rounds its own
-            // measure, so each of them may be the widest there.
-            struct Width {
-                qreal width;
-                bool bold;
-                int row;
-            };
-            QList<Width> widths;
-            qreal widest = -1;
-            for (int r = 0; r < m->rowCount(); ++r) {
-                const QModelIndex index = m->index(r, c);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                const bool isBold = index.data(boldRole).toBool();
-                const qreal width = design::advance(isBold ? boldFont : plainFont, text);
-                widths.append({width, isBold, r});
-                widest = std::max(widest, width);
-            }
-            int content = 0;
-            // Texts as wide in the same font measure the same.
-            QList<std::pair<qreal, bool>> measured;
-            for (const Width &w : std::as_const(widths)) {
-                if (w.width < widest - 1 || measured.contains(std::pair(w.width, w.bold))) continue;
-                measured.append({w.width, w.bold});
-                const QModelIndex index = m->index(w.row, c);
-                content = std::max(
-                    content, this->itemDelegateForIndex(index)->sizeHint(option, index).width());
-            }
-            if (this->showGrid()) ++content;
-            header->resizeSection(c, std::max(content, header->sectionSizeHint(c)));
-        }
-    }
-
-    // The stretched columns take their widths as the table shows, and it paints whole then:
-    // told of each new width, it would paint its cells a second time just after.
-    void setVisible(bool visible) override {
-        const QSignalBlocker quiet(visible && !this->isVisible() ? this->horizontalHeader()
-                                                                 : nullptr);
-        View::setVisible(visible);
+        for (int c : fitted_)
+            this->resizeColumnToContents(c);
     }
 
 protected:
@@ -120,150 +64,6 @@ protected:
 
 private:
     QList<int> fitted_;
-};
-
-// The key of a picture kept in QPixmapCache: texts and numbers as raw characters, not
-// formatted, since a key is built for every cell at every paint.
-class PictureKey {
-public:
-    explicit PictureKey(QLatin1StringView kind) { key_ = kind; }
-    PictureKey &text(const QString &t) {
-        key_ += QChar(0);
-        key_ += t;
-        return *this;
-    }
-    PictureKey &number(quint64 v) {
-        for (int i = 0; i < 4; ++i)
-            key_ += QChar(ushort(v >> (16 * i)));
-        return *this;
-    }
-    PictureKey &pair(quint64 high, quint32 low) { return number(high << 32 | low); }
-    const QString &key() const { return key_; }
-
-private:
-    QString key_;
-};
-
-// A font's key, kept for the last font seen: a table paints in one or two fonts.
-class FontKey {
-public:
-    const QString &of(const QFont &font) {
-        if (font != font_) {
-            font_ = font;
-            key_ = font.key();
-        }
-        return key_;
-    }
-
-private:
-    QFont font_;
-    QString key_;
-};
-
-// Pictures serve only where they land pixel for pixel (not in a scaled rendering).
-bool pixelForPixel(const QPainter &painter) {
-    return painter.transform().type() <= QTransform::TxTranslate;
-}
-
-// The picture kept under `key`, or one of `size` painted by `paint` and kept.
-template <typename Paint>
-QPixmap picture(const QString &key, QSize size, qreal ratio, const QColor &under, Paint &&paint) {
-    QPixmap p;
-    if (QPixmapCache::find(key, &p)) return p;
-    p = QPixmap(size * ratio);
-    p.setDevicePixelRatio(ratio);
-    p.fill(under);
-    QPainter painter(&p);
-    paint(&painter);
-    painter.end();
-    QPixmapCache::insert(key, p);
-    return p;
-}
-
-// Paints a cell as the style would, through a picture of it kept per look: laying the text
-// out is most of a cell's cost, and a class's table repeats its names, figures, numbers and
-// days in every row and at every opening. A selected or focused cell is painted directly.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override {
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        if (!pixelForPixel(*painter) ||
-            o.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const qreal ratio = design::pixelRatio(*painter);
-        // Every table has its own palette of the same colours: the colours go in the key.
-        PictureKey key(QLatin1StringView("fv-cell"));
-        key.text(o.text)
-            .text(fontKey_.of(o.font))
-            .pair(o.rect.width(), o.rect.height())
-            .pair(o.displayAlignment, o.features)
-            .pair(uint(o.state), uint(ratio * 1000))
-            .pair(o.palette.color(QPalette::Text).rgba(), o.palette.color(QPalette::Base).rgba())
-            .pair(o.palette.color(QPalette::AlternateBase).rgba(),
-                  o.backgroundBrush.style() == Qt::NoBrush ? 0 : o.backgroundBrush.color().rgba());
-        // What lies under the cell on the view: its base, then the alternate row's colour.
-        const QPixmap cell = picture(
-            key.key(), o.rect.size(), ratio, o.palette.color(QPalette::Base), [&](QPainter *p) {
-                QStyleOptionViewItem local = option;
-                local.rect = QRect(QPoint(0, 0), o.rect.size());
-                const QWidget *w = option.widget;
-                QStyle *style = w ? w->style() : QApplication::style();
-                style->drawPrimitive(QStyle::PE_PanelItemViewRow, &local, p, w);
-                QStyledItemDelegate::paint(p, local, index);
-            });
-        painter->drawPixmap(o.rect.topLeft(), cell);
-    }
-
-private:
-    mutable FontKey fontKey_;
-};
-
-// A header whose sections are painted as the style would, through pictures kept per look:
-// their titles run over two or three lines, laid out again at every paint otherwise. A
-// section under the mouse or pressed is painted directly.
-class CachedHeader : public QHeaderView {
-public:
-    using QHeaderView::QHeaderView;
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override {
-        QStyleOptionHeaderV2 o;
-        initStyleOption(&o);
-        initStyleOptionForIndex(&o, logicalIndex);
-        if (!rect.isValid() || !pixelForPixel(*painter) || !o.icon.isNull() ||
-            o.state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_HasFocus)) {
-            QHeaderView::paintSection(painter, rect, logicalIndex);
-            return;
-        }
-        const qreal ratio = design::pixelRatio(*painter);
-        PictureKey key(QLatin1StringView("fv-header"));
-        key.text(o.text)
-            .text(fontKey_.of(painter->font()))
-            .pair(rect.width(), rect.height())
-            .pair(uint(o.state), uint(ratio * 1000))
-            .pair(uint(o.position) << 16 | uint(o.selectedPosition) << 8 | uint(o.sortIndicator),
-                  uint(o.textAlignment) << 16 | uint(o.orientation) << 8 | uint(o.textElideMode))
-            .pair(o.palette.color(QPalette::Button).rgba(),
-                  o.palette.color(QPalette::ButtonText).rgba())
-            .pair(o.palette.color(QPalette::Window).rgba(),
-                  o.palette.color(QPalette::WindowText).rgba());
-        // The style paints the whole section, so nothing under it shows through.
-        const QPixmap section =
-            picture(key.key(), rect.size(), ratio, Qt::transparent, [&](QPainter *p) {
-                p->setFont(painter->font());
-                QHeaderView::paintSection(p, QRect(QPoint(0, 0), rect.size()), logicalIndex);
-            });
-        painter->drawPixmap(rect.topLeft(), section);
-    }
-
-private:
-    mutable FontKey fontKey_;
 };
 
 QTableWidgetItem *cell(const QTableWidget *t, const QString &text, bool number, bool bold) {
@@ -287,14 +87,12 @@ void setRow(QTableWidget *t, int row, const QStringList &texts, bool bold) {
 
 void setUp(QTableView *t, const QString &name, const QList<int> &fitted) {
     t->setObjectName(name);
-    t->setHorizontalHeader(new CachedHeader(Qt::Horizontal, t));
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setAlternatingRowColors(true);
     t->setWordWrap(false);
-    t->setItemDelegate(new CellDelegate(t));
     t->setTabKeyNavigation(false); // Tab moves on to the next control, arrows move in the table
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -66,6 +66,9 @@ FrmChiSei::FrmChiSei() : Screen(screens::name::whoAreYou) {
 }
 
 void FrmChiSei::fill() {
+    // The list is placed at the top of the area below; the scroll bar starts there with it,
+    // or the two would disagree and the next button scrolled to would stay out of sight.
+    static_cast<QScrollArea *>(area_)->verticalScrollBar()->setValue(0);
     for (QPushButton *b : grid_->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
         delete b;
     history::Store *store = history::active();

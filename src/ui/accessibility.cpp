@@ -1,6 +1,8 @@
 #include "accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 
 namespace accessibility {
@@ -50,6 +52,45 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 };
 
+// A list to choose from that was given a name ("Progressi di") is called by it, and its
+// choice ("Anna") is its value: on Linux Qt calls a combo box by its choice alone.
+class NamedComboAccessible : public QAccessibleWidget {
+public:
+    explicit NamedComboAccessible(QComboBox *combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    // The list that opens is its one child, as in Qt's own combo box.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        return s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &name) override {
+        if (name != showMenuAction() && name != pressAction()) return;
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object) {
     auto *w = qobject_cast<QWidget *>(object);
     if (!w) return nullptr;
@@ -60,6 +101,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
         return new QAccessibleWidget(w, QAccessible::Graphic);
     // A notification's name is spoken as soon as it shows (the reader's own role word,
     // then the message); its text may say more than the label shows.
+    if (className == QLatin1String("QComboBox") && !w->accessibleName().isEmpty())
+        return new NamedComboAccessible(static_cast<QComboBox *>(w));
     if (className == QLatin1String("QLabel") && w->property(announcerKey).toBool())
         return new QAccessibleWidget(w, QAccessible::Notification);
     return nullptr;

@@ -46,5 +46,8 @@ QWidget *line(QWidget *parent, const QString &name, int x1, int y1, int x2, int 
 
 inline const QColor yellow{255, 255, 0};
 inline const QColor darkBlue{0, 0, 192};
+// A refusal or a problem in words: red that reads as normal text on the page's orange
+// (5.2:1; 192,0,0 gave only 4.0:1).
+inline const QColor problemRed{160, 0, 0};
 
 } // namespace controls

@@ -106,29 +106,6 @@ qreal pixelRatio(const QPainter &painter) {
     return target->devicePixelRatioF();
 }
 
-qreal advance(const QFont &font, const QString &text) {
-    // The advances of the last few fonts asked for (a page measures in two or three), each
-    // text once: the design's own and the pupils' names, a few thousand at most per font;
-    // past that a font's table starts again.
-    struct Advances {
-        QFont font;
-        QHash<QString, qreal> of;
-        bool used = false;
-    };
-    static std::array<Advances, 4> fonts;
-    static std::size_t next = 0;
-    auto slot = std::find_if(fonts.begin(), fonts.end(),
-                             [&font](const Advances &a) { return a.used && a.font == font; });
-    if (slot == fonts.end()) {
-        slot = fonts.begin() + next;
-        next = (next + 1) % fonts.size();
-        *slot = {font, {}, true};
-    }
-    if (const auto it = slot->of.constFind(text); it != slot->of.cend()) return *it;
-    if (slot->of.size() >= 8192) slot->of.clear();
-    return *slot->of.insert(text, QFontMetricsF(font).horizontalAdvance(text));
-}
-
 int px(double designPx) {
     return qRound(designPx * current);
 }

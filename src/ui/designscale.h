@@ -36,10 +36,6 @@ QRect scaled(const QRect &designPx);
 // redirected to a high-DPI window or to a 2x rendering of the widget.
 qreal pixelRatio(const QPainter &painter);
 
-// The advance of `text` in `font`, as QFontMetricsF gives it, remembered: shaping a text is
-// most of measuring it, and the same names, figures and dates are measured at every opening.
-qreal advance(const QFont &font, const QString &text);
-
 // Places a widget at a rectangle in design pixels and keeps it for later scales.
 void setGeometry(QWidget *widget, const QRect &designPx);
 // Moves a widget, keeping its design size.

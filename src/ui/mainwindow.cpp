@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -114,12 +115,13 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event) {
-    // Keys that reach the window with nothing focused belong to the screen on show; keys
-    // a screen has already seen and passed on stop here.
+    // Keys that reach the window with nothing focused belong to the screen on show. A key
+    // the screen does not use comes back here as its parent's: it stops then.
     QWidget *focused = QApplication::focusWidget();
-    if (!focused || focused == this) {
+    if (!forwardingKey_ && (!focused || focused == this)) {
         for (Screen *page : pages())
             if (page->isVisibleTo(this)) {
+                const QScopedValueRollback forwarding(forwardingKey_, true);
                 QCoreApplication::sendEvent(page, event);
                 return;
             }

@@ -57,6 +57,7 @@ private:
     QRect designRect_;
     QRect normalGeometry_;
     bool closing_ = false;
+    bool forwardingKey_ = false;
     bool placed_ = false;
     bool settingsRestored_ = false;
     QSize centredOuter_;

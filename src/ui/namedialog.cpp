@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "design.h"
 #include "designscale.h"
+#include "screens.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -42,7 +43,7 @@ QString ask(QWidget *parent, const QString &title, const QString &question, cons
     error->setObjectName(QStringLiteral("lblerrore"));
     error->setWordWrap(true);
     QPalette red = error->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    red.setColor(QPalette::WindowText, controls::problemRed);
     error->setPalette(red);
     error->hide();
     auto *buttons = new QDialogButtonBox(&dialog);
@@ -68,8 +69,9 @@ QString ask(QWidget *parent, const QString &title, const QString &question, cons
     });
     box->selectAll();
     dialog.setMinimumWidth(design::px(320));
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return box->text().trimmed();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (parent) screens::keepKeyboardOnPage(parent->window());
+    return accepted ? box->text().trimmed() : QString();
 }
 
 } // namespace namedialog

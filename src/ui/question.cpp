@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "design.h"
 #include "designscale.h"
+#include "screens.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -89,7 +90,8 @@ public:
                 w->setEnabled(false);
                 disabled_.append(w);
             }
-        const QPointer<QWidget> focused = QApplication::focusWidget();
+        // The window's own focused control: a menu that asked has its own focus, and is gone.
+        const QPointer<QWidget> focused = window_->focusWidget();
         setGeometry(window_->rect());
         show();
         raise();
@@ -107,7 +109,11 @@ public:
         }
         for (const QPointer<QWidget> &w : std::as_const(disabled_))
             if (w) w->setEnabled(true);
-        if (focused) focused->setFocus(Qt::OtherFocusReason);
+        if (focused && focused->isVisible() && focused->isEnabled())
+            focused->setFocus(Qt::OtherFocusReason);
+        // The control that asked may have gone with the answer, or been a menu: the page
+        // takes the keyboard, so keys go on reaching it.
+        screens::keepKeyboardOnPage(window_);
         return chosen;
     }
 

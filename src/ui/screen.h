@@ -22,6 +22,9 @@ public:
     void recentreForFrame();
     // Activate step: run whenever the screen becomes the active window.
     virtual void activate() {}
+    // Practice of one kind, as the history keeps it: an exercise screen draws only that kind
+    // from then on; other screens have no kinds.
+    virtual void practise(const QString &kind) { Q_UNUSED(kind); }
 
     bool isPage() const { return page_; }
     // A window of its own takes the size of its design at the current scale.

@@ -131,6 +131,22 @@ void endProgram() {
     endAction()();
 }
 
+void keepKeyboardOnPage(QWidget *window) {
+    if (!window) return;
+    for (Screen *page : openScreens()) {
+        if (!page->isPage() || page->window() != window || !page->isVisible()) continue;
+        QWidget *held = window->focusWidget();
+        if (held && page->isAncestorOf(held) && held->isVisible() && held->isEnabled()) {
+            // Remembered by the window but not given back while a popup or a box had it.
+            if (QApplication::focusWidget() != held && window->isActiveWindow())
+                held->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        focusFirst(page);
+        return;
+    }
+}
+
 void destroyAll() {
     const auto list = tracked();
     tracked().clear();

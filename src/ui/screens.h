@@ -43,6 +43,11 @@ Screen *goTo(QWidget *from, const QString &name);
 // The "Torna indietro" picture button at the bottom right of a page: back to the menu.
 QPushButton *backToMenuButton(Screen *page, const QString &name = QStringLiteral("cmdesci"));
 
+// Gives the keyboard back to the page on show in `window` when nothing of that page holds
+// it (its focused control went away or out of reach while a question was asked): its first
+// control in tab order, as when the page opened.
+void keepKeyboardOnPage(QWidget *window);
+
 // End: every window closes at once, without any step of any screen, and the run ends.
 void endProgram();
 

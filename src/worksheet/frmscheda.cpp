@@ -25,7 +25,6 @@ using namespace worksheet;
 namespace {
 
 const QColor background = design::background();
-const QColor red(192, 0, 0);
 
 // The page's own colours, whatever the desktop's: white boxes with dark blue text on the
 // orange page, as the answer boxes.
@@ -123,9 +122,9 @@ FrmScheda::FrmScheda() : Screen(screens::name::worksheet) {
     // The numbers the box takes, said just under it while what is typed is not one of them,
     // and after leaving the box, beside the number it became.
     const QString range = tr("Da %1 a %2 esercizi.").arg(minExercises).arg(maxExercises);
-    QLabel *rangeNote =
-        controls::label(this, QStringLiteral("lblintervallo"), range, Place{4560, 1455, 3255, 225},
-                        design::sans(8.25, false, true), Qt::AlignRight | Qt::AlignTop, red);
+    QLabel *rangeNote = controls::label(
+        this, QStringLiteral("lblintervallo"), range, Place{4560, 1455, 3255, 225},
+        design::sans(8.25, false, true), Qt::AlignRight | Qt::AlignTop, controls::problemRed);
     rangeNote->hide();
     const auto tell = [this, rangeNote, range](bool outside) {
         rangeNote->setVisible(outside);
@@ -209,7 +208,7 @@ void FrmScheda::refresh() {
 
 void FrmScheda::say(const QString &text, bool trouble) {
     QPalette pal = message_->palette();
-    pal.setColor(QPalette::WindowText, trouble ? red : controls::darkBlue);
+    pal.setColor(QPalette::WindowText, trouble ? controls::problemRed : controls::darkBlue);
     message_->setPalette(pal);
     message_->setText(text);
 }

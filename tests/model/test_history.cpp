@@ -262,7 +262,7 @@ void TestHistory::totalsFollowTheChecks() {
              }));
     QCOMPARE(store.kinds().at(3).last, QDateTime(today.addDays(-1), QTime(9, 3)));
 
-    const QList<history::DayTotals> days = store.lastDays(30, today);
+    const QList<history::DayTotals> days = store.recent(30, today, 0, 0).days;
     QCOMPARE(days.size(), 30);
     QCOMPARE(days.first().day, today.addDays(-29));
     QCOMPARE(days.last().day, today);
@@ -274,7 +274,7 @@ void TestHistory::totalsFollowTheChecks() {
     QCOMPARE(nonEmpty, (QMap<int, QString>{{0, "2/3"}, {1, "0/2"}, {3, "2/3"}}));
 
     QStringList review;
-    for (const history::ReviewItem &r : store.toReview(3, 30, today))
+    for (const history::ReviewItem &r : store.recent(30, today, 0, 3).review)
         review.append(
             QStringLiteral("%1 %2/%3+%4").arg(r.kind).arg(r.right).arg(r.checks).arg(r.reveals));
     // Esagono, always right, needs no review; the scaleno 40 days ago does not count.
@@ -444,12 +444,12 @@ void TestHistory::badFiles() {
             const QList<history::KindTotals> held = store.kinds();
             QCOMPARE(held.size(), 1);
             QCOMPARE(held.first().checks, 5);
-            QCOMPARE(store.lastDays(1, noon.date()).first().checks, 5);
+            QCOMPARE(store.recent(1, noon.date(), 0, 0).days.first().checks, 5);
             // ...pupil by pupil too: the names come from the file, and so does each one's part.
             const QList<history::Pupil> pupils = store.pupils();
             QCOMPARE(pupils.size(), 1);
             QCOMPARE(store.kinds(pupils.first().id).first().checks, 5);
-            QCOMPARE(store.lastDays(1, noon.date(), pupils.first().id).first().checks, 5);
+            QCOMPARE(store.recent(1, noon.date(), pupils.first().id, 0).days.first().checks, 5);
             QVERIFY(store.kinds(pupils.first().id + 1).isEmpty());
             QCOMPARE(store.classTable().size(), 1);
             const QString csv = QDir(tmp.path()).filePath("storia.csv");
@@ -582,9 +582,9 @@ void TestHistory::migrationKeepsEveryRow() {
                       "GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
     QCOMPARE(raw.value("SELECT sum(checks + reveals) FROM day_totals").toInt(),
              raw.value("SELECT count(*) FROM checks WHERE verdict <> 'hint'").toInt());
-    QCOMPARE(raw.rows("SELECT * FROM class_days ORDER BY 1, 2, 3"),
-             raw.rows("SELECT day, screen, kind, sum(checks), sum(checks_right), sum(reveals) "
-                      "FROM day_totals GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+    // Version 7's sums of the class's days went with their triggers.
+    QCOMPARE(raw.value("SELECT count(*) FROM sqlite_master WHERE name LIKE 'class_days%'").toInt(),
+             0);
 }
 
 // The export opens in an Italian spreadsheet as one line per check: UTF-8 with its mark,
@@ -659,7 +659,7 @@ void TestHistory::clearEmptiesButKeepsTheFile() {
     QString error;
     QVERIFY(store.clear(&error));
     QVERIFY(store.kinds().isEmpty());
-    QCOMPARE(store.lastDays(30, noon.date()).last().checks, 0);
+    QCOMPARE(store.recent(30, noon.date(), 0, 0).days.last().checks, 0);
     QVERIFY(QFileInfo::exists(store.path()));
     QVERIFY(store.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 9, 1, noon)) > 0);
     QCOMPARE(store.kinds().first().checks, 1);
@@ -686,10 +686,10 @@ void TestHistory::pupilsKeptApart() {
     QCOMPARE(store.kinds(second).size(), 1);
     QCOMPARE(store.kinds(second).first().checks, 3);
     QCOMPARE(store.kinds().size(), 2); // the class
-    QCOMPARE(store.lastDays(1, noon.date(), first).first().checks, 1);
-    QCOMPARE(store.lastDays(1, noon.date()).first().checks, 4);
-    QVERIFY(store.toReview(3, 30, noon.date(), first).isEmpty());
-    QCOMPARE(store.toReview(3, 30, noon.date(), second).size(), 1);
+    QCOMPARE(store.recent(1, noon.date(), first, 0).days.first().checks, 1);
+    QCOMPARE(store.recent(1, noon.date(), 0, 0).days.first().checks, 4);
+    QVERIFY(store.recent(30, noon.date(), first, 3).review.isEmpty());
+    QCOMPARE(store.recent(30, noon.date(), second, 3).review.size(), 1);
     QStringList table;
     for (const history::ClassRow &r : store.classTable())
         table.append(
@@ -701,15 +701,15 @@ void TestHistory::pupilsKeptApart() {
     QVERIFY(store.kinds(first).isEmpty());
     QCOMPARE(store.kinds(second).first().checks, 3);
     // The class's days lose the cleared pupil's rows, and the kind only that pupil practised.
-    QCOMPARE(store.lastDays(1, noon.date()).first().checks, 3);
-    QCOMPARE(store.toReview(3, 30, noon.date()).size(), 1);
+    QCOMPARE(store.recent(1, noon.date(), 0, 0).days.first().checks, 3);
+    QCOMPARE(store.recent(30, noon.date(), 0, 3).review.size(), 1);
     store.setCurrentPupil(first);
     QVERIFY(store.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 2, 1, noon)) > 0);
     QVERIFY(store.removePupil(second, &error));
     QCOMPARE(store.pupils().size(), 1);
     QCOMPARE(store.currentPupil(), first);
     QCOMPARE(store.kinds().size(), 1);
-    QCOMPARE(store.lastDays(1, noon.date()).first().checks, 1); // the rest was Giulia's
+    QCOMPARE(store.recent(1, noon.date(), 0, 0).days.first().checks, 1); // the rest was Giulia's
     QCOMPARE(Raw(store.path()).value("SELECT count(*) FROM boxes").toInt(), 4);
     // The last pupil stays.
     QVERIFY(!store.removePupil(first, &error));

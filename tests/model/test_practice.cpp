@@ -1,61 +1,29 @@
-// Practice of one kind: over many seeds every figure's practice draws only the kind asked
-// for and still reaches every pattern of it; missed patterns come more often; a kind the
-// figure does not draw leaves the free draws as they are.
+// Practice of one kind: over many seeds every figure of the figure table draws in practice
+// only the kind asked for and still reaches every pattern the free draws give that kind; missed
+// patterns come more often; a kind the figure does not draw leaves the free draws as they are.
 #include "core/practice.h"
 #include "core/random.h"
-#include "figures/circle/circle_exercise.h"
-#include "figures/polygon/polygon_exercise.h"
 #include "figures/quadrilateral/quadrilateral_exercise.h"
-#include "figures/quadrilateral/quadrilateral_patterns.h"
-#include "figures/triangle/triangle_exercise.h"
+#include "figures/table/figure_table.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTest>
-#include <functional>
 
 namespace {
 
-using Build = std::function<Exercise(Random &, int, const Practice &)>;
-using FreeBuild = std::function<Exercise(Random &, int)>;
-
-struct Figure {
-    const char *name;
-    QList<const char *> kinds;
-    Build practice;
-    FreeBuild free;
-    // The patterns a kind draws from, first and count.
-    std::function<std::pair<int, int>(const QString &kind)> patterns;
-};
-
-QList<Figure> figures() {
-    return {
-        {"triangle", triangle::kindSources(), triangle::buildPractice, triangle::build,
-         [](const QString &) {
-             return std::pair{1, 5};
-         }},
-        {"quadrilateral", quadrilateral::kindSources(),
-         [](Random &r, int w, const Practice &p) { return quadrilateral::buildPractice(r, w, p); },
-         [](Random &r, int w) { return quadrilateral::build(r, w); },
-         [](const QString &kind) {
-             for (int t = quadrilateral::Quadrato; t <= quadrilateral::TrRettangolo; ++t)
-                 if (kind == QLatin1String(quadrilateral::kindSource(quadrilateral::Tipo(t)))) {
-                     const auto r = quadrilateral::casoRange(quadrilateral::Tipo(t));
-                     return std::pair{r.first, r.count};
-                 }
-             return std::pair{0, 0};
-         }},
-        {"polygon", polygon::kindSources(), polygon::buildPractice, polygon::build,
-         [](const QString &) {
-             return std::pair{1, 7};
-         }},
-        {"circle", circle::kindSources(), circle::buildPractice, circle::build,
-         [](const QString &) {
-             return std::pair{1, 6};
-         }},
-    };
-}
-
 const int width = surfaceWidthTwips;
+
+// The patterns each kind of a figure comes with in free draws.
+QMap<QString, QSet<int>> freePatterns(const figures::Row &f) {
+    QMap<QString, QSet<int>> patterns;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        SeededRandom random(seed);
+        const Exercise e = f.build(random, width);
+        patterns[QString::fromUtf8(e.kind)].insert(e.pattern);
+    }
+    return patterns;
+}
 
 bool same(const Exercise &a, const Exercise &b) {
     return QByteArray(a.kind) == QByteArray(b.kind) && a.kindNumber == b.kindNumber &&
@@ -90,28 +58,31 @@ private slots:
     // Every kind of every figure, over many seeds: only that kind, every one of its
     // patterns, and measures that are an exercise's (given boxes, a focus on a blank box).
     void onlyTheKindAndEveryPattern() {
-        for (const Figure &f : figures()) {
-            QVERIFY2(!f.kinds.isEmpty(), f.name);
-            for (const char *kind : f.kinds) {
+        for (const figures::Row &f : figures::rows()) {
+            const QList<const char *> kinds = f.kinds();
+            QVERIFY2(!kinds.isEmpty(), f.screen);
+            const QMap<QString, QSet<int>> free = freePatterns(f);
+            QCOMPARE(QSet<QString>(free.keyBegin(), free.keyEnd()).size(), kinds.size());
+            for (const char *kind : kinds) {
                 const QString wanted = QString::fromUtf8(kind);
-                const auto [first, count] = f.patterns(wanted);
-                QVERIFY2(count > 0, qPrintable(wanted));
+                const QSet<int> patterns = free.value(wanted);
+                QVERIFY2(!patterns.isEmpty(), qPrintable(wanted));
                 QSet<int> seen;
                 for (int seed = 1; seed <= 300; ++seed) {
                     SeededRandom random(seed);
-                    const Exercise e = f.practice(random, width, Practice{wanted, {}});
+                    const Exercise e = f.buildPractice(random, width, Practice{wanted, {}});
                     QCOMPARE(QString::fromUtf8(e.kind), wanted);
                     QVERIFY2(
-                        e.pattern >= first && e.pattern < first + count,
+                        patterns.contains(e.pattern),
                         qPrintable(QStringLiteral("%1 pattern %2").arg(wanted).arg(e.pattern)));
                     QVERIFY(!e.given.value(e.focus));
                     QVERIFY(e.shown.value(e.focus));
                     seen.insert(e.pattern);
                 }
-                QVERIFY2(seen.size() == count, qPrintable(QStringLiteral("%1: %2 of %3 patterns")
-                                                              .arg(wanted)
-                                                              .arg(seen.size())
-                                                              .arg(count)));
+                QVERIFY2(seen == patterns, qPrintable(QStringLiteral("%1: %2 of %3 patterns")
+                                                          .arg(wanted)
+                                                          .arg(seen.size())
+                                                          .arg(patterns.size())));
             }
         }
     }
@@ -135,12 +106,13 @@ private slots:
 
     // No practice, or a kind the figure does not draw: the free exercise, draw for draw.
     void otherKindsLeaveTheFreeDraws() {
-        for (const Figure &f : figures()) {
+        for (const figures::Row &f : figures::rows()) {
             for (const QString &kind :
-                 {QString(), QStringLiteral("Stella"), QString::fromUtf8(f.name)}) {
+                 {QString(), QStringLiteral("Stella"), QString::fromUtf8(f.screen)}) {
                 for (int seed = 1; seed <= 20; ++seed) {
                     SeededRandom a(seed), b(seed);
-                    QVERIFY(same(f.practice(a, width, Practice{kind, {{1, 3}}}), f.free(b, width)));
+                    QVERIFY(same(f.buildPractice(a, width, Practice{kind, {{1, 3}}}),
+                                 f.build(b, width)));
                     QCOMPARE(a.rnd(), b.rnd());
                 }
             }

@@ -1,5 +1,6 @@
 // The history through the real screens: checks and reveals played on the exercise
 // screens, the progress page that shows them, the way there from the menu.
+#include "contrast.h"
 #include "core/language.h"
 #include "exercise/exercisescreen.h"
 #include "figures/polygon/frmpoligoni.h"
@@ -11,13 +12,13 @@
 #include "progress/frmprogressi.h"
 #include "progress/progresschart.h"
 #include "tmpfs.h"
+#include "ui/design.h"
 #include "ui/designscale.h"
 #include "ui/mainwindow.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -590,68 +590,6 @@ private slots:
         }
     }
 
-    // The tables paint their cells and their headers' titles from kept pictures: what they
-    // show is what the style paints, at pixel ratio 1 and 2, from a fresh picture and from a
-    // kept one, bold rows, alternate rows and the selected row too.
-    void cellsPaintAsTheStyleDoes() {
-        auto *s = guitest::openScripted<ExerciseScreen>("frmcerchio", {});
-        for (int e = 0; e < 3; ++e) {
-            s->clickMain();
-            answer(s, e != 1);
-            s->clickMain();
-            if (e == 1) s->reveal();
-        }
-        guitest::closeAll();
-        Screen *page = screens::open("frmprogressi");
-        child<QPushButton>(page, "cmdtabella")->click();
-        for (const char *name : {"tabfigure", "tabgiorni"}) {
-            auto *table = child<QTableWidget>(page, name);
-            QVERIFY(table->rowCount() >= 2);
-            table->selectRow(1);
-            for (const qreal ratio : {1.0, 2.0}) {
-                auto render = [&] {
-                    QImage image(table->size() * ratio, QImage::Format_ARGB32);
-                    image.setDevicePixelRatio(ratio);
-                    image.fill(Qt::white);
-                    table->render(&image);
-                    return image;
-                };
-                const QImage fresh = render(), kept = render();
-                QAbstractItemDelegate *own = table->itemDelegate();
-                QStyledItemDelegate plain;
-                table->setItemDelegate(&plain);
-                const QImage style = render();
-                table->setItemDelegate(own);
-                QVERIFY2(fresh == style, name);
-                QVERIFY2(kept == style, name);
-            }
-            // The header's titles, against a plain header of the same sections.
-            QHeaderView *own = table->horizontalHeader();
-            QHeaderView plain(Qt::Horizontal);
-            plain.setModel(table->model());
-            plain.setSelectionModel(table->selectionModel());
-            plain.setHighlightSections(own->highlightSections());
-            plain.setFont(own->font());
-            plain.setPalette(own->palette());
-            plain.setDefaultAlignment(own->defaultAlignment());
-            for (int c = 0; c < own->count(); ++c)
-                plain.resizeSection(c, own->sectionSize(c));
-            plain.resize(own->size());
-            for (const qreal ratio : {1.0, 2.0}) {
-                auto render = [ratio](QWidget *w) {
-                    QImage image(w->size() * ratio, QImage::Format_ARGB32);
-                    image.setDevicePixelRatio(ratio);
-                    image.fill(Qt::white);
-                    w->render(&image);
-                    return image;
-                };
-                const QImage fresh = render(own), kept = render(own), style = render(&plain);
-                QVERIFY2(fresh == style, name);
-                QVERIFY2(kept == style, name);
-            }
-        }
-    }
-
     // A damaged file: the program plays on, the page says once what happened.
     void damagedFileIsSaidOnThePage() {
         QVERIFY(QDir().mkpath(QFileInfo(store_->path()).path()));
@@ -778,7 +716,10 @@ private slots:
         csv = QDir(tmp_.path()).filePath("manca/lunga.csv");
         esporta->click();
         QTRY_VERIFY_WITH_TIMEOUT(said->text().contains("non si può scrivere"), 300000);
-        QCOMPARE(said->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        // Red, and as readable as any text on the page.
+        const QColor refusal = said->palette().color(QPalette::WindowText);
+        QVERIFY(refusal.red() > 2 * (refusal.green() + refusal.blue()));
+        QVERIFY(contrast::ratio(refusal, design::background()) >= 4.5);
     }
 
     // Tests and the gallery open no history: the screens record nothing and the page is empty.

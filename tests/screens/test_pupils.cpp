@@ -1,22 +1,26 @@
 // Several pupils on one PC through the real screens: "Chi sei?" after the start screen only
 // with two or more pupils, each pupil's plays kept as theirs, the menu's pupil button, the
 // progress page's class view, adding, renaming, deleting and importing.
+#include "contrast.h"
 #include "exercise/exercisescreen.h"
 #include "guitest.h"
 #include "history/store.h"
 #include "progress/frmprogressi.h"
 #include "ui/mainwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -65,7 +69,11 @@ void answerNames(const QStringList &names, QStringList *problems) {
             auto *error = child<QLabel>(d, "lblerrore");
             error->clear();
             dialogButton(d, "OK")->click();
-            if (d->isVisible()) problems->append(error->text());
+            if (!d->isVisible()) continue;
+            problems->append(error->text());
+            // Said in red that reads as well as the question over it.
+            QVERIFY(contrast::ratio(error->palette().color(QPalette::WindowText),
+                                    d->palette().color(QPalette::Window)) >= 4.5);
         }
     });
 }
@@ -179,6 +187,11 @@ private slots:
         auto *who = child<QComboBox>(page, "cmbalunno");
         QVERIFY(who->isVisible());
         QCOMPARE(who->currentText(), QString("Alunno 1"));
+        // A screen reader hears what the list is for, then whom it shows.
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(who);
+        QCOMPARE(heard->text(QAccessible::Name), QString("Progressi di"));
+        QCOMPARE(heard->text(QAccessible::Value), QString("Alunno 1"));
+        QCOMPARE(heard->role(), QAccessible::ComboBox);
         auto *kinds = child<QTableWidget>(page, "tabfigure");
         QCOMPARE(column(kinds, 0).first(), QString("Poligoni regolari"));
         QVERIFY(!column(kinds, 0).contains("Cerchio"));
@@ -199,14 +212,83 @@ private slots:
         // The names come first in a person's order.
         QCOMPARE(column(table, 0), QStringList({"Alunno 1", "Giulia"}));
         table->selectRow(1);
-        table->sortByColumn(3, Qt::DescendingOrder); // right at the first check
-        QCOMPARE(column(table, 0), QStringList({"Giulia", "Alunno 1"}));
+        // A click on a title sorts by it, a second click the other way round; the header
+        // says which way.
+        QHeaderView *header = table->horizontalHeader();
+        auto clickTitle = [header](int c) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                       header->height() / 2));
+        };
+        const QStringList rising{"Alunno 1", "Giulia"}, falling{"Giulia", "Alunno 1"};
+        auto byRightFirst = [&] {
+            return header->sortIndicatorOrder() == Qt::AscendingOrder ? rising : falling;
+        };
+        clickTitle(3); // right at the first check: 0% and 100%
+        QCOMPARE(header->sortIndicatorSection(), 3);
+        const Qt::SortOrder first = header->sortIndicatorOrder();
+        QCOMPARE(column(table, 0), byRightFirst());
+        clickTitle(3);
+        QVERIFY(header->sortIndicatorOrder() != first);
+        QCOMPARE(column(table, 0), byRightFirst());
+        if (column(table, 0) == rising) clickTitle(3);
         QCOMPARE(column(table, 3), QStringList({"100%", "0%"}));
         // The selection moves with its row.
         QCOMPARE(table->selectionModel()->selectedRows().value(0).data().toString(),
                  QString("Giulia"));
-        table->sortByColumn(0, Qt::AscendingOrder);
-        QCOMPARE(column(table, 0), QStringList({"Alunno 1", "Giulia"}));
+        // By keyboard: the arrows choose the column, the space bar sorts by it, again the other
+        // way round.
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Space);
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(column(table, 0), rising);
+        QTest::keyClick(table, Qt::Key_Space);
+        QCOMPARE(column(table, 0), falling);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(table->currentIndex().column(), 3);
+        QTest::keyClick(table, Qt::Key_Space);
+        QCOMPARE(header->sortIndicatorSection(), 3);
+        QCOMPARE(column(table, 3), QStringList({"0%", "100%"}));
+        QTest::keyClick(table, Qt::Key_Space);
+        QCOMPARE(column(table, 3), QStringList({"100%", "0%"}));
+    }
+
+    // "Chi sei?" shows every name whole, however long and however alike, and the button of a
+    // pupil just added is in sight, holding the keyboard, however many pupils there are.
+    void whoAreYouShowsWholeNamesInSight() {
+        QString error;
+        store_->renamePupil(store_->currentPupil(), "Maria Francesca Bianchi", &error);
+        store_->addPupil("Maria Franca Bianchi", &error);
+        store_->addPupil(QStringLiteral("WWW WWW WWW WWW WWW WWW WWW WW"), &error);
+        guitest::showWindowAt(MainWindow::designSize());
+        Screen *who = screens::open("frmchisei");
+        auto *area = child<QScrollArea>(who, "alunni");
+        for (int added = 3; added < history::Store::maxPupils; ++added) {
+            bool asked = false;
+            onDialog([&asked, added](QWidget *d) {
+                asked = true;
+                child<QLineEdit>(d, "txtnome")->setText(QString("Bambino %1").arg(added));
+                QTest::keyClick(child<QLineEdit>(d, "txtnome"), Qt::Key_Return);
+            });
+            QTest::mouseClick(child<QPushButton>(who, "cmdaggiungi"), Qt::LeftButton);
+            QVERIFY(asked);
+            QWidget *focused = who->window()->focusWidget();
+            QVERIFY(focused);
+            QCOMPARE(focused->accessibleName(), QString("Bambino %1").arg(added));
+            const QRect seen(focused->mapTo(area->viewport(), QPoint()), focused->size());
+            QVERIFY2(area->viewport()->rect().contains(seen), qPrintable(QString::number(added)));
+        }
+        for (QLabel *name : who->findChildren<QLabel *>()) {
+            if (!name->objectName().endsWith("_nome")) continue;
+            const QString whole = static_cast<QWidget *>(name->parent())->accessibleName();
+            QCOMPARE(name->text(), whole);
+            const QRect needed =
+                name->fontMetrics().boundingRect(name->contentsRect(), Qt::TextWordWrap, whole);
+            QVERIFY2(name->contentsRect().contains(needed), qPrintable(whole));
+        }
     }
 
     // Rename keeps the rows; delete asks first, and "No" keeps everything.

@@ -1,4 +1,5 @@
 // The one window: its screens as pages, the design at any scale, its own colours, the focus.
+#include "contrast.h"
 #include "guitest.h"
 #include "ui/designscale.h"
 #include "ui/mainwindow.h"
@@ -37,19 +38,6 @@ QImage render(const QString &name) {
     QImage image = s->grab().toImage();
     guitest::closeAll();
     return image;
-}
-
-double luminance(QColor c) {
-    auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 } // namespace
@@ -212,7 +200,7 @@ private slots:
         const QColor outer = image.pixelColor(4, y), inner = image.pixelColor(5, y);
         QCOMPARE(outer, QColor(Qt::white));
         QCOMPARE(inner, QColor(Qt::black));
-        QVERIFY(qMax(contrast(outer, face), contrast(inner, face)) >= 3.0);
+        QVERIFY(qMax(contrast::ratio(outer, face), contrast::ratio(inner, face)) >= 3.0);
     }
 };
 

@@ -1,7 +1,9 @@
 // The worksheet page through the real window: reached from the menu, its choices decide
 // the sheet, its three buttons open the preview, the print dialog and the file dialog, and
 // a saved sheet is the one the same choices make anywhere else.
+#include "contrast.h"
 #include "guitest.h"
+#include "ui/design.h"
 #include "ui/designscale.h"
 #include "ui/mainwindow.h"
 #include "worksheet/frmscheda.h"
@@ -297,7 +299,10 @@ private slots:
         QVERIFY2(message->text().startsWith(QStringLiteral("Non posso scrivere ") +
                                             QDir::toNativeSeparators("/proc/scheda.pdf")),
                  qPrintable(message->text()));
-        QCOMPARE(message->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        // Red, and as readable as any text on the page.
+        const QColor refusal = message->palette().color(QPalette::WindowText);
+        QVERIFY(refusal.red() > 2 * (refusal.green() + refusal.blue()));
+        QVERIFY(contrast::ratio(refusal, design::background()) >= 4.5);
         QVERIFY(!QFile::exists(QStringLiteral("/proc/scheda.pdf")));
     }
 

@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "exercise/exercisescreen.h"
 #include "exercise/frmsoluzione.h"
+#include "figures/table/figure_table.h"
 #include "guitest.h"
 #include "history/store.h"
 #include "progress/frmprogressi.h"
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -413,22 +415,21 @@ QList<std::pair<QString, Walk>> walks() {
         {QStringLiteral("start"), plainWalk(QStringLiteral("frminizio"))},
         {QStringLiteral("menu"), menuWalk()},
         {QStringLiteral("info"), plainWalk(QStringLiteral("frminfo"))},
-        {QStringLiteral("circle"), exerciseWalk(QStringLiteral("frmcerchio"), 3)},
-        {QStringLiteral("polygons"), exerciseWalk(QStringLiteral("frmpoligoni"), 20)},
-        {QStringLiteral("triangles"), exerciseWalk(QStringLiteral("frmtriangoli"), 25)},
-        {QStringLiteral("quadrilaterals"), exerciseWalk(QStringLiteral("frmquadrilateri"), 40)},
         {QStringLiteral("progress"), progressWalk()},
-        {QStringLiteral("practice triangles"),
-         practiceWalk(QStringLiteral("frmtriangoli"), "Triangolo equilatero")},
-        {QStringLiteral("practice quadrilaterals"),
-         practiceWalk(QStringLiteral("frmquadrilateri"), "Trapezio rettangolo")},
-        {QStringLiteral("practice polygons"),
-         practiceWalk(QStringLiteral("frmpoligoni"), "Ettadecagono")},
-        {QStringLiteral("practice circle"),
-         practiceWalk(QStringLiteral("frmcerchio"), "Circonferenza")},
         {QStringLiteral("pupils"), pupilsWalk()},
         {QStringLiteral("worksheet"), worksheetWalk()},
     };
+    // Every figure of the figure table: 40 exercises, and practice of its longest kind.
+    for (const figures::Row &row : figures::rows()) {
+        const QString word = QString::fromLatin1(row.word),
+                      screen = QString::fromLatin1(row.screen);
+        all.append({word, exerciseWalk(screen, 40)});
+        const QList<const char *> kinds = row.kinds();
+        const char *longest =
+            *std::max_element(kinds.begin(), kinds.end(),
+                              [](const char *a, const char *b) { return qstrlen(a) < qstrlen(b); });
+        all.append({QStringLiteral("practice ") + word, practiceWalk(screen, longest)});
+    }
     for (const QString &page : rules::pageNames())
         all.append({QStringLiteral("rules ") + page, plainWalk(page)});
     return all;

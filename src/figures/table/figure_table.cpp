@@ -24,7 +24,9 @@ constexpr Row table[] = {
      .word = "triangoli",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Triangoli"),
      .build = triangle::build,
-     .captions = triangle::captions},
+     .captions = triangle::captions,
+     .kinds = triangle::kindSources,
+     .buildPractice = triangle::buildPractice},
     {.figure = Figure::Quadrilateri,
      .screen = quadrilateral::screenName,
      .screenClass = "FrmQuadrilateri",
@@ -35,7 +37,12 @@ constexpr Row table[] = {
      .word = "quadrilateri",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Quadrilateri"),
      .build = [](Random &random, int width) { return quadrilateral::build(random, width); },
-     .captions = quadrilateral::captions},
+     .captions = quadrilateral::captions,
+     .kinds = quadrilateral::kindSources,
+     .buildPractice =
+         [](Random &random, int width, const Practice &practice) {
+             return quadrilateral::buildPractice(random, width, practice);
+         }},
     {.figure = Figure::Poligoni,
      .screen = polygon::screenName,
      .screenClass = "FrmPoligoni",
@@ -46,7 +53,9 @@ constexpr Row table[] = {
      .word = "poligoni",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Poligoni regolari"),
      .build = polygon::build,
-     .captions = polygon::captions},
+     .captions = polygon::captions,
+     .kinds = polygon::kindSources,
+     .buildPractice = polygon::buildPractice},
     {.figure = Figure::Cerchio,
      .screen = circle::screenName,
      .screenClass = "FrmCerchio",
@@ -57,7 +66,9 @@ constexpr Row table[] = {
      .word = "cerchio",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Cerchio"),
      .build = circle::build,
-     .captions = circle::captions},
+     .captions = circle::captions,
+     .kinds = circle::kindSources,
+     .buildPractice = circle::buildPractice},
 };
 
 constexpr bool inFigureOrder() {

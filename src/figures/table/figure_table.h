@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercise.h"
+#include "core/practice.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -40,6 +41,10 @@ struct Row {
     // wide, and the captions of its boxes as the screen shows them, in the boxes' order.
     Exercise (*build)(Random &random, int width);
     QStringList (*captions)(const Exercise &exercise);
+    // Its kinds as written (the screen's translation context translates them), and one
+    // exercise of the kind `practice` names, its patterns weighted by the pupil's misses.
+    QList<const char *> (*kinds)();
+    Exercise (*buildPractice)(Random &random, int width, const Practice &practice);
 };
 
 std::span<const Row> rows();

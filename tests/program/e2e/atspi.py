@@ -1,10 +1,9 @@
 """Reading the program's windows as a screen reader does (AT-SPI), for the end-to-end tests."""
-import time
-
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
+import session
+from session import TIMEOUT
 
 
 def pump():
@@ -15,18 +14,11 @@ def pump():
 
 
 def wait_for(what, find, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    def look():
         pump()
-        try:
-            found = find()
-        except GLib.Error:
-            # A window closed while it was being read: its objects are gone, read again.
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("not found: " + what)
+        return find()
+    # A window closed while it was being read: its objects are gone, read again.
+    return session.wait_for(what, look, timeout, pause=0.1, retry=GLib.Error)
 
 
 def walk(node):

@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 import window  # the program is its first argument, read there too
-from xserver import start_x_server
+from session import start_x_server
 
 SIZE = (3840, 2160)
 ORANGE, YELLOW = 0xFF8000, 0xFFFF00  # the start screen's and the menu's title bands

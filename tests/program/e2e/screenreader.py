@@ -19,7 +19,7 @@ import pyatspi
 from gi.repository import GLib
 
 from atspi import app, find, frames, press, pump, role_of, showing, wait_for, walk
-from xserver import start_x_server
+from session import start_accessibility_bus, start_x_server, stop
 
 PROGRAM = sys.argv[1]
 LANG = sys.argv[2] if len(sys.argv) > 2 else "it"
@@ -355,15 +355,10 @@ def main():
         # A dark GNOME session: its platform theme loads GTK, whose own bridge must stay out.
         env.update(XDG_CURRENT_DESKTOP="GNOME", GTK_THEME="Adwaita:dark")
     os.environ["DISPLAY"] = display
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bus = None
     program = None
     try:
-        # Listening before the launcher owns its name on the session bus finds no bus.
-        wait_for("the accessibility bus", lambda: "boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True, env=env).stdout)
+        bus = start_accessibility_bus(env)
         listen()
         program = subprocess.Popen([PROGRAM] + (["--lang", LANG] if LANG != "it" else []),
                                    env=env)
@@ -432,10 +427,7 @@ def main():
         if program and program.poll() is None:
             program.kill()
         shutil.rmtree(data, ignore_errors=True)
-        bus.terminate()
-        xvfb.terminate()
-        bus.wait()
-        xvfb.wait()
+        stop(bus, xvfb)
 
 
 if __name__ == "__main__":

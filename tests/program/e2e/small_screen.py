@@ -15,7 +15,7 @@ import tempfile
 import pyatspi
 
 from atspi import app, find, press, role_of, showing, wait_for, walk
-from xserver import start_x_server
+from session import start_accessibility_bus, start_weston, start_x_server, stop
 
 PROGRAM = sys.argv[1]
 # The preview's tools that are buttons: fit width, fit page, zoom in and out, portrait,
@@ -85,22 +85,6 @@ def check_preview(env, where):
         wait_for("the program gone from the accessibility bus", lambda: not app())
 
 
-def start_weston(env, runtime):
-    """Weston in the X server's window, 1024 x 768; None (the reason printed) when it cannot
-    run here."""
-    weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--socket=wayland-fv",
-                               "--idle-time=0", "--no-config", "--use-pixman", "--width=1024",
-                               "--height=768"], env=dict(env, XDG_RUNTIME_DIR=runtime),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    socket_path = os.path.join(runtime, "wayland-fv")
-    wait_for("weston's socket", lambda: os.path.exists(socket_path) or weston.poll() is not None)
-    if not os.path.exists(socket_path):
-        print("SKIP Wayland: weston cannot run here: %s"
-              % weston.communicate()[1].strip().splitlines()[-3:])
-        return None
-    return weston
-
-
 def main():
     xvfb, display = start_x_server("1024x768")
     home = tempfile.mkdtemp(prefix="formivia-small-")
@@ -110,19 +94,16 @@ def main():
                XDG_CONFIG_HOME=os.path.join(home, "config"))
     env.pop("QT_QPA_PLATFORM", None)
     os.environ["DISPLAY"] = display
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bus = None
     weston = None
     try:
-        wait_for("the accessibility bus", lambda: "boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True, env=env).stdout)
+        bus = start_accessibility_bus(env)
         check_preview(env, "X11")
         if shutil.which("weston"):
             runtime = os.path.join(home, "runtime")
             os.mkdir(runtime, 0o700)
-            weston = start_weston(env, runtime)
+            weston = start_weston(env, "x11-backend.so", runtime, "--use-pixman",
+                                  "--width=1024", "--height=768")
             if weston:
                 wenv = dict(env, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-fv",
                             QT_QPA_PLATFORM="wayland")
@@ -132,14 +113,9 @@ def main():
             print("SKIP Wayland: weston is not installed")
         print("ok")
     finally:
-        if weston:
-            weston.terminate()
-            weston.wait()
+        stop(weston)
         shutil.rmtree(home, ignore_errors=True)
-        bus.terminate()
-        xvfb.terminate()
-        bus.wait()
-        xvfb.wait()
+        stop(bus, xvfb)
 
 
 if __name__ == "__main__":

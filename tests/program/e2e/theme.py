@@ -15,7 +15,7 @@ import struct
 import tempfile
 import zlib
 
-from xserver import start_x_server
+from session import start_x_server
 
 GALLERY = sys.argv[1]
 DESKTOPS = {

@@ -18,28 +18,17 @@ import sys
 import tempfile
 import time
 
-from xserver import start_x_server
+from session import TIMEOUT, start_weston, start_x_server, stop, wait_for
 
 PROGRAM = sys.argv[1]
 ENTRY = os.path.join(os.path.dirname(__file__), "..", "..", "..", "packaging",
                      "org.formivia.Formivia.desktop")
-TIMEOUT = 60.0  # a guard against what never comes; a busy machine is only slow
 DESIGN = (578, 425)  # the client size at scale 1
 BACKGROUND = 0xFFC080  # the screens' background colour
 
 
 def run(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
-
-
-def wait_for(what, find, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise AssertionError("not seen: " + what)
 
 
 def windows(pid):
@@ -426,28 +415,8 @@ def under_wayland(env):
     finally:
         if program and program.poll() is None:
             program.kill()
-        weston.terminate()
-        weston.wait()
+        stop(weston)
         shutil.rmtree(runtime, ignore_errors=True)
-
-
-def start_weston(env, backend, runtime, *options):
-    """A weston of our own; None (with the reason printed) when it cannot run here."""
-    wenv = dict(env, XDG_RUNTIME_DIR=runtime)
-    weston = subprocess.Popen(["weston", "--backend=" + backend, "--socket=wayland-fv",
-                               "--idle-time=0", "--no-config", *options], env=wenv,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    socket_path = os.path.join(runtime, "wayland-fv")
-    deadline = time.monotonic() + 10
-    while not os.path.exists(socket_path) and weston.poll() is None \
-            and time.monotonic() < deadline:
-        time.sleep(0.05)
-    if not os.path.exists(socket_path):
-        weston.kill()
-        print("SKIP Wayland (%s): weston cannot run here: %s"
-              % (backend, weston.communicate()[1].strip().splitlines()[-3:]))
-        return None
-    return weston
 
 
 def wayland_tour(env):
@@ -527,8 +496,7 @@ def wayland_tour(env):
     finally:
         if program and program.poll() is None:
             program.kill()
-        weston.terminate()
-        weston.wait()
+        stop(weston)
         shutil.rmtree(runtime, ignore_errors=True)
 
 
