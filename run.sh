@@ -3,7 +3,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/ensure-deps.sh" "$here/deps/run-packages.txt"
-# The same build folder and settings as test.sh, so the two never rebuild each other's work.
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null
-cmake --build "$here/build" --target formivia
-exec "$here/build/formivia"
+# Warnings are shown, never fatal: a newer compiler or Qt that warns must not stop the program
+# from starting (test.sh keeps them errors). Its own build folder: sharing test.sh's, each
+# command's different flags would rebuild everything the other one built.
+cmake -S "$here" -B "$here/build-run" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=OFF \
+  -DFORMIVIA_SANITIZE=OFF >/dev/null
+cmake --build "$here/build-run" --target formivia
+exec "$here/build-run/formivia"

@@ -110,8 +110,14 @@ int main(int argc, char *argv[]) {
             QWidget *target = s.pick ? s.pick(screen) : screen;
             QCoreApplication::processEvents();
             // The focus marks and the caret as the window holding the keyboard shows them,
-            // whenever a real display's window system gets round to activating it.
+            // whenever a real display's window system gets round to activating it. Activated
+            // on Qt's side, at once: QWidget::activateWindow(), which Qt 6.5 offers instead,
+            // asks the X server, and the shot would show the window active or not by when its
+            // answer came (two runs on the same display differ).
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(target->window());
+            QT_WARNING_POP
             // Render at the chosen pixel ratio, as a high-DPI display would show it.
             QImage image(target->size() * v.dpr, QImage::Format_ARGB32);
             image.setDevicePixelRatio(v.dpr);

@@ -1,36 +1,56 @@
 #!/usr/bin/env bash
-# Runs the README's two commands as a new user would: on a minimal Debian 12 root made here
+# Runs the README's two commands as a new user would: on a minimal Debian root made here
 # (apt and git, nothing else), as root, from a clone of the current commit.
 #
-#   scripts/fresh-check.sh [--keep] [--refresh]
+#   scripts/fresh-check.sh [--release bookworm|trixie] [--keep] [--refresh]
 #
 # Prints one line per command with its exit code and time, and the tail of the log of a command
 # that failed. Run it after any change to deps/, run.sh, test.sh, or a test that calls a program
 # it did not call before. It takes about as long as ./test.sh: it is not part of the suite.
 #
-#   --refresh  make the root's tarball again (it is cached under ~/.cache/formivia/)
+#   --release  the Debian release of the root: bookworm (12, the default) or trixie (13)
+#   --refresh  make the root's tarball again (one per release, cached under ~/.cache/formivia/)
 #   --keep     keep the root afterwards (its path is printed), to look into a failure
 #
 # Needs root (mounts, chroot) and Debian's mmdebstrap. Packages come from the archives this
-# machine's apt already uses: its source lists and its Acquire options are handed to the root.
+# machine's apt already uses: its source lists and its Acquire options are handed to the root,
+# with this machine's release in their suites changed to the root's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/formivia"
-keep=0 refresh=0
-for arg in "$@"; do
-  case "$arg" in
+keep=0 refresh=0 release=bookworm
+args=("$@")
+while [ $# -gt 0 ]; do
+  case "$1" in
     --keep) keep=1 ;;
     --refresh) refresh=1 ;;
+    --release)
+      [ $# -ge 2 ] || {
+        echo "fresh-check: --release needs a release (bookworm or trixie)" >&2
+        exit 2
+      }
+      release=$2
+      shift
+      ;;
+    --release=*) release=${1#--release=} ;;
     -h | --help)
-      sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+      awk 'NR > 1 && !/^#/ { exit } NR > 1' "$0" | sed 's/^# \{0,1\}//'
       exit 0
       ;;
     *)
-      echo "fresh-check: unknown option $arg (--keep, --refresh)" >&2
+      echo "fresh-check: unknown option $1 (--release bookworm|trixie, --keep, --refresh)" >&2
       exit 2
       ;;
   esac
+  shift
 done
+case "$release" in
+  bookworm | trixie) ;;
+  *)
+    echo "fresh-check: unknown release $release (bookworm or trixie)" >&2
+    exit 2
+    ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then
   echo "fresh-check: needs root (it mounts /proc, /sys and /dev into a new root and chroots)" >&2
   exit 1
@@ -40,19 +60,47 @@ fi
 # ends (error, Ctrl-C, kill -9), the kernel takes the mounts and the processes inside with it.
 if [ -z "${FRESH_CHECK_INSIDE:-}" ]; then
   "$here/scripts/ensure-deps.sh" "$here/deps/check-packages.txt"
-  exec env FRESH_CHECK_INSIDE=1 unshare --mount --pid --fork --propagation private -- "$0" "$@"
+  exec env FRESH_CHECK_INSIDE=1 unshare --mount --pid --fork --propagation private -- "$0" "${args[@]}"
 fi
 
 commit=$(git -C "$here" rev-parse HEAD)
 if [ -n "$(git -C "$here" status --porcelain --untracked-files=no)" ]; then
   echo "fresh-check: uncommitted changes are not checked; checking $commit" >&2
 fi
-mkdir -p "$cache/apt-archives" "$cache/logs"
+mkdir -p "$cache/apt-archives-$release" "$cache/logs"
 
-# The machine's own archives and fetch options: no archive is named here.
+# The machine's own archives and fetch options: no archive is named here. Copies of its source
+# lists name the root's release where they name this machine's, in the suites only
+# ("bookworm-security" becomes "trixie-security"; a list's other words stay as they are).
+host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+lists="$cache/sources-$release"
+rm -rf "$lists"
+mkdir -p "$lists"
 sources=()
 for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [ -s "$f" ] && sources+=("$f")
+  [ -s "$f" ] || continue
+  copy="$lists/$(basename "$f")"
+  awk -v from="$host_release" -v to="$release" '
+    function suite(w) {
+      if (from != "" && (w == from || index(w, from "-") == 1)) return to substr(w, length(from) + 1)
+      return w
+    }
+    /^[[:space:]]*Suites:/ {
+      n = split(substr($0, index($0, ":") + 1), w, /[[:space:]]+/)
+      line = "Suites:"
+      for (i = 1; i <= n; i++) if (w[i] != "") line = line " " suite(w[i])
+      print line
+      next
+    }
+    /^[[:space:]]*deb(-src)?[[:space:]]/ {
+      # deb [options] URI suite component...
+      i = 2
+      if ($i ~ /^\[/) while ($i !~ /\]$/ && i < NF) i++
+      if ($i ~ /^\[/ || $i ~ /\]$/) i++
+      $(i + 1) = suite($(i + 1))
+    }
+    { print }' "$f" >"$copy"
+  sources+=("$copy")
 done
 [ ${#sources[@]} -gt 0 ] || {
   echo "fresh-check: this machine's apt has no source list" >&2
@@ -62,12 +110,13 @@ aptopts="$cache/aptopts.conf"
 apt-config dump | grep -E '^Acquire::(Check-Valid-Until|Check-Date|Retries|https?::Proxy|https?::proxy) ' \
   >"$aptopts" || true
 
-recipe="bookworm --variant=apt --include=git" # what the root holds; its tarball's key with the sources
+recipe="$release --variant=apt --include=git" # what the root holds; its tarball's key with the sources
 key=$( (echo "$recipe" && cat "${sources[@]}" "$aptopts") | sha256sum | cut -c1-16)
-tarball="$cache/debian12-$key.tar"
+tarball="$cache/debian-$release-$key.tar"
 if [ "$refresh" -eq 1 ] || [ ! -s "$tarball" ]; then
   start=$(date +%s)
-  rm -f "$cache"/debian12-*.tar
+  rm -f "$cache/debian-$release-"*.tar
+  [ "$release" = bookworm ] && rm -f "$cache"/debian12-*.tar # the name before there were two
   rm -rf "$tarball.part"
   # shellcheck disable=SC2086 # the recipe is words on purpose
   mmdebstrap --quiet --format=tar --aptopt="$aptopts" $recipe "$tarball.part" "${sources[@]}"
@@ -107,7 +156,7 @@ mount --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 # Downloads are kept between runs (they are the same files); installing is done afresh.
-mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives"
+mount --bind "$cache/apt-archives-$release" "$root/var/cache/apt/archives"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 # A minimal root keeps no downloaded package; ours are kept for the next run.
 rm -f "$root/etc/apt/apt.conf.d/docker-clean"
@@ -132,7 +181,8 @@ report() { # name, exit code, seconds, log
     echo "----"
   fi
 }
-stamp=$(date +%Y%m%d-%H%M%S)
+stamp=$release-$(date +%Y%m%d-%H%M%S)
+in_root /bin/sh -c '. /etc/os-release; echo "root: $PRETTY_NAME"'
 
 log="$cache/logs/$stamp-test.log"
 start=$(date +%s)

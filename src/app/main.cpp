@@ -40,7 +40,7 @@ bool haveDisplay() {
     const std::string d(display);
     if (d[0] != ':') return true; // a remote display: let Qt try it
     const std::string number = d.substr(1, d.find('.') - 1);
-    struct stat st {};
+    struct stat st = {};
     return stat(("/tmp/.X11-unix/X" + number).c_str(), &st) == 0;
 #endif
 }
@@ -110,7 +110,7 @@ void endCleanlyOnSignals() {
         MainWindow::instance()->saveSettings();
         QCoreApplication::quit();
     });
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -60,6 +60,11 @@ struct Exercise {
 // The steps' view of an exercise that a figure built: only its shown boxes take part.
 Exercise fromExercise(const ::Exercise &exercise, int areaBox);
 
+// A figure's enum of boxes. A concept, not a requires clause: clang-format 14 and 19 place
+// a requires clause differently.
+template <typename T>
+concept Enumeration = std::is_enum_v<T>;
+
 // Works out the chain for one exercise. A figure names its values with symbols, adds the
 // values it finds on the way, and lists its rules in the order a pupil prefers them; the
 // solver then takes, again and again, the first rule whose value is still unknown and whose
@@ -73,9 +78,9 @@ public:
     // `symbol` stands for the value `id` in the formulas that follow; a figure passes its
     // `Box` enum.
     void name(const QString &symbol, ValueId id);
-    template <typename Box>
-    requires std::is_enum_v<Box>
-    void name(const QString &symbol, Box box) { name(symbol, ValueId(box)); }
+    template <Enumeration Box> void name(const QString &symbol, Box box) {
+        name(symbol, ValueId(box));
+    }
     // A value found on the way that no box shows (a length); its id, for name().
     ValueId addValue(Measure value);
     // A way to find the value named `target`: the formula marks each value it uses with

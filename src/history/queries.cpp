@@ -4,6 +4,7 @@
 #include "store.h"
 
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QVariant>
 #include <algorithm>
 
@@ -107,11 +108,12 @@ QList<ClassRow> Store::classTable() {
     QList<ClassRow> rows;
     // In UTC: a local time costs a look at the time zone per row, and only the rows on show
     // are turned into local dates.
+    const QTimeZone utc = QTimeZone::utc();
     while (q->next())
         rows.append(ClassRow{q->value(0).toLongLong(), q->value(1).toString(),
                              q->value(2).toString(), q->value(3).toInt(), q->value(4).toInt(),
                              q->value(5).toInt(),
-                             QDateTime::fromMSecsSinceEpoch(q->value(6).toLongLong(), Qt::UTC)});
+                             QDateTime::fromMSecsSinceEpoch(q->value(6).toLongLong(), utc)});
     return rows;
 }
 

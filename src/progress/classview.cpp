@@ -28,11 +28,7 @@ enum Column { Name, Figure, Checks, RightFirst, Last, Columns };
 // would order them.
 class ClassModel : public QAbstractTableModel {
 public:
-    explicit ClassModel(QObject *parent = nullptr)
-        : QAbstractTableModel(parent), headers_{Text::tr("Alunno"), Text::tr("Figura"),
-                                                Text::tr("Controlli"),
-                                                Text::tr("Giusti al\nprimo controllo"),
-                                                Text::tr("Ultima\nvolta")} {}
+    explicit ClassModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
     void setRows(const QList<history::ClassRow> &rows, QDate today) {
         if (!rows_.isEmpty()) {
@@ -176,7 +172,8 @@ private:
                              [column](const Row &a, const Row &b) { return less(b, a, column); });
     }
 
-    QStringList headers_;
+    const QStringList headers_{Text::tr("Alunno"), Text::tr("Figura"), Text::tr("Controlli"),
+                               Text::tr("Giusti al\nprimo controllo"), Text::tr("Ultima\nvolta")};
     QList<Row> rows_;
     QDate today_;
     int column_ = Name;

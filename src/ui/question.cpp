@@ -167,8 +167,7 @@ protected:
         if (watched == window_) {
             if (event->type() == QEvent::Resize)
                 // The window sets its scale in its own handling of the resize: after it.
-                QMetaObject::invokeMethod(
-                    this, [this] { layOut(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &Overlay::layOut, Qt::QueuedConnection);
             else if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
                 done(escape_);
         }

@@ -61,7 +61,7 @@ Result formivia(const QStringList &args, const QString &shellPrefix = QString(),
 
 // The kind of a path itself (a link is a link), 0 when nothing is there.
 mode_t kindOf(const QString &path) {
-    struct stat st {};
+    struct stat st = {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 

@@ -12,6 +12,10 @@
 // Elsewhere it is never mounted, and the tests that need it skip.
 class Tmpfs {
 public:
+    // Before the #ifdef and setReadOnly's body holding its own: clang-format 14 and 19 then
+    // agree on where short functions go.
+    bool mounted() const { return mounted_; }
+    QString error() const { return error_; }
 #ifdef Q_OS_LINUX
     Tmpfs(const QString &dir, int kilobytes) : dir_(QFile::encodeName(dir)) {
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
@@ -21,21 +25,16 @@ public:
     ~Tmpfs() {
         if (mounted_) ::umount2(dir_.constData(), MNT_DETACH);
     }
-    bool setReadOnly(bool readOnly) {
-        return ::mount(nullptr, dir_.constData(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0),
-                       nullptr) == 0;
-    }
 #else
     Tmpfs(const QString &, int) : error_(QStringLiteral("this system has no tmpfs")) {}
-    bool setReadOnly(bool) {
-        return false;
-    }
 #endif
-    bool mounted() const {
-        return mounted_;
-    }
-    QString error() const {
-        return error_;
+    bool setReadOnly([[maybe_unused]] bool readOnly) {
+#ifdef Q_OS_LINUX
+        return ::mount(nullptr, dir_.constData(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0),
+                       nullptr) == 0;
+#else
+        return false;
+#endif
     }
 
 private:

@@ -45,12 +45,18 @@ def frames():
     return [f for f in a if f is not None] if a else []
 
 
+def role_of(node):
+    """The node's role by name, a push button's as at-spi2-core 2.46 says it: 2.56 says "button"."""
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
+
+
 def find(role, name=None, description=None):
     """The one object of a role (and name / description) in any open window."""
     def look():
         for frame in frames():
             for node in walk(frame):
-                if node.getRoleName() != role:
+                if role_of(node) != role:
                     continue
                 if name is not None and node.name != name:
                     continue

@@ -18,7 +18,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi import app, find, frames, press, pump, showing, wait_for, walk
+from atspi import app, find, frames, press, pump, role_of, showing, wait_for, walk
 from session import start_accessibility_bus, start_x_server, stop
 
 PROGRAM = sys.argv[1]
@@ -87,7 +87,7 @@ def frame_with(role, name):
     def look():
         for frame in frames():
             for node in walk(frame):
-                if node.getRoleName() == role and node.name == name:
+                if role_of(node) == role and node.name == name:
                     return frame
         return None
     return wait_for("window with %s %r" % (role, name), look)
@@ -96,8 +96,8 @@ def frame_with(role, name):
 def unnamed_controls(frame):
     missing = []
     for node in walk(frame):
-        role = node.getRoleName()
-        if role in ("push button", "text") and not node.name.strip():
+        role = role_of(node)
+        if role in ("push button", "push button menu", "text") and not node.name.strip():
             missing.append(role)
     return missing
 
@@ -106,7 +106,7 @@ def has_control(role, name):
     for frame in frames():
         for node in walk(frame):
             try:
-                if node.getRoleName() == role and node.name == name and sensitive(node):
+                if role_of(node) == role and node.name == name and sensitive(node):
                     return True
             except Exception:
                 pass
@@ -117,7 +117,7 @@ def page_title():
     """The page's title bar: the first label of the open window that has a text."""
     for frame in frames():
         for node in walk(frame):
-            if node.getRoleName() == "label" and node.name:
+            if role_of(node) == "label" and node.name:
                 return node.name
     return None
 
@@ -138,7 +138,7 @@ announced = []
 
 def on_showing(event):
     try:
-        if event.detail1 and event.source.getRoleName() == "notification":
+        if event.detail1 and role_of(event.source) == "notification":
             announced.append(event.source.name)
     except GLib.Error:
         pass
@@ -166,7 +166,7 @@ def check_exposed(what):
     seen = set()
     for frame in frames():
         for node in walk(frame):
-            role = node.getRoleName()
+            role = role_of(node)
             if role in CONTAINERS or not showing(node):
                 continue
             assert node.name.strip(), "%s: an unnamed %s" % (what, role)
@@ -179,13 +179,13 @@ def check_drawing_and_units(what):
     """The drawing names its figure; every box carries its unit in its description."""
     drawing = wait_for("the figure's name", lambda: next(
         (n for f in frames() for n in walk(f)
-         if n.getRoleName() == "image" and FIGURE.match(n.name)), None))
+         if role_of(n) == "image" and FIGURE.match(n.name)), None))
     name = drawing.name
     assert drawing.description.startswith(name), (what, drawing.description)
     units = set()
     for frame in frames():
         for node in walk(frame):
-            if node.getRoleName() == "text" and showing(node) and node.description:
+            if role_of(node) == "text" and showing(node) and node.description:
                 unit = node.description
                 area = node.name.startswith(WORDS["area"].rstrip(":"))
                 units.add(unit[:-1] if area else unit)
@@ -227,7 +227,7 @@ def visit_rules():
         if sensitive(find("push button", section)):
             go(section)
         row = [n.name for f in frames() for n in walk(f)
-               if n.getRoleName() == "push button" and n.name not in SECTIONS
+               if role_of(n) == "push button" and n.name not in SECTIONS
                and n.name != WORDS["back"]]
         for caption in row:
             if sensitive(find("push button", caption)):
@@ -306,7 +306,7 @@ def practise_a_kind():
     line, the exercise is of that kind, and "Tutti i tipi" leads back to every kind."""
     review = wait_for("a kind to practise", lambda: next(
         (n for f in frames() for n in walk(f)
-         if n.getRoleName() == "push button" and WORDS["practise it"] in (n.description or "")),
+         if role_of(n) == "push button" and WORDS["practise it"] in (n.description or "")),
         None))
     kind = review.name
     del announced[:]
@@ -318,7 +318,7 @@ def practise_a_kind():
     # The button stays in the reader's tree while hidden: gone is no longer showing.
     wait_for("free practice", lambda: not any(
         showing(n) for f in frames() for n in walk(f)
-        if n.getRoleName() == "push button" and n.name == WORDS["all kinds"]))
+        if role_of(n) == "push button" and n.name == WORDS["all kinds"]))
     press(WORDS["back"])
     print("practice of %s heard, then every kind again" % kind)
 
@@ -409,7 +409,9 @@ def main():
         wait_for("menu closed", lambda: not has_control("push button", circle))
         time.sleep(0.3)
         check_named(WORDS["progress"])
-        assert has_control("push button", WORDS["pupils"])
+        # A button that opens a menu: Qt 6.8 tells the screen reader so, 6.4 says push button.
+        assert has_control("push button", WORDS["pupils"]) \
+            or has_control("push button menu", WORDS["pupils"])
         print("%s: every control named" % WORDS["progress"])
         practise_a_kind()
         frame_with("push button", circle)

@@ -14,7 +14,7 @@ import tempfile
 
 import pyatspi
 
-from atspi import app, find, press, showing, wait_for, walk
+from atspi import app, find, press, role_of, showing, wait_for, walk
 from session import start_accessibility_bus, start_weston, start_x_server, stop
 
 PROGRAM = sys.argv[1]
@@ -39,10 +39,10 @@ def preview_tools(frame):
     """The named buttons of the preview's tool bars on show: (name, showing, extents)."""
     tools = []
     for bar in walk(frame):
-        if bar.getRoleName() != "tool bar" or not showing(bar):
+        if role_of(bar) != "tool bar" or not showing(bar):
             continue
         for node in walk(bar):
-            if node is not bar and node.getRoleName() in ROLES \
+            if node is not bar and role_of(node) in ROLES \
                     and node.name:
                 tools.append((node.name, showing(node), extents(node)))
     return tools

@@ -407,7 +407,8 @@ def under_wayland(env):
         other = [l for l in err.splitlines() if l not in protocol]
         assert not out and not other, "output under Wayland: %s %s" % (out, other)
         ids = re.findall(r'set_app_id\("([^"]*)"\)', err)
-        toplevels = len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", err))
+        # An object is "xdg_surface@14" in libwayland 1.21's log, "xdg_surface#14" in 1.23's.
+        toplevels = len(re.findall(r"-> xdg_surface[@#]\d+\.get_toplevel\(", err))
         assert ids == ["org.formivia.Formivia"], "app ids %s" % ids
         assert toplevels == 1, "%d top-level windows" % toplevels
         print("Wayland: native, one window with app id %s, ended by SIGTERM" % ids[0])
@@ -441,7 +442,9 @@ def wayland_tour(env):
             program = subprocess.Popen([PROGRAM], env=penv, stdout=subprocess.PIPE,
                                        stderr=err, text=True)
         text = lambda: open(log).read()
-        entered = lambda: re.findall(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)", text())
+        # "wl_keyboard@16.enter(2, wl_surface@18, ...)" (libwayland 1.21), "#16", "#18" (1.23)
+        entered = lambda: re.findall(r"wl_keyboard[@#]\d+\.enter\(\d+, wl_surface[@#](\d+)",
+                                     text())
         main = wait_for("the keyboard on the program's window", entered)[0]
         # Weston's panel carries a clock: the pictures compared start below it.
         shoot = lambda: pixels(output)[2][40:]
