@@ -115,7 +115,8 @@ bool pairs(const QString &list, QList<std::pair<QString, QString>> *out) {
 }
 
 struct Row {
-    QString identity, pupil, localTime, screen, kind, unit, verdict;
+    QString identity, pupil, localTime, screen, kind, unit;
+    Verdict verdict = Verdict::Wrong;
     int pattern = 0, exercise = 0, attempt = 0;
     qint64 atMs = 0;
     double seconds = 0;
@@ -153,14 +154,16 @@ bool readItalianRow(const QStringList &f, qint64 latestMs, Row *row) {
     row->kind = f[csv::cKind];
     const QString &v = f[csv::cVerdict];
     if (v == QLatin1String("Esatto"))
-        row->verdict = QStringLiteral("right");
+        row->verdict = Verdict::Right;
     else if (v == QLatin1String("Sbagliato"))
-        row->verdict = QStringLiteral("wrong");
+        row->verdict = Verdict::Wrong;
     else if (v == QLatin1String("Risposte mostrate"))
-        row->verdict = QStringLiteral("reveal");
+        row->verdict = Verdict::Reveal;
     else if (v == QLatin1String("Suggerimento"))
-        row->verdict = QStringLiteral("hint");
-    if (row->screen.isEmpty() || row->kind.isEmpty() || row->verdict.isEmpty()) return false;
+        row->verdict = Verdict::Hint;
+    else
+        return false;
+    if (row->screen.isEmpty() || row->kind.isEmpty()) return false;
 
     QList<std::pair<QString, QString>> given, expected;
     if (!pairs(f[csv::cGiven], &given) || !pairs(f[csv::cExpected], &expected)) return false;
@@ -202,12 +205,11 @@ bool readRow(QStringList f, qint64 latestMs, Row *row) {
     row->identity = f[csv::cPupilId];
     row->screen = f[csv::cFigureCode];
     row->kind = f[csv::cKindCode];
-    row->verdict = f[csv::cVerdictCode];
-    static const QStringList verdicts = {QStringLiteral("right"), QStringLiteral("wrong"),
-                                         QStringLiteral("reveal"), QStringLiteral("hint")};
+    const std::optional<Verdict> verdict = verdictNamed(f[csv::cVerdictCode]);
     if (!identity::valid(row->identity) || !figureScreens().contains(row->screen) ||
-        row->kind.isEmpty() || !verdicts.contains(row->verdict))
+        row->kind.isEmpty() || !verdict)
         return false;
+    row->verdict = *verdict;
     const QString &boxes = f[csv::cBoxesCode];
     if (boxes.isEmpty()) return true;
     for (const QString &box : boxes.split(u' ')) {
@@ -286,9 +288,13 @@ FileRows readFile(const QString &file, const std::atomic_bool *cancel) {
 }
 
 QString keyOf(qint64 pupil, const QString &localTime, const QString &screen, const QString &kind,
-              int attempt, const QString &verdict) {
-    return QStringList{QString::number(pupil),   localTime, screen, kind,
-                       QString::number(attempt), verdict}
+              int attempt, Verdict verdict) {
+    return QStringList{QString::number(pupil),
+                       localTime,
+                       screen,
+                       kind,
+                       QString::number(attempt),
+                       QLatin1String(verdictName(verdict))}
         .join(u'\x1f');
 }
 
@@ -406,14 +412,11 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
             return failed(q.lastError());
         while (q.next())
             ++present[keyOf(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                            q.value(3).toString(), q.value(4).toInt(), q.value(5).toString())];
+                            q.value(3).toString(), q.value(4).toInt(),
+                            verdictNamed(q.value(5).toString()).value_or(Verdict::Wrong))];
     }
-    QSqlQuery addCheck(c.db()), addBox(c.db());
-    addCheck.prepare(QStringLiteral(
-        "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, event_no, "
-        "verdict, seconds, pupil) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    addBox.prepare(QStringLiteral("INSERT INTO boxes(check_id, position, box, caption, given, "
-                                  "expected, typed, is_right) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
+    CheckInserts inserts;
+    if (!inserts.prepare(c.db(), &e)) return failed(e);
     // Imported exercises take numbers below every exercise here, so none is merged with
     // one of this PC, nor with one of another file.
     qint64 base = 0;
@@ -493,31 +496,21 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
                 --present[key];
                 continue;
             }
-            addCheck.addBindValue(r.atMs);
-            addCheck.addBindValue(r.localTime);
-            addCheck.addBindValue(r.screen);
-            addCheck.addBindValue(r.kind);
-            addCheck.addBindValue(r.pattern);
-            addCheck.addBindValue(r.unit);
-            addCheck.addBindValue(base - r.exercise);
-            addCheck.addBindValue(r.attempt);
-            addCheck.addBindValue(r.verdict);
-            addCheck.addBindValue(r.seconds);
-            addCheck.addBindValue(pupil);
-            if (!addCheck.exec()) return failed(addCheck.lastError());
-            const qint64 id = addCheck.lastInsertId().toLongLong();
-            for (qsizetype i = 0; i < r.boxes.size(); ++i) {
-                const BoxEntry &b = r.boxes[i];
-                addBox.addBindValue(id);
-                addBox.addBindValue(int(i));
-                addBox.addBindValue(b.box);
-                addBox.addBindValue(b.caption);
-                addBox.addBindValue(int(b.given));
-                addBox.addBindValue(b.expected);
-                addBox.addBindValue(b.typed);
-                addBox.addBindValue(int(b.right));
-                if (!addBox.exec()) return failed(addBox.lastError());
-            }
+            Check check;
+            check.pupil = pupil;
+            check.at = QDateTime::fromMSecsSinceEpoch(r.atMs);
+            check.screen = r.screen;
+            check.kind = r.kind;
+            check.pattern = r.pattern;
+            check.unit = r.unit;
+            check.exercise = base - r.exercise;
+            check.eventNo = r.attempt;
+            check.verdict = r.verdict;
+            check.seconds = r.seconds;
+            check.boxes = r.boxes;
+            // The file's own wall clock: the same row read back from it, however this PC's
+            // time zone reads the instant.
+            if (inserts.add(check, r.localTime, &e) == 0) return failed(e);
             ++report.added;
         }
         // A later file of the same import finds these rows as here already.
@@ -540,8 +533,7 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
                                     .arg(it.key()));
         report.done = true;
     }
-    addCheck.finish();
-    addBox.finish();
+    inserts.finish();
     if (cancelled()) return failed(QSqlError());
     if (!c.exec(QStringLiteral("COMMIT"), &e)) return failed(e);
     if (progress) progress(total, total);
