@@ -299,14 +299,12 @@ void ExerciseScreen::showLevel() {
     history::Store *store = history::active();
     if (!store || !started_ || kind_.isEmpty()) {
         lbllivello_->hide();
-        levelKind_.clear();
         return;
     }
-    // Only an event moves a level: a new exercise of the same kind keeps the one on show.
-    if (kind_ == levelKind_) return;
-    levelKind_ = kind_;
-    const QString text =
-        tr("Livello: %1").arg(history::levelName(store->level(0, objectName(), kind_)));
+    auto kept = outcomes_.constFind(kind_);
+    if (kept == outcomes_.cend())
+        kept = outcomes_.insert(kind_, store->outcomes(0, objectName(), kind_));
+    const QString text = tr("Livello: %1").arg(history::levelName(history::levelOf(*kept)));
     if (lbllivello_->text() != text) lbllivello_->setText(text);
     lbllivello_->setToolTip(tr("Il tuo livello in questo tipo di figura"));
     lbllivello_->show();
@@ -314,14 +312,13 @@ void ExerciseScreen::showLevel() {
 
 void ExerciseScreen::check() {
     lblsugg_->hide(); // the verdict takes the place; the hint comes back after it
-    const QList<history::BoxEntry> boxes =
-        history::active() ? boxEntries() : QList<history::BoxEntry>();
+    const QList<history::BoxEntry> boxes = judged();
     int wrong = 0;
     QList<int> wrongBoxes;
     for (int index : std::as_const(checkOrder_)) {
         Answer &a = answers_[index];
         if (!a.inExercise) continue;
-        if (isWrong(a)) {
+        if (!boxes[index].right) {
             a.box->clear();
             a.box->setFocus();
             wrongBoxes.append(index);
@@ -342,7 +339,7 @@ void ExerciseScreen::check() {
         strutture::addOne(strutture::esatte);
         setState(State::Prossimo);
     }
-    record(wrong > 0 ? history::Verdict::Wrong : history::Verdict::Right, boxes);
+    record(wrong > 0 ? history::Verdict::Wrong : history::Verdict::Right, inExercise(boxes));
     prepareHint(wrongBoxes);
     // Restarting at every check keeps each message on show for the full period.
     time_->start();
@@ -351,12 +348,13 @@ void ExerciseScreen::check() {
 void ExerciseScreen::reveal() {
     // Only an exercise still waiting for answers is given up; after a right check or a
     // reveal there is nothing left to reveal.
-    if (exerciseExists() && state_ == State::Controlla && history::active())
-        record(history::Verdict::Reveal, boxEntries());
+    const QList<history::BoxEntry> boxes = judged();
+    if (exerciseExists() && state_ == State::Controlla)
+        record(history::Verdict::Reveal, inExercise(boxes));
     if (exerciseExists()) {
         for (int index : std::as_const(revealOrder_)) {
             Answer &a = answers_[index];
-            if (isWrong(a)) {
+            if (!boxes[index].right) {
                 a.revealed = true;
                 setTextColor(a.box, red);
                 a.box->setText(displayText(a.expected));
@@ -427,7 +425,7 @@ void ExerciseScreen::giveHint() {
                             tr("Suggerimento per %1: %2").arg(captionOf(hint_.box), formula));
     cmdsugg_->setEnabled(hintShown_ < 2);
     // The hint's box is blank, so part of the exercise.
-    if (history::active()) record(history::Verdict::Hint, {boxEntry(hint_.box)});
+    record(history::Verdict::Hint, {boxEntry(hint_.box)});
     // The pupil writes the answer where the hint points.
     answers_.at(hint_.box).box->setFocus();
 }
@@ -478,10 +476,18 @@ history::BoxEntry ExerciseScreen::boxEntry(int index) const {
             a.box->text(),       !isWrong(a)};
 }
 
-QList<history::BoxEntry> ExerciseScreen::boxEntries() const {
+QList<history::BoxEntry> ExerciseScreen::judged() const {
+    QList<history::BoxEntry> entries;
+    entries.reserve(answers_.size());
+    for (int i = 0; i < answers_.size(); ++i)
+        entries.append(boxEntry(i));
+    return entries;
+}
+
+QList<history::BoxEntry> ExerciseScreen::inExercise(const QList<history::BoxEntry> &all) const {
     QList<history::BoxEntry> entries;
     for (int i = 0; i < answers_.size(); ++i)
-        if (answers_.at(i).inExercise) entries.append(boxEntry(i));
+        if (answers_.at(i).inExercise) entries.append(all.at(i));
     return entries;
 }
 
@@ -506,11 +512,16 @@ void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEn
     c.verdict = verdict;
     c.seconds = double(shown_.elapsed()) / 1000.0;
     c.boxes = boxes;
-    store->record(c);
-    if (practice_.active() && kind_ == practice_.kind &&
-        (verdict == history::Verdict::Wrong || verdict == history::Verdict::Reveal))
+    if (store->record(c) < 0) return; // lost: the history will not show it either
+    const std::optional<history::Outcome> outcome = history::outcomeOf(verdict, c.eventNo);
+    if (!outcome) return;
+    auto kept = outcomes_.find(kind_);
+    if (kept != outcomes_.end()) {
+        kept->prepend(*outcome);
+        if (kept->size() > history::masteryWindow) kept->removeLast();
+    }
+    // A hint follows a wrong check of its exercise, which counted already.
+    if (practice_.active() && kind_ == practice_.kind && *outcome == history::Outcome::Miss)
         ++practice_.misses[pattern_];
-    // A check, a hint or a reveal may move the level.
-    levelKind_.clear();
     showLevel();
 }

@@ -7,9 +7,11 @@
 #include "core/steps.h"
 #include "frmsoluzione.h"
 #include "history/check.h"
+#include "history/mastery.h"
 #include "ui/screen.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -122,7 +124,7 @@ protected:
 
     // The kinds this screen draws, as written; practise() takes only these.
     virtual QList<const char *> kinds() const = 0;
-    // The practice in force: its misses read when it starts, then counted as they happen.
+    // The practice in force: its misses read when it starts, then counted as they are recorded.
     const Practice &practice() const { return practice_; }
 
     // The steps of the figure on show, worked out by the figure's model, and the rules
@@ -175,20 +177,25 @@ private:
     void check();
     void setState(State state);
     bool isWrong(const Answer &a) const;
+    // Every box as it stands, by index, judged once: what the check or the reveal acts on is
+    // what the history keeps.
+    QList<history::BoxEntry> judged() const;
+    // The entries of the boxes that are part of the exercise.
+    QList<history::BoxEntry> inExercise(const QList<history::BoxEntry> &all) const;
     void build(bool first);
     // Each red box carries its own step, for the mouse and for a screen reader.
     void explainRevealed();
     // A new exercise is on show: its checks and reveal are counted from here.
     void startExercise();
-    // The shown boxes as they stand, for the history (before a check empties any), and one
-    // box by index.
-    QList<history::BoxEntry> boxEntries() const;
+    // One box as it stands, for the history.
     history::BoxEntry boxEntry(int index) const;
     // After a check: what a hint would give now, and whether the button offers it.
     void prepareHint(const QList<int> &wrong);
     void clearHint();
     // A box's caption without its colon, or the name of a value no box shows.
     QString captionOf(steps::ValueId id) const;
+    // Keeps an event in the history; once kept, it moves the level of its kind and, while
+    // practising that kind, its pattern's misses.
     void record(history::Verdict verdict, const QList<history::BoxEntry> &boxes);
     bool exerciseExists() const;
     bool isGiven(int index) const { return given_.value(index); }
@@ -222,7 +229,9 @@ private:
     QTimer *time_;
     QPointer<FrmSoluzione> solution_;
     Practice practice_;
-    QString levelKind_; // the kind whose level is on show, empty when it must be read again
+    // Per kind shown here, the pupil's counting events, newest first: read from the history
+    // the first time the kind shows, then kept up by record().
+    QHash<QString, QList<history::Outcome>> outcomes_;
     QLabel *lbllivello_;
     QLabel *lblallenamento_;
     QPushButton *cmdlibero_;

@@ -36,8 +36,10 @@ QString text(const QString &s) {
     return s.isNull() ? QStringLiteral("") : s;
 }
 
-const char *verdictName(Verdict v) {
-    switch (v) {
+} // namespace
+
+const char *verdictName(Verdict verdict) {
+    switch (verdict) {
     case Verdict::Right:
         return "right";
     case Verdict::Wrong:
@@ -50,7 +52,71 @@ const char *verdictName(Verdict v) {
     return "wrong";
 }
 
-} // namespace
+std::optional<Verdict> verdictNamed(QStringView name) {
+    for (Verdict v : {Verdict::Right, Verdict::Wrong, Verdict::Reveal, Verdict::Hint})
+        if (name == QLatin1String(verdictName(v))) return v;
+    return std::nullopt;
+}
+
+bool CheckInserts::prepare(const QSqlDatabase &db, QSqlError *error) {
+    check_.emplace(db);
+    box_.emplace(db);
+    if (!check_->prepare(QStringLiteral(
+            "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, "
+            "event_no, verdict, seconds, pupil) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        *error = check_->lastError();
+        return false;
+    }
+    if (!box_->prepare(QStringLiteral(
+            "INSERT INTO boxes(check_id, position, box, caption, given, expected, typed, "
+            "is_right) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        *error = box_->lastError();
+        return false;
+    }
+    return true;
+}
+
+qint64 CheckInserts::add(const Check &check, const QString &localTime, QSqlError *error) {
+    QSqlQuery &c = *check_;
+    c.bindValue(0, check.at.toMSecsSinceEpoch());
+    c.bindValue(1, localTime);
+    c.bindValue(2, text(check.screen));
+    c.bindValue(3, text(check.kind));
+    c.bindValue(4, check.pattern);
+    c.bindValue(5, text(check.unit));
+    c.bindValue(6, check.exercise);
+    c.bindValue(7, check.eventNo);
+    c.bindValue(8, QString::fromLatin1(verdictName(check.verdict)));
+    c.bindValue(9, check.seconds);
+    c.bindValue(10, check.pupil);
+    if (!c.exec()) {
+        *error = c.lastError();
+        return 0;
+    }
+    const qint64 rowId = c.lastInsertId().toLongLong();
+    QSqlQuery &b = *box_;
+    for (qsizetype i = 0; i < check.boxes.size(); ++i) {
+        const BoxEntry &e = check.boxes[i];
+        b.bindValue(0, rowId);
+        b.bindValue(1, int(i));
+        b.bindValue(2, text(e.box));
+        b.bindValue(3, text(e.caption));
+        b.bindValue(4, int(e.given));
+        b.bindValue(5, text(e.expected));
+        b.bindValue(6, text(e.typed));
+        b.bindValue(7, int(e.right));
+        if (!b.exec()) {
+            *error = b.lastError();
+            return 0;
+        }
+    }
+    return rowId;
+}
+
+void CheckInserts::finish() {
+    if (check_) check_->finish();
+    if (box_) box_->finish();
+}
 
 Connection::Connection(const QString &path, int lockWaitMs)
     : name_(QStringLiteral("formivia-history-%1").arg(++connectionCount)) {
@@ -87,8 +153,7 @@ Connection::~Connection() {
 }
 
 void Connection::close() {
-    insertCheck_.reset();
-    insertBox_.reset();
+    inserts_ = CheckInserts();
     if (open_) db().close();
     open_ = false;
 }
@@ -120,24 +185,6 @@ void Connection::setLockWait(int ms) {
     exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), &ignored);
 }
 
-bool Connection::prepareInserts(QSqlError *error) {
-    insertCheck_.emplace(db());
-    insertBox_.emplace(db());
-    if (!insertCheck_->prepare(QStringLiteral(
-            "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, "
-            "event_no, verdict, seconds, pupil) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
-        *error = insertCheck_->lastError();
-        return false;
-    }
-    if (!insertBox_->prepare(QStringLiteral(
-            "INSERT INTO boxes(check_id, position, box, caption, given, expected, typed, "
-            "is_right) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))) {
-        *error = insertBox_->lastError();
-        return false;
-    }
-    return true;
-}
-
 bool Connection::rollback(const QSqlError &cause, QSqlError *error) {
     *error = cause;
     QSqlError ignored;
@@ -149,35 +196,10 @@ bool Connection::write(const Check &check, qint64 *id, QSqlError *error) {
     // IMMEDIATE waits for the write lock up front, where the lock wait applies; a deferred
     // transaction could fail at the first insert with no wait at all.
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"), error)) return false;
-    QSqlQuery &c = *insertCheck_;
-    c.bindValue(0, check.at.toMSecsSinceEpoch());
-    c.bindValue(1, check.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    c.bindValue(2, text(check.screen));
-    c.bindValue(3, text(check.kind));
-    c.bindValue(4, check.pattern);
-    c.bindValue(5, text(check.unit));
-    c.bindValue(6, check.exercise);
-    c.bindValue(7, check.eventNo);
-    c.bindValue(8, QString::fromLatin1(verdictName(check.verdict)));
-    c.bindValue(9, check.seconds);
-    c.bindValue(10, check.pupil);
-    if (!c.exec()) return rollback(c.lastError(), error);
-    const qint64 rowId = c.lastInsertId().toLongLong();
-    c.finish();
-    QSqlQuery &b = *insertBox_;
-    for (qsizetype i = 0; i < check.boxes.size(); ++i) {
-        const BoxEntry &e = check.boxes[i];
-        b.bindValue(0, rowId);
-        b.bindValue(1, int(i));
-        b.bindValue(2, text(e.box));
-        b.bindValue(3, text(e.caption));
-        b.bindValue(4, int(e.given));
-        b.bindValue(5, text(e.expected));
-        b.bindValue(6, text(e.typed));
-        b.bindValue(7, int(e.right));
-        if (!b.exec()) return rollback(b.lastError(), error);
-    }
-    b.finish();
+    const qint64 rowId = inserts_.add(
+        check, check.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), error);
+    inserts_.finish();
+    if (rowId == 0) return rollback(*error, error);
     if (!exec(QStringLiteral("COMMIT"), error)) return rollback(*error, error);
     *id = rowId;
     return true;

@@ -12,6 +12,24 @@
 
 namespace history {
 
+const char *verdictName(Verdict verdict);
+// The verdict a history or an export names; none for a name it does not know.
+std::optional<Verdict> verdictNamed(QStringView name);
+
+// The statements that write a check and its boxes, prepared once on a connection: recording
+// and import write the same rows through them, each inside a transaction of its own.
+class CheckInserts {
+public:
+    bool prepare(const QSqlDatabase &db, QSqlError *error);
+    // `check` and its boxes, kept at `localTime` (the wall clock it was answered by); its row
+    // id, or 0 with `error` set.
+    qint64 add(const Check &check, const QString &localTime, QSqlError *error);
+    void finish();
+
+private:
+    std::optional<QSqlQuery> check_, box_;
+};
+
 // One named Qt SQL connection to a history file, with the statements a check needs
 // prepared once. Closing it (or destroying it) releases the file.
 class Connection {
@@ -38,7 +56,7 @@ public:
     }
     void setLockWait(int ms);
 
-    bool prepareInserts(QSqlError *error);
+    bool prepareInserts(QSqlError *error) { return inserts_.prepare(db(), error); }
     // One check and its boxes in one transaction; its row id once committed.
     bool write(const Check &check, qint64 *id, QSqlError *error);
     // Every pupil's rows, or (pupil > 0) one pupil's.
@@ -58,7 +76,7 @@ private:
     QString name_;
     bool open_ = false;
     QSqlError openError_;
-    std::optional<QSqlQuery> insertCheck_, insertBox_;
+    CheckInserts inserts_;
 };
 
 } // namespace history

@@ -114,12 +114,11 @@ bool pairs(const QString &list, QList<std::pair<QString, QString>> *out) {
     return true;
 }
 
+// One line: who it is of, its wall clock as written, and the check as it will be kept once its
+// pupil and its exercise's number here are known.
 struct Row {
-    QString identity, pupil, localTime, screen, kind, unit, verdict;
-    int pattern = 0, exercise = 0, attempt = 0;
-    qint64 atMs = 0;
-    double seconds = 0;
-    QList<BoxEntry> boxes;
+    QString identity, pupil, localTime;
+    Check check;
 };
 
 // The fields both forms share, judged: a name, a date and time no earlier than the program
@@ -128,39 +127,41 @@ bool readCommon(const QStringList &f, qint64 latestMs, Row *row) {
     row->pupil = f[csv::cPupil].trimmed();
     const QDate day = QDate::fromString(f[csv::cDate], QStringLiteral("dd/MM/yyyy"));
     const QTime time = QTime::fromString(f[csv::cTime], QStringLiteral("HH:mm:ss"));
-    row->unit = f[csv::cUnit];
+    row->check.unit = f[csv::cUnit];
     bool okPattern = false, okExercise = false, okAttempt = false, okSeconds = false;
-    row->pattern = f[csv::cPattern].toInt(&okPattern);
-    row->exercise = f[csv::cExercise].toInt(&okExercise);
-    row->attempt = f[csv::cAttempt].toInt(&okAttempt);
-    row->seconds = QString(f[csv::cSeconds]).replace(u',', u'.').toDouble(&okSeconds);
+    row->check.pattern = f[csv::cPattern].toInt(&okPattern);
+    row->check.exercise = f[csv::cExercise].toInt(&okExercise);
+    row->check.eventNo = f[csv::cAttempt].toInt(&okAttempt);
+    row->check.seconds = QString(f[csv::cSeconds]).replace(u',', u'.').toDouble(&okSeconds);
     if (row->pupil.isEmpty() || identity::visibleLength(row->pupil) > Store::maxNameLength ||
-        !day.isValid() || !time.isValid() || !okPattern || row->pattern < 0 || !okExercise ||
-        row->exercise < 1 || !okAttempt || row->attempt < 1 || !okSeconds ||
-        !std::isfinite(row->seconds) || row->seconds < 0)
+        !day.isValid() || !time.isValid() || !okPattern || row->check.pattern < 0 || !okExercise ||
+        row->check.exercise < 1 || !okAttempt || row->check.eventNo < 1 || !okSeconds ||
+        !std::isfinite(row->check.seconds) || row->check.seconds < 0)
         return false;
     const QDateTime at(day, time);
-    row->atMs = at.toMSecsSinceEpoch();
+    row->check.at = at;
     row->localTime = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return day >= firstDay && row->atMs <= latestMs;
+    return day >= firstDay && at.toMSecsSinceEpoch() <= latestMs;
 }
 
 // One line of an Italian export of the earlier form: figures and verdicts in words, boxes
 // by their captions.
 bool readItalianRow(const QStringList &f, qint64 latestMs, Row *row) {
     if (f.size() != italianColumnCount || !readCommon(f, latestMs, row)) return false;
-    row->screen = figureScreen(f[csv::cFigure]);
-    row->kind = f[csv::cKind];
+    row->check.screen = figureScreen(f[csv::cFigure]);
+    row->check.kind = f[csv::cKind];
     const QString &v = f[csv::cVerdict];
     if (v == QLatin1String("Esatto"))
-        row->verdict = QStringLiteral("right");
+        row->check.verdict = Verdict::Right;
     else if (v == QLatin1String("Sbagliato"))
-        row->verdict = QStringLiteral("wrong");
+        row->check.verdict = Verdict::Wrong;
     else if (v == QLatin1String("Risposte mostrate"))
-        row->verdict = QStringLiteral("reveal");
+        row->check.verdict = Verdict::Reveal;
     else if (v == QLatin1String("Suggerimento"))
-        row->verdict = QStringLiteral("hint");
-    if (row->screen.isEmpty() || row->kind.isEmpty() || row->verdict.isEmpty()) return false;
+        row->check.verdict = Verdict::Hint;
+    else
+        return false;
+    if (row->check.screen.isEmpty() || row->check.kind.isEmpty()) return false;
 
     QList<std::pair<QString, QString>> given, expected;
     if (!pairs(f[csv::cGiven], &given) || !pairs(f[csv::cExpected], &expected)) return false;
@@ -185,10 +186,11 @@ bool readItalianRow(const QStringList &f, qint64 latestMs, Row *row) {
     if (!rest.isEmpty()) return false;
     auto number = [](QString s) { return s.replace(u',', u'.'); };
     for (const auto &[name, value] : given)
-        row->boxes.append({name, name, true, number(value), value, !wrong.contains(name)});
+        row->check.boxes.append({name, name, true, number(value), value, !wrong.contains(name)});
     for (qsizetype i = 0; i < expected.size(); ++i)
-        row->boxes.append({expected[i].first, expected[i].first, false, number(expected[i].second),
-                           typed[i], !wrong.contains(expected[i].first)});
+        row->check.boxes.append({expected[i].first, expected[i].first, false,
+                                 number(expected[i].second), typed[i],
+                                 !wrong.contains(expected[i].first)});
     return true;
 }
 
@@ -200,14 +202,13 @@ bool readRow(QStringList f, qint64 latestMs, Row *row) {
         field = csv::fromText(field);
     if (!readCommon(f, latestMs, row)) return false;
     row->identity = f[csv::cPupilId];
-    row->screen = f[csv::cFigureCode];
-    row->kind = f[csv::cKindCode];
-    row->verdict = f[csv::cVerdictCode];
-    static const QStringList verdicts = {QStringLiteral("right"), QStringLiteral("wrong"),
-                                         QStringLiteral("reveal"), QStringLiteral("hint")};
-    if (!identity::valid(row->identity) || !figureScreens().contains(row->screen) ||
-        row->kind.isEmpty() || !verdicts.contains(row->verdict))
+    row->check.screen = f[csv::cFigureCode];
+    row->check.kind = f[csv::cKindCode];
+    const std::optional<Verdict> verdict = verdictNamed(f[csv::cVerdictCode]);
+    if (!identity::valid(row->identity) || !figureScreens().contains(row->check.screen) ||
+        row->check.kind.isEmpty() || !verdict)
         return false;
+    row->check.verdict = *verdict;
     const QString &boxes = f[csv::cBoxesCode];
     if (boxes.isEmpty()) return true;
     for (const QString &box : boxes.split(u' ')) {
@@ -221,7 +222,7 @@ bool readRow(QStringList f, qint64 latestMs, Row *row) {
         }
         const auto flag = [](const QString &s) { return s == u'1' ? 1 : s == u'0' ? 0 : -1; };
         if (v[0].isEmpty() || flag(v[2]) < 0 || flag(v[5]) < 0) return false;
-        row->boxes.append({v[0], v[1], flag(v[2]) == 1, v[3], v[4], flag(v[5]) == 1});
+        row->check.boxes.append({v[0], v[1], flag(v[2]) == 1, v[3], v[4], flag(v[5]) == 1});
     }
     return true;
 }
@@ -290,6 +291,10 @@ QString keyOf(qint64 pupil, const QString &localTime, const QString &screen, con
     return QStringList{QString::number(pupil),   localTime, screen, kind,
                        QString::number(attempt), verdict}
         .join(u'\x1f');
+}
+QString keyOf(qint64 pupil, const QString &localTime, const Check &c) {
+    return keyOf(pupil, localTime, c.screen, c.kind, c.eventNo,
+                 QString::fromLatin1(verdictName(c.verdict)));
 }
 
 // "Anna (2)": a name no pupil here has, for a second child called Anna; cut to fit.
@@ -408,12 +413,8 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
             ++present[keyOf(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
                             q.value(3).toString(), q.value(4).toInt(), q.value(5).toString())];
     }
-    QSqlQuery addCheck(c.db()), addBox(c.db());
-    addCheck.prepare(QStringLiteral(
-        "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, event_no, "
-        "verdict, seconds, pupil) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    addBox.prepare(QStringLiteral("INSERT INTO boxes(check_id, position, box, caption, given, "
-                                  "expected, typed, is_right) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
+    CheckInserts inserts;
+    if (!inserts.prepare(c.db(), &e)) return failed(e);
     // Imported exercises take numbers below every exercise here, so none is merged with
     // one of this PC, nor with one of another file.
     qint64 base = 0;
@@ -488,46 +489,26 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
                 ++skipped[r.pupil];
                 continue;
             }
-            const QString key = keyOf(pupil, r.localTime, r.screen, r.kind, r.attempt, r.verdict);
+            const QString key = keyOf(pupil, r.localTime, r.check);
             if (present.value(key) > 0) {
                 --present[key];
                 continue;
             }
-            addCheck.addBindValue(r.atMs);
-            addCheck.addBindValue(r.localTime);
-            addCheck.addBindValue(r.screen);
-            addCheck.addBindValue(r.kind);
-            addCheck.addBindValue(r.pattern);
-            addCheck.addBindValue(r.unit);
-            addCheck.addBindValue(base - r.exercise);
-            addCheck.addBindValue(r.attempt);
-            addCheck.addBindValue(r.verdict);
-            addCheck.addBindValue(r.seconds);
-            addCheck.addBindValue(pupil);
-            if (!addCheck.exec()) return failed(addCheck.lastError());
-            const qint64 id = addCheck.lastInsertId().toLongLong();
-            for (qsizetype i = 0; i < r.boxes.size(); ++i) {
-                const BoxEntry &b = r.boxes[i];
-                addBox.addBindValue(id);
-                addBox.addBindValue(int(i));
-                addBox.addBindValue(b.box);
-                addBox.addBindValue(b.caption);
-                addBox.addBindValue(int(b.given));
-                addBox.addBindValue(b.expected);
-                addBox.addBindValue(b.typed);
-                addBox.addBindValue(int(b.right));
-                if (!addBox.exec()) return failed(addBox.lastError());
-            }
+            Check check = r.check;
+            check.pupil = pupil;
+            check.exercise = base - r.check.exercise;
+            // The file's own wall clock: the same row read back from it, however this PC's
+            // time zone reads the instant.
+            if (inserts.add(check, r.localTime, &e) == 0) return failed(e);
             ++report.added;
         }
         // A later file of the same import finds these rows as here already.
-        int highest = 0;
+        qint64 highest = 0;
         for (const Row &r : rows) {
-            highest = std::max(highest, r.exercise);
+            highest = std::max(highest, r.check.exercise);
             const qint64 pupil =
                 whose.value(read[f].byName ? identity::folded(r.pupil) : r.identity);
-            if (pupil != 0)
-                ++present[keyOf(pupil, r.localTime, r.screen, r.kind, r.attempt, r.verdict)];
+            if (pupil != 0) ++present[keyOf(pupil, r.localTime, r.check)];
         }
         base -= highest;
         // A deleted pupil stays deleted: the teacher deleted it here on purpose (a child who
@@ -540,8 +521,7 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
                                     .arg(it.key()));
         report.done = true;
     }
-    addCheck.finish();
-    addBox.finish();
+    inserts.finish();
     if (cancelled()) return failed(QSqlError());
     if (!c.exec(QStringLiteral("COMMIT"), &e)) return failed(e);
     if (progress) progress(total, total);

@@ -10,24 +10,28 @@
 namespace history {
 
 Level Store::level(qint64 pupil, const QString &screen, const QString &kind) {
+    return levelOf(outcomes(pupil, screen, kind));
+}
+
+QList<Outcome> Store::outcomes(qint64 pupil, const QString &screen, const QString &kind) {
     if (pupil == 0) pupil = currentPupil();
-    // A right check after a wrong one is left out: its exercise's wrong check counted.
+    // A right check after a wrong one is left out here already, so the window holds
+    // masteryWindow events that count.
     std::optional<QSqlQuery> q =
-        select(QStringLiteral("SELECT verdict FROM checks "
+        select(QStringLiteral("SELECT verdict, event_no FROM checks "
                               "WHERE pupil = ? AND screen = ? AND kind = ? "
                               "AND (verdict <> 'right' OR event_no = 1) "
                               "ORDER BY at_ms DESC, id DESC LIMIT %1")
                    .arg(masteryWindow),
                {pupil, screen, kind});
-    if (!q) return Level::DaIniziare;
+    if (!q) return {};
     QList<Outcome> recent;
     while (q->next()) {
-        const QString verdict = q->value(0).toString();
-        recent.append(verdict == QLatin1String("right")  ? Outcome::RightFirst
-                      : verdict == QLatin1String("hint") ? Outcome::Hint
-                                                         : Outcome::Miss);
+        const std::optional<Outcome> o = outcomeOf(
+            verdictNamed(q->value(0).toString()).value_or(Verdict::Wrong), q->value(1).toInt());
+        if (o) recent.append(*o);
     }
-    return levelOf(recent);
+    return recent;
 }
 
 QHash<int, int> Store::missedPatterns(qint64 pupil, const QString &screen, const QString &kind) {

@@ -4,6 +4,20 @@
 
 namespace history {
 
+std::optional<Outcome> outcomeOf(Verdict verdict, int eventNo) {
+    switch (verdict) {
+    case Verdict::Right:
+        if (eventNo != 1) return std::nullopt;
+        return Outcome::RightFirst;
+    case Verdict::Hint:
+        return Outcome::Hint;
+    case Verdict::Wrong:
+    case Verdict::Reveal:
+        break;
+    }
+    return Outcome::Miss;
+}
+
 Level levelOf(const QList<Outcome> &recent) {
     const qsizetype events = std::min<qsizetype>(recent.size(), masteryWindow);
     int successes = 0;

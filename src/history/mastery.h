@@ -1,7 +1,10 @@
 #pragma once
 
+#include "check.h"
+
 #include <QList>
 #include <QString>
+#include <optional>
 
 // How well a pupil knows one kind of figure, from the last events of that kind. A pure rule,
 // so it is tested as a table of histories and the store only feeds it.
@@ -14,6 +17,9 @@ enum class Level { DaIniziare, InCorso, Bravo, Esperto };
 // reveal a miss, a hint half a miss. A right check after a wrong one does not count: its
 // exercise's wrong check already did.
 enum class Outcome { RightFirst, Miss, Hint };
+
+// What an event counts as: none for a right check after a wrong one.
+std::optional<Outcome> outcomeOf(Verdict verdict, int eventNo);
 
 // The rule looks at this many events of the kind, the newest ones.
 inline constexpr int masteryWindow = 10;

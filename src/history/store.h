@@ -162,6 +162,8 @@ public:
     // How well a pupil (0: the current one) knows one kind, from its last masteryWindow
     // counting events (mastery.h); "Da iniziare" when the file cannot be read.
     Level level(qint64 pupil, const QString &screen, const QString &kind);
+    // What that level is made of: the kind's last masteryWindow counting events, newest first.
+    QList<Outcome> outcomes(qint64 pupil, const QString &screen, const QString &kind);
     // The same pupil's misses (wrong checks and reveals) per pattern among the kind's last
     // recentEvents events; patterns without a miss are left out.
     static constexpr int recentEvents = 200;

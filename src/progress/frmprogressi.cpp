@@ -91,11 +91,6 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
         Place{240, 1320, 8175, 2175}, design::comic(12), Qt::AlignCenter, controls::darkBlue,
         Qt::white, true);
 
-    tabgiorni_ = progress::makeTable(this, QStringLiteral("tabgiorni"),
-                                     {tr("Giorno"), tr("Controlli"), tr("Esatti"), tr("Quota")});
-    tabgiorni_->setAccessibleName(tr("Ultimi 30 giorni, giorno per giorno"));
-    controls::place(tabgiorni_, chartPlace, small);
-    tabgiorni_->hide();
     chart_ = new progress::ProgressChart(this);
     chart_->setObjectName(QStringLiteral("grafico"));
     chart_->setAccessibleName(tr("Grafico degli ultimi 30 giorni"));
@@ -103,7 +98,7 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
     cmdtabella_ = controls::button(this, QStringLiteral("cmdtabella"), tr("Vedi come &tabella"),
                                    Place{240, 5850, 1815, 375}, controls::yellow, smallBold);
     connect(cmdtabella_, &QPushButton::clicked, this,
-            [this] { showChartAsTable(tabgiorni_->isHidden()); });
+            [this] { showChartAsTable(!tabgiorni_ || tabgiorni_->isHidden()); });
     lblleggenda_ = controls::label(
         this, QStringLiteral("lblleggenda"),
         tr("<span style=\"color:#c0c000\">&#9632;</span> controlli al giorno &nbsp; "
@@ -160,8 +155,9 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
         cmdannulla_->setEnabled(false);
     });
     refresh();
-    QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, tabclasse_, cmdtabella_, ripassa_[0],
-                        ripassa_[1], ripassa_[2], esporta,    cancella,   back};
+    // The class table and the days table join this order when they are made.
+    QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, cmdtabella_, ripassa_[0],
+                        ripassa_[1], ripassa_[2], esporta,    cancella,    back};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     back->setFocus();
@@ -192,19 +188,19 @@ void FrmProgressi::showProgressOf(qint64 who) {
     // other is filled before it shows, so it shows as filled.
     if (classView) {
         tabfigure_->hide();
-        progress::fillClass(tabclasse_, pupilsRows, today);
+        progress::fillClass(classTable(), pupilsRows, today);
     } else {
-        tabclasse_->hide();
+        if (tabclasse_) tabclasse_->hide();
         progress::fillKinds(tabfigure_, kinds, today, [store, who](const history::KindTotals &k) {
             return store ? history::levelName(store->level(who, k.screen, k.kind)) : QString();
         });
     }
     tabfigure_->setVisible(!kinds.isEmpty());
-    tabclasse_->setVisible(!pupilsRows.isEmpty());
+    if (tabclasse_) tabclasse_->setVisible(!pupilsRows.isEmpty());
     lblvuoto_->setVisible(kinds.isEmpty() && pupilsRows.isEmpty());
     chart_->setDays(days);
     // The days as a table are filled when the table is on show.
-    if (!tabgiorni_->isHidden()) progress::fillDays(tabgiorni_, days);
+    if (tabgiorni_ && !tabgiorni_->isHidden()) progress::fillDays(tabgiorni_, days);
 
     for (int i = 0; i < reviewCount; ++i) {
         QPushButton *b = ripassa_[i];
@@ -234,11 +230,23 @@ void FrmProgressi::showProgressOf(qint64 who) {
 }
 
 void FrmProgressi::showChartAsTable(bool table) {
-    if (table) progress::fillDays(tabgiorni_, chart_->days());
-    tabgiorni_->setVisible(table);
+    if (table) progress::fillDays(daysTable(), chart_->days());
+    if (tabgiorni_) tabgiorni_->setVisible(table);
     lblleggenda_->setVisible(!table);
     chart_->setVisible(!table);
     cmdtabella_->setText(table ? tr("Vedi come &grafico") : tr("Vedi come &tabella"));
+}
+
+QTableWidget *FrmProgressi::daysTable() {
+    if (tabgiorni_) return tabgiorni_;
+    tabgiorni_ = progress::makeTable(this, QStringLiteral("tabgiorni"),
+                                     {tr("Giorno"), tr("Controlli"), tr("Esatti"), tr("Quota")});
+    tabgiorni_->setAccessibleName(tr("Ultimi 30 giorni, giorno per giorno"));
+    controls::place(tabgiorni_, chartPlace, design::sans(8.25));
+    tabgiorni_->hide();
+    // Last, after the stop button of an import: Tab comes to it from there.
+    setTabOrder(cmdannulla_, tabgiorni_);
+    return tabgiorni_;
 }
 
 void FrmProgressi::say(const QString &text, bool problem) {

@@ -67,13 +67,17 @@ private:
     void exportCsv();
     void clearHistory();
     void showChartAsTable(bool table);
+    // The days table and the class table are made when first shown: most visits show
+    // neither, and each would be built and refitted at every change of scale for nothing.
+    QTableWidget *daysTable();
+    QTableView *classTable();
     void say(const QString &text, bool problem);
 
     QLabel *lblstato_;
     QTableWidget *tabfigure_;
     QLabel *lblvuoto_;
     progress::ProgressChart *chart_;
-    QTableWidget *tabgiorni_;
+    QTableWidget *tabgiorni_ = nullptr;
     QPushButton *cmdtabella_;
     QLabel *lblleggenda_;
     QList<QPushButton *> ripassa_;

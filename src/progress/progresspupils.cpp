@@ -22,7 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableView>
+#include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -108,10 +108,17 @@ void FrmProgressi::setUpPupils() {
     menu->addAction(tr("&Importa le storie di altri computer..."), this, &FrmProgressi::importCsv)
         ->setObjectName(QStringLiteral("importa"));
     cmdalunni_->setMenu(menu);
+}
 
+QTableView *FrmProgressi::classTable() {
+    if (tabclasse_) return tabclasse_;
     tabclasse_ = progress::makeClassTable(this);
     controls::place(tabclasse_, Place{240, 1320, 8175, 2175}, design::sans(8.25));
     tabclasse_->hide();
+    // In the place of the table of kinds, which it replaces.
+    setTabOrder(tabfigure_, tabclasse_);
+    setTabOrder(tabclasse_, cmdtabella_);
+    return tabclasse_;
 }
 
 void FrmProgressi::fillPupils() {

@@ -278,6 +278,64 @@ private slots:
                               "5|hint|txtr|", "6|wrong||", "7|hint|txtr|", "8|reveal||"}));
     }
 
+    // The level beside the kind moves with each event as the history reads it: from the
+    // checks already there, through right first checks, a wrong check with its hint and the
+    // right check after them (which does not count), and reveals.
+    void levelFollowsEveryEvent() {
+        QTemporaryDir dir;
+        history::Store store(dir.path());
+        history::setActive(&store);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+        for (int i = 0; i < 8; ++i) {
+            history::Check c;
+            c.at = before.addSecs(i);
+            c.screen = QStringLiteral("frmcerchio");
+            c.kind = QStringLiteral("Circonferenza");
+            c.pattern = 3;
+            c.unit = QStringLiteral("cm");
+            c.exercise = i + 1;
+            c.verdict = history::Verdict::Right;
+            QVERIFY(store.record(c) > 0);
+        }
+        auto *e = guitest::openScripted<FrmCerchio>("frmcerchio", radius23Pattern3);
+        auto *level = child<QLabel>(e, "lbllivello");
+        const auto answerAll = [e] {
+            for (int i = 0; i < e->boxCount(); ++i)
+                e->boxAt(i)->setText(displayText(e->expectedAt(i)));
+        };
+        QStringList seen;
+        const auto note = [&] {
+            const QString read =
+                QStringLiteral("Livello: %1")
+                    .arg(history::levelName(store.level(0, QStringLiteral("frmcerchio"),
+                                                        QStringLiteral("Circonferenza"))));
+            QCOMPARE(level->text(), read);
+            seen.append(level->text().mid(9));
+        };
+        e->clickMain();
+        note();
+        for (int i = 0; i < 2; ++i) {
+            answerAll();
+            e->clickMain(); // right at once
+            note();
+            e->clickMain(); // the next exercise
+        }
+        e->clickMain(); // all blank: wrong
+        note();
+        hintButton(e)->click();
+        note();
+        answerAll();
+        e->clickMain(); // right, after the wrong check
+        note();
+        for (int i = 0; i < 2; ++i) {
+            e->clickMain(); // the next exercise
+            e->reveal();
+            note();
+        }
+        QCOMPARE(seen, QStringList({"Bravo", "Bravo", "Esperto", "Esperto", "Bravo", "Bravo",
+                                    "Bravo", "In corso"}));
+    }
+
     // A given box the pupil spoilt is wrong, but no formula finds a given value: the button
     // shows, and gives nothing.
     void noHintForASpoiltGivenBox() {

@@ -17,6 +17,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -443,6 +444,32 @@ private slots:
             s->reveal();
         }
         QVERIFY2(kinds.size() >= 4, qPrintable(kinds.values().join(u',')));
+    }
+
+    // Tab walks the page in its order with the days table and the class table in their
+    // places, although they are made only when first shown.
+    void tabWalksTheTablesInTheirPlaces() {
+        QString error;
+        QVERIFY(store_->addPupil(QStringLiteral("Marco"), &error) > 0);
+        Screen *page = screens::open("frmprogressi");
+        child<QPushButton>(page, "cmdtabella")->click();
+        auto *who = child<QComboBox>(page, "cmbalunno");
+        who->setCurrentIndex(who->findText("Tutta la classe"));
+        emit who->activated(who->currentIndex());
+        QVERIFY(child<QTableWidget>(page, "tabgiorni")->isVisible());
+        QVERIFY(page->findChild<QTableView *>("tabclasse"));
+        QStringList order;
+        QWidget *w = page;
+        for (int i = 0; i < 1000 && (w = w->nextInFocusChain()) != page; ++i)
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                order << w->objectName();
+        const qsizetype from = order.indexOf("cmbalunno");
+        QVERIFY(from >= 0);
+        order = order.mid(from) + order.first(from);
+        QCOMPARE(order,
+                 QStringList({"cmbalunno", "cmdalunni", "tabfigure", "tabclasse", "cmdtabella",
+                              "cmdripassa(1)", "cmdripassa(2)", "cmdripassa(3)", "cmdesporta",
+                              "cmdcancella", "cmdesci", "cmdannulla", "tabgiorni"}));
     }
 
     // Clearing asks first; the answer "no" keeps everything, "yes" empties the history but
