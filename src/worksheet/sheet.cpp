@@ -30,7 +30,7 @@ Exercise forPaper(const ::Exercise &value, Figure figure) {
         e.rows.append(Row{captionText(x.caption),
                           displayText(x.value.value, x.value.precision, italian), QString(),
                           false});
-    const QStringList captions = row.captions(value);
+    const QStringList captions = row.model->captions(value);
     for (qsizetype b = 0; b < value.expected.size(); ++b) {
         if (!value.shown.value(b)) continue;
         const Measure m = value.expected.at(b);
@@ -98,7 +98,8 @@ Sheet build(const Options &options) {
     for (qsizetype f = 0; f < sheet.figures.size(); ++f) {
         const Figure figure = sheet.figures[f];
         for (int n = 0; n < counts[f]; ++n) {
-            Exercise e = forPaper(figures::row(figure).build(random, surfaceWidthTwips), figure);
+            Exercise e =
+                forPaper(figures::row(figure).model->build(random, surfaceWidthTwips), figure);
             e.number = int(sheet.exercises.size()) + 1;
             sheet.exercises.append(std::move(e));
         }

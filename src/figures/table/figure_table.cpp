@@ -23,10 +23,7 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Triangoli"),
      .word = "triangoli",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Triangoli"),
-     .build = triangle::build,
-     .captions = triangle::captions,
-     .kinds = triangle::kindSources,
-     .buildPractice = triangle::buildPractice},
+     .model = &triangle::model},
     {.figure = Figure::Quadrilateri,
      .screen = quadrilateral::screenName,
      .screenClass = "FrmQuadrilateri",
@@ -36,13 +33,7 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Quadrilateri"),
      .word = "quadrilateri",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Quadrilateri"),
-     .build = [](Random &random, int width) { return quadrilateral::build(random, width); },
-     .captions = quadrilateral::captions,
-     .kinds = quadrilateral::kindSources,
-     .buildPractice =
-         [](Random &random, int width, const Practice &practice) {
-             return quadrilateral::buildPractice(random, width, practice);
-         }},
+     .model = &quadrilateral::model},
     {.figure = Figure::Poligoni,
      .screen = polygon::screenName,
      .screenClass = "FrmPoligoni",
@@ -52,10 +43,7 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Poligoni regolari"),
      .word = "poligoni",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Poligoni regolari"),
-     .build = polygon::build,
-     .captions = polygon::captions,
-     .kinds = polygon::kindSources,
-     .buildPractice = polygon::buildPractice},
+     .model = &polygon::model},
     {.figure = Figure::Cerchio,
      .screen = circle::screenName,
      .screenClass = "FrmCerchio",
@@ -65,10 +53,7 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Cerchio"),
      .word = "cerchio",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Cerchio"),
-     .build = circle::build,
-     .captions = circle::captions,
-     .kinds = circle::kindSources,
-     .buildPractice = circle::buildPractice},
+     .model = &circle::model},
 };
 
 constexpr bool inFigureOrder() {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "core/exercise.h"
-#include "core/practice.h"
+#include "core/figuremodel.h"
 
-#include <QStringList>
 #include <QtGlobal>
 #include <span>
-
-class Random;
 
 // The exercise figures, one row each: what the menu, the history, the worksheet and the list
 // of screens know of a figure. QtCore only, so the history and the model tests can read it.
@@ -37,14 +33,9 @@ struct Row {
     // name shown to the teacher (in "worksheet").
     const char *word;
     const char *sheetTitle;
-    // One whole exercise, as the screen's main button builds it, on a surface `width` twips
-    // wide, and the captions of its boxes as the screen shows them, in the boxes' order.
-    Exercise (*build)(Random &random, int width);
-    QStringList (*captions)(const Exercise &exercise);
-    // Its kinds as written (the screen's translation context translates them), and one
-    // exercise of the kind `practice` names, its patterns weighted by the pupil's misses.
-    QList<const char *> (*kinds)();
-    Exercise (*buildPractice)(Random &random, int width, const Practice &practice);
+    // The figure's model: its kinds, its exercises (whole and for practice), their captions,
+    // worked steps and rules page.
+    const FigureModel *model;
 };
 
 std::span<const Row> rows();
