@@ -120,13 +120,16 @@ public:
         QPalette pal = palette();
         pal.setColor(QPalette::Window, pageYellow);
         setPalette(pal);
-        QFont small = font();
-        small.setPointSizeF(8.25);
+        // The page's own typeface at its sizes, so the floor shapes the same letters: the
+        // family the program names, which the program's font substitution resolves.
+        QFont small(QStringLiteral("MS Sans Serif"));
+        small.setPixelSize(11);
         auto *title = new QLabel(QStringLiteral("I miei progressi"), this);
         title->setGeometry(16, 16, 337, 41);
         title->setAlignment(Qt::AlignCenter);
-        QFont big = font();
-        big.setPointSize(18);
+        QFont big(QStringLiteral("Comic Sans MS"));
+        big.setPixelSize(24);
+        big.setItalic(true);
         title->setFont(big);
         pupilBox_ = new QComboBox(this);
         pupilBox_->setGeometry(362, 24, 129, 25);
