@@ -3,6 +3,7 @@
 #include "ui/screens.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 // The whole reference as data: what each page shows and where. Positions are twips.
 // Every text is marked for translation here and translated when its page is built.
@@ -547,6 +548,34 @@ QString listText(const std::vector<const char *> &entries) {
     for (const char *e : entries)
         lines.append(text(e));
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QStringList formulaLines(const QString &page) {
+    const auto found = std::find_if(pages().begin(), pages().end(), [&page](const Page &p) {
+        return page == QLatin1String(p.name);
+    });
+    if (found == pages().end() || !found->frame) return {};
+    const Frame &frame = *found->frame;
+    QStringList sides[2];
+    for (const Column &c : frame.columns) {
+        // Formulas apart by a semicolon; a joining word ("oppure") stands between its two.
+        QString formulas;
+        bool joined = true;
+        for (const Formula &f : c.formulas) {
+            if (f.joining)
+                formulas += u' ' + text(f.text) + u' ';
+            else
+                formulas += (joined ? QString() : QStringLiteral("; ")) + text(f.text);
+            joined = f.joining;
+        }
+        sides[c.x < frame.divider ? 0 : 1].append(text(c.heading) + u' ' + formulas);
+    }
+    for (const Text &note : frame.notes)
+        sides[note.place.left < frame.divider ? 0 : 1].append(text(note.text));
+    QStringList lines;
+    for (const QStringList &side : sides)
+        if (!side.isEmpty()) lines.append(side.join(QStringLiteral("   ")));
+    return lines;
 }
 
 } // namespace rules

@@ -11,6 +11,37 @@ namespace figures {
 
 namespace {
 
+const char *triangleFormulas(const Exercise &e) {
+    switch (triangle::Kind(e.kindNumber)) {
+    case triangle::Kind::Equilatero:
+        return "frmregequilatero";
+    case triangle::Kind::Isoscele:
+        return "frmregisoscele";
+    case triangle::Kind::Rettangolo: // its own page shows the angle, no formulas: the sides
+    case triangle::Kind::Scaleno:    // and the area go as in any scalene triangle
+        break;
+    }
+    return "frmregscaleno";
+}
+
+const char *quadrilateralFormulas(const Exercise &e) {
+    switch (quadrilateral::Tipo(e.kindNumber)) {
+    case quadrilateral::Quadrato:
+        return "frmregquadrati";
+    case quadrilateral::Rettangolo:
+        return "frmregrettangoli";
+    case quadrilateral::Parallelogramma:
+        return "frmregparallelogrammi";
+    case quadrilateral::Rombo:
+        return "frmregrombi";
+    case quadrilateral::TrIsoscele:
+    case quadrilateral::TrScaleno:
+    case quadrilateral::TrRettangolo:
+        break;
+    }
+    return "frmregtrapezi";
+}
+
 // One row per figure, in the order of Figure. The figure's name stands once per context
 // (the menu's, the history's, the worksheet's), so each place keeps its own translation.
 constexpr Row table[] = {
@@ -26,7 +57,8 @@ constexpr Row table[] = {
      .build = triangle::build,
      .captions = triangle::captions,
      .kinds = triangle::kindSources,
-     .buildPractice = triangle::buildPractice},
+     .buildPractice = triangle::buildPractice,
+     .formulasPage = triangleFormulas},
     {.figure = Figure::Quadrilateri,
      .screen = quadrilateral::screenName,
      .screenClass = "FrmQuadrilateri",
@@ -42,7 +74,8 @@ constexpr Row table[] = {
      .buildPractice =
          [](Random &random, int width, const Practice &practice) {
              return quadrilateral::buildPractice(random, width, practice);
-         }},
+         },
+     .formulasPage = quadrilateralFormulas},
     {.figure = Figure::Poligoni,
      .screen = polygon::screenName,
      .screenClass = "FrmPoligoni",
@@ -55,7 +88,8 @@ constexpr Row table[] = {
      .build = polygon::build,
      .captions = polygon::captions,
      .kinds = polygon::kindSources,
-     .buildPractice = polygon::buildPractice},
+     .buildPractice = polygon::buildPractice,
+     .formulasPage = [](const Exercise &) { return "frmregpol"; }},
     {.figure = Figure::Cerchio,
      .screen = circle::screenName,
      .screenClass = "FrmCerchio",
@@ -68,7 +102,8 @@ constexpr Row table[] = {
      .build = circle::build,
      .captions = circle::captions,
      .kinds = circle::kindSources,
-     .buildPractice = circle::buildPractice},
+     .buildPractice = circle::buildPractice,
+     .formulasPage = [](const Exercise &) { return "frmregcer"; }},
 };
 
 constexpr bool inFigureOrder() {

@@ -45,6 +45,9 @@ struct Row {
     // exercise of the kind `practice` names, its patterns weighted by the pupil's misses.
     QList<const char *> (*kinds)();
     Exercise (*buildPractice)(Random &random, int width, const Practice &practice);
+    // The rules page whose formulas work out an exercise of this figure (a worksheet prints
+    // them under it): the kind's own page, or the one its sums follow.
+    const char *(*formulasPage)(const Exercise &exercise);
 };
 
 std::span<const Row> rows();
