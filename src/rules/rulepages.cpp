@@ -555,26 +555,22 @@ QStringList formulaLines(const QString &page) {
         return page == QLatin1String(p.name);
     });
     if (found == pages().end() || !found->frame) return {};
-    const Frame &frame = *found->frame;
-    QStringList sides[2];
-    for (const Column &c : frame.columns) {
+    QStringList lines;
+    for (const Column &c : found->frame->columns) {
         // Formulas apart by a semicolon; a joining word ("oppure") stands between its two.
-        QString formulas;
+        QString line = text(c.heading);
         bool joined = true;
         for (const Formula &f : c.formulas) {
             if (f.joining)
-                formulas += u' ' + text(f.text) + u' ';
+                line += u' ' + text(f.text);
             else
-                formulas += (joined ? QString() : QStringLiteral("; ")) + text(f.text);
+                line += (joined ? QStringLiteral(" ") : QStringLiteral("; ")) + text(f.text);
             joined = f.joining;
         }
-        sides[c.x < frame.divider ? 0 : 1].append(text(c.heading) + u' ' + formulas);
+        lines.append(line);
     }
-    for (const Text &note : frame.notes)
-        sides[note.place.left < frame.divider ? 0 : 1].append(text(note.text));
-    QStringList lines;
-    for (const QStringList &side : sides)
-        if (!side.isEmpty()) lines.append(side.join(QStringLiteral("   ")));
+    for (const Text &note : found->frame->notes)
+        lines.append(text(note.text));
     return lines;
 }
 

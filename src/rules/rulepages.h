@@ -109,10 +109,10 @@ QString text(const char *source);
 // A page's list entries as shown: joined by CR LF, with no break after the last.
 QString listText(const std::vector<const char *> &entries);
 
-// A page's formulas for paper, in the program's language: one line for the columns left of
-// the frame's divider (the perimeter's) and one for those right of it (the area's), each
-// column's heading before its formulas, a note after its side's columns. Empty for a page
-// without formulas or a name that is no page.
+// A page's formulas for paper, in the program's language: a line per column of its frame,
+// the heading before the formulas, in the frame's order (perimeter, its inverse formulas,
+// area, its inverse formulas), then the frame's notes. Empty for a page without formulas or
+// a name that is no page.
 QStringList formulaLines(const QString &page);
 
 // Makes every page openable by its name.

@@ -60,7 +60,7 @@ struct Exercise {
     QString kind;    // the screen's name for it: "Triangolo isoscele", "Esagono"
     QList<Row> rows; // in the screen's order
     FigureDrawing drawing;
-    // The formulas of the kind's rules page, a line for the perimeter and one for the area;
+    // The formulas of the kind's rules page, a line per column of its formula frame;
     // a facilitated sheet prints them under the exercise.
     QStringList formulas;
 };

@@ -12,7 +12,6 @@ constexpr double marginSide = 12, marginTop = 14, marginBottom = 18;
 constexpr double columnGap = 5, rowGap = 4;
 constexpr double padding = 2.5;
 constexpr double drawingGap = 2.5;
-constexpr double cellGap = 1;
 constexpr double keyNumberWidth = 10, keyGap = 1.5;
 constexpr double headerHeight = 40;
 
@@ -20,11 +19,12 @@ constexpr double headerHeight = 40;
 // enough for its text and for a hand that writes large.
 struct Sizes {
     int columns;
-    double drawingSide, captionWidth, valueWidth, unitWidth, boxHeight, lineGap, titleHeight;
+    double drawingSide, captionWidth, valueWidth, unitWidth, cellGap, boxHeight, lineGap;
+    double titleHeight;
     double formulaGap; // between the values and the formulas under them
 };
-constexpr Sizes usualSizes{2, 36, 19, 18, 8, 5.2, 1.1, 5.5, 0};
-constexpr Sizes largeSizes{1, 50, 46, 32, 14, 8.5, 2, 8, 3};
+constexpr Sizes usualSizes{2, 36, 19, 18, 8, 1, 5.2, 1.1, 5.5, 0};
+constexpr Sizes largeSizes{1, 50, 46, 32, 14, 2, 8.5, 2, 8, 3};
 
 double textHeight(const QFont &font, double width, const QString &text) {
     const QFontMetricsF fm(font);
@@ -130,9 +130,9 @@ Layout layOut(const Sheet &sheet, const QPageSize &paper) {
                 RowPlace rp;
                 rp.caption = QRectF(tableLeft, rowTop, mm(s.captionWidth), h);
                 rp.value =
-                    QRectF(rp.caption.right() + mm(cellGap), rowTop + (h - mm(s.boxHeight)) / 2,
+                    QRectF(rp.caption.right() + mm(s.cellGap), rowTop + (h - mm(s.boxHeight)) / 2,
                            mm(s.valueWidth), mm(s.boxHeight));
-                rp.unit = QRectF(rp.value.right() + mm(cellGap), rp.value.top(), mm(s.unitWidth),
+                rp.unit = QRectF(rp.value.right() + mm(s.cellGap), rp.value.top(), mm(s.unitWidth),
                                  mm(s.boxHeight));
                 c.rows.append(rp);
                 rowTop += h + mm(s.lineGap);
