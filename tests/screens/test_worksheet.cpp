@@ -227,6 +227,22 @@ void checkKey(const Sheet &sheet, const QList<Word> &found, int firstPage) {
     }
 }
 
+// Why fila B's exercise `y` does not ask what fila A's `x` asks with other numbers; empty
+// when it does: the same figure, kind, captions and empty boxes, a given value changed.
+QString rowBFault(const worksheet::Exercise &x, const worksheet::Exercise &y) {
+    if (x.figure != y.figure || x.kind != y.kind) return QStringLiteral("another kind");
+    if (y.number != x.number) return QStringLiteral("another number");
+    if (y.formulas != x.formulas) return QStringLiteral("other formulas");
+    if (y.rows.size() != x.rows.size()) return QStringLiteral("other boxes");
+    bool otherNumbers = false;
+    for (qsizetype r = 0; r < x.rows.size(); ++r) {
+        if (y.rows[r].caption != x.rows[r].caption || y.rows[r].blank != x.rows[r].blank)
+            return QStringLiteral("box %1 differs").arg(x.rows[r].caption);
+        if (!x.rows[r].blank && y.rows[r].value != x.rows[r].value) otherNumbers = true;
+    }
+    return otherNumbers ? QString() : QStringLiteral("the same numbers");
+}
+
 } // namespace
 
 class TestWorksheet : public QObject {
@@ -316,17 +332,8 @@ private slots:
             QCOMPARE(x.rows.size(), usual.exercises[i].rows.size());
             for (qsizetype r = 0; r < x.rows.size(); ++r)
                 QCOMPARE(x.rows[r].value, usual.exercises[i].rows[r].value);
-            QVERIFY2(x.figure == y.figure && x.kind == y.kind, qPrintable(at));
-            QCOMPARE(y.number, x.number);
-            QCOMPARE(y.formulas, x.formulas);
-            QCOMPARE(y.rows.size(), x.rows.size());
-            bool otherNumbers = false;
-            for (qsizetype r = 0; r < x.rows.size(); ++r) {
-                QCOMPARE(y.rows[r].caption, x.rows[r].caption);
-                QVERIFY2(y.rows[r].blank == x.rows[r].blank, qPrintable(at));
-                if (!x.rows[r].blank && y.rows[r].value != x.rows[r].value) otherNumbers = true;
-            }
-            QVERIFY2(otherNumbers, qPrintable(at));
+            const QString fault = rowBFault(x, y);
+            QVERIFY2(fault.isEmpty(), qPrintable(at + QStringLiteral(": ") + fault));
         }
 
         const QString pdf = dir.filePath(QStringLiteral("rows.pdf"));
@@ -350,6 +357,26 @@ private slots:
                          .arg(inA ? p + 1 : p - pagesA + 1)
                          .arg(inA ? pagesA : pagesB));
         }
+    }
+
+    // Over many seeds every kind and pattern the figures draw finds its fila B: no exercise
+    // falls back to another pattern or to the same numbers.
+    void everyExerciseFindsItsRowB() {
+        QSet<QString> kinds;
+        for (quint64 seed = 0; seed < 150; ++seed) {
+            const QList<Sheet> sheets = buildAll(options(all, 40, seed, QPageSize::A4, true));
+            for (qsizetype i = 0; i < sheets[0].exercises.size(); ++i) {
+                const worksheet::Exercise &x = sheets[0].exercises[i];
+                kinds.insert(x.kind);
+                const QString fault = rowBFault(x, sheets[1].exercises[i]);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, exercise %2 (%3): %4")
+                                                         .arg(seed)
+                                                         .arg(i + 1)
+                                                         .arg(x.kind, fault)));
+            }
+        }
+        // Four triangles, seven quadrilaterals, sixteen polygons, the circle.
+        QCOMPARE(kinds.size(), 4 + 7 + 16 + 1);
     }
 
     // The facilitated sheet holds the usual sheet's exercises, fewer to a page, in larger
