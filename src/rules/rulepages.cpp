@@ -554,8 +554,13 @@ QStringList formulaLines(const QString &page) {
     const auto found = std::find_if(pages().begin(), pages().end(), [&page](const Page &p) {
         return page == QLatin1String(p.name);
     });
-    if (found == pages().end() || !found->frame) return {};
+    if (found == pages().end()) return {};
     QStringList lines;
+    if (!found->frame) {
+        for (const Text &t : found->texts)
+            if (t.look == Look::Body) lines.append(text(t.text));
+        return lines;
+    }
     for (const Column &c : found->frame->columns) {
         // Formulas apart by a semicolon; a joining word ("oppure") stands between its two.
         QString line = text(c.heading);

@@ -111,8 +111,9 @@ QString listText(const std::vector<const char *> &entries);
 
 // A page's formulas for paper, in the program's language: a line per column of its frame,
 // the heading before the formulas, in the frame's order (perimeter, its inverse formulas,
-// area, its inverse formulas), then the frame's notes. Empty for a page without formulas or
-// a name that is no page.
+// area, its inverse formulas), then the frame's notes. A page without a frame gives its
+// text instead (the fixed numbers' page: what the number is). Empty for a name that is no
+// page.
 QStringList formulaLines(const QString &page);
 
 // Makes every page openable by its name.

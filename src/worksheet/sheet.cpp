@@ -40,7 +40,8 @@ Exercise forPaper(const ::Exercise &value, Figure figure) {
                           !value.given.value(b)});
     }
     e.drawing = value.drawing;
-    e.formulas = rules::formulaLines(QString::fromLatin1(row.formulasPage(value)));
+    for (const char *page : row.formulasPages(value))
+        e.formulas += rules::formulaLines(QString::fromLatin1(page));
     return e;
 }
 

@@ -406,18 +406,21 @@ private slots:
         QVERIFY(!captionFont(true).italic());
 
         // A formula each kind cannot do without, as its rules page writes it.
-        const QList<std::pair<QString, QString>> needs{
-            {"Triangolo equilatero", "P = l x 3"},
-            {"Triangolo isoscele", "P = ( l x 2 ) + b"},
-            {"Triangolo rettangolo", "A = ( b x h ) : 2"},
-            {"Triangolo scaleno", "A = ( b x h ) : 2"},
-            {"Quadrato", "A = l x l"},
-            {"Rettangolo", "A = b x h"},
-            {"Parallelogramma", "A = b x h"},
-            {"Rombo", "A = ( D x d ) : 2"},
-            {"Trapezio", "A = [ ( B + b ) x h ] : 2"},
-            {"Circonferenza", "C = d x 3,14"},
-            {"gono", "A = ( P x a ) : 2"}, // every polygon: pentagono, esagono, ...
+        const QList<std::pair<QString, QStringList>> needs{
+            {"Triangolo equilatero", {"P = l x 3"}},
+            {"Triangolo isoscele", {"P = ( l x 2 ) + b"}},
+            {"Triangolo rettangolo", {"A = ( b x h ) : 2"}},
+            {"Triangolo scaleno", {"A = ( b x h ) : 2"}},
+            {"Quadrato", {"A = l x l"}},
+            {"Rettangolo", {"A = b x h"}},
+            {"Parallelogramma", {"A = b x h"}},
+            {"Rombo", {"A = ( D x d ) : 2"}},
+            {"Trapezio", {"A = [ ( B + b ) x h ] : 2"}},
+            {"Circonferenza", {"C = d x 3,14"}},
+            // Every polygon (pentagono, esagono, ...), and how its fixed number is had.
+            {"gono",
+             {"A = ( P x a ) : 2", "Il numero fisso è il risultato della divisione (rapporto) "
+                                   "tra la misura dell'apotema e quella di ogni lato"}},
         };
         const QString pdf = dir.filePath(QStringLiteral("facilitated.pdf"));
         QCOMPARE(writePdf(easy, pdf), QString());
@@ -436,7 +439,8 @@ private slots:
                 return e.kind.startsWith(n.first) || e.kind.endsWith(n.first);
             });
             QVERIFY2(need != needs.end(), qPrintable(e.kind));
-            QVERIFY2(printed.contains(need->second), qPrintable(e.kind + ": " + printed));
+            for (const QString &formula : need->second)
+                QVERIFY2(printed.contains(formula), qPrintable(e.kind + ": " + printed));
             kindsSeen.insert(need->first);
         }
         QVERIFY2(kindsSeen.size() >= 8, qPrintable(QStringList(kindsSeen.values()).join(", ")));

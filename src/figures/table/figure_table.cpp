@@ -11,7 +11,7 @@ namespace figures {
 
 namespace {
 
-const char *triangleFormulas(const Exercise &e) {
+const char *trianglePage(const Exercise &e) {
     switch (triangle::Kind(e.kindNumber)) {
     case triangle::Kind::Equilatero:
         return "frmregequilatero";
@@ -24,7 +24,7 @@ const char *triangleFormulas(const Exercise &e) {
     return "frmregscaleno";
 }
 
-const char *quadrilateralFormulas(const Exercise &e) {
+const char *quadrilateralPage(const Exercise &e) {
     switch (quadrilateral::Tipo(e.kindNumber)) {
     case quadrilateral::Quadrato:
         return "frmregquadrati";
@@ -58,7 +58,7 @@ constexpr Row table[] = {
      .captions = triangle::captions,
      .kinds = triangle::kindSources,
      .buildPractice = triangle::buildPractice,
-     .formulasPage = triangleFormulas},
+     .formulasPages = [](const Exercise &e) { return QList<const char *>{trianglePage(e)}; }},
     {.figure = Figure::Quadrilateri,
      .screen = quadrilateral::screenName,
      .screenClass = "FrmQuadrilateri",
@@ -75,7 +75,7 @@ constexpr Row table[] = {
          [](Random &random, int width, const Practice &practice) {
              return quadrilateral::buildPractice(random, width, practice);
          },
-     .formulasPage = quadrilateralFormulas},
+     .formulasPages = [](const Exercise &e) { return QList<const char *>{quadrilateralPage(e)}; }},
     {.figure = Figure::Poligoni,
      .screen = polygon::screenName,
      .screenClass = "FrmPoligoni",
@@ -89,7 +89,10 @@ constexpr Row table[] = {
      .captions = polygon::captions,
      .kinds = polygon::kindSources,
      .buildPractice = polygon::buildPractice,
-     .formulasPage = [](const Exercise &) { return "frmregpol"; }},
+     .formulasPages =
+         [](const Exercise &) {
+             return QList<const char *>{"frmregpol", "frmregfissi"};
+         }},
     {.figure = Figure::Cerchio,
      .screen = circle::screenName,
      .screenClass = "FrmCerchio",
@@ -103,7 +106,7 @@ constexpr Row table[] = {
      .captions = circle::captions,
      .kinds = circle::kindSources,
      .buildPractice = circle::buildPractice,
-     .formulasPage = [](const Exercise &) { return "frmregcer"; }},
+     .formulasPages = [](const Exercise &) { return QList<const char *>{"frmregcer"}; }},
 };
 
 constexpr bool inFigureOrder() {

@@ -45,9 +45,10 @@ struct Row {
     // exercise of the kind `practice` names, its patterns weighted by the pupil's misses.
     QList<const char *> (*kinds)();
     Exercise (*buildPractice)(Random &random, int width, const Practice &practice);
-    // The rules page whose formulas work out an exercise of this figure (a worksheet prints
-    // them under it): the kind's own page, or the one its sums follow.
-    const char *(*formulasPage)(const Exercise &exercise);
+    // The rules pages whose formulas work out an exercise of this figure (a worksheet prints
+    // them under it): the kind's own page, or the one its sums follow; for a polygon also
+    // the page that says what its fixed number is.
+    QList<const char *> (*formulasPages)(const Exercise &exercise);
 };
 
 std::span<const Row> rows();
