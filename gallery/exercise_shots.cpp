@@ -1,6 +1,7 @@
-#include "exercise_shots.h"
+#include "gallery.h"
 
 #include "exercise/exercisescreen.h"
+#include "figures/table/figure_table.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,9 +23,11 @@ void wrongCheck(ExerciseScreen *e) {
     }
     e->clickMain();
 }
-} // namespace
 
-void gallery::exerciseStates(const QString &prefix, const QString &screen) {
+// The states every exercise screen is shown in: empty, with given values, after a wrong
+// check, after a reveal, with a hint. `prefix` names the files.
+void exerciseStates(const QString &prefix, const QString &screen) {
+    using gallery::shot;
     shot(prefix + "-1-vuoto", screen);
     shot(prefix + "-2-dati", screen, [](Screen *s) { exercise(s)->clickMain(); });
     shot(prefix + "-3-errore", screen, [](Screen *s) { wrongCheck(exercise(s)); });
@@ -38,4 +41,11 @@ void gallery::exerciseStates(const QString &prefix, const QString &screen) {
         exercise(s)->giveHint();
         exercise(s)->giveHint();
     });
+}
+
+} // namespace
+
+void gallery::figureShots() {
+    for (const figures::Row &row : figures::rows())
+        exerciseStates(QString::fromLatin1(row.word), QString::fromLatin1(row.screen));
 }

@@ -18,7 +18,8 @@ void windowShot(const QString &file, const QString &screen, Pick pick);
 
 // Each screen's shots, registered by its own file.
 void shellShots();
-void circleShots();
+// Every figure of the figure table in the states of an exercise screen.
+void figureShots();
 void polygonShots();
 void triangleShots();
 void rulesShots();

@@ -53,7 +53,7 @@ int main(int argc, char *argv[]) {
     QDir().mkpath(out);
 
     gallery::shellShots();
-    gallery::circleShots();
+    gallery::figureShots();
     gallery::polygonShots();
     gallery::triangleShots();
     gallery::rulesShots();

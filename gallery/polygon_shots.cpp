@@ -1,6 +1,6 @@
 #include "core/random.h"
 #include "exercise/exercisescreen.h"
-#include "exercise_shots.h"
+#include "gallery.h"
 
 #include <memory>
 
@@ -18,7 +18,6 @@ void polygon(Screen *s, int lati, int side, int p) {
 } // namespace
 
 void gallery::polygonShots() {
-    exerciseStates("poligoni", "frmpoligoni");
     shot("poligoni-5-lati", "frmpoligoni", [](Screen *s) { polygon(s, 5, 10, 1); });
     shot("poligoni-6-lati", "frmpoligoni", [](Screen *s) { polygon(s, 6, 12, 3); });
     shot("poligoni-12-lati", "frmpoligoni", [](Screen *s) { polygon(s, 12, 20, 5); });

@@ -1,4 +1,4 @@
-#include "exercise_shots.h"
+#include "gallery.h"
 
 #include "figures/quadrilateral/frmquadrilateri.h"
 
@@ -31,7 +31,6 @@ void kind(const QString &name, const Want &want) {
 } // namespace
 
 void gallery::quadShots() {
-    exerciseStates("quadrilateri", "frmquadrilateri");
     kind("quadrato", tipo(quadrilateral::Quadrato));
     kind("retalto", [](const Figure &f) {
         return f.tipo == quadrilateral::Rettangolo &&

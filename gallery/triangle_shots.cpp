@@ -1,4 +1,4 @@
-#include "exercise_shots.h"
+#include "gallery.h"
 
 #include "core/random.h"
 #include "exercise/exercisescreen.h"
@@ -21,7 +21,6 @@ void figureShot(const QString &file, const QList<float> &draws) {
 } // namespace
 
 void gallery::triangleShots() {
-    exerciseStates("triangoli", "frmtriangoli");
     figureShot("triangoli-equilatero", {0.1f, 0.9f, 0.2f, 0.45f, 0.4111f, 0.9f, 0.35f});
     figureShot("triangoli-isoalto", {0.3f, 0.7f, 0.5667f, 0.5f, 0.2f, 0.5f, 0.3444f, 0.1f, 0.1f});
     figureShot("triangoli-isobasso", {0.3f, 0.7f, 0.1667f, 0.1f, 0.7f, 0.3444f, 0.3f, 0.5f});

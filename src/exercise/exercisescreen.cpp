@@ -42,7 +42,9 @@ void setTextColor(QLineEdit *box, QColor color) {
 
 } // namespace
 
-ExerciseScreen::ExerciseScreen(const QString &name, const ExerciseLayout &layout) : Screen(name) {
+ExerciseScreen::ExerciseScreen(const QString &name, const FigureModel &model,
+                               const ExerciseLayout &layout)
+    : Screen(name), model_(model) {
     using controls::Place;
     const QColor background = design::background();
     controls::label(this, QString::fromLatin1(layout.title), tr("Calcola i dati mancanti"),
@@ -200,6 +202,7 @@ void ExerciseScreen::showExercise(const Exercise &exercise) {
     for (int i = 0; i < answers_.size(); ++i)
         setUnit(answers_[i], exercise.units.value(i));
     pct_->setDrawing(exercise.drawing);
+    built_ = exercise;
     onShow_ = steps::fromExercise(exercise, area_);
 }
 
@@ -242,18 +245,18 @@ void ExerciseScreen::clickMain() {
     // A reveal before the first exercise leaves "&Prossimo" over disabled boxes:
     // that click then starts the first exercise, as "&Inizia!" would.
     if (state_ == State::Prossimo && exerciseExists()) {
-        build(false);
+        build();
     } else if (state_ == State::Controlla) {
         check();
     } else {
         for (Answer &a : answers_)
             a.box->setEnabled(true);
         started_ = true;
-        build(true);
+        build();
     }
 }
 
-void ExerciseScreen::build(bool first) {
+void ExerciseScreen::build() {
     // The steps of the last exercise go with it.
     if (solution_) solution_->close();
     cmdcome_->hide();
@@ -263,18 +266,21 @@ void ExerciseScreen::build(bool first) {
         a.box->setAccessibleDescription(QString());
     }
     beforeBuild();
-    if (first)
-        buildFirst();
-    else
-        buildNext();
+    present(nextExercise());
     startExercise();
     setState(State::Controlla);
     showLevel();
 }
 
+Exercise ExerciseScreen::nextExercise() {
+    const int width = pct_->innerWidthTwips();
+    return practice_.active() ? model_.buildPractice(programRandom(), width, practice_)
+                              : model_.build(programRandom(), width);
+}
+
 void ExerciseScreen::practise(const QString &kind) {
     bool known = false;
-    for (const char *k : kinds())
+    for (const char *k : model_.kinds())
         known = known || kind == QLatin1String(k);
     practice_ = Practice{known ? kind : QString(), {}};
     const bool on = practice_.active();

@@ -2,6 +2,7 @@
 
 #include "core/boxes.h"
 #include "core/exercise.h"
+#include "core/figuremodel.h"
 #include "core/numbers.h"
 #include "core/practice.h"
 #include "core/steps.h"
@@ -56,8 +57,9 @@ template <typename Box> struct BoxOrders {
 };
 
 // The cycle the four exercise screens share: start, check, reveal, next, the
-// message timer and the scoring. A concrete screen adds its answer boxes, its
-// orders and its build of an exercise; it never re-implements the cycle.
+// message timer and the scoring. The figure's model builds each exercise, works out its
+// steps and names its rules page; a concrete screen adds its answer boxes, its orders and
+// what it shows of an exercise beside the boxes; it never re-implements the cycle.
 class ExerciseScreen : public Screen {
     Q_OBJECT
 public:
@@ -86,8 +88,9 @@ public:
 
     // The exercise on show: every box's value, the given and the blank boxes, the unit.
     const steps::Exercise &exerciseOnShow() const { return onShow_; }
-    // How its blank values are found.
-    QList<steps::Step> solution() const { return workedSteps(exerciseOnShow()); }
+    // How its blank values are found, and the rules page of its kind.
+    QList<steps::Step> solution() const { return model_.workedSteps(built_); }
+    QString rulesPage() const { return QString::fromLatin1(model_.rulesPage(built_)); }
     // "Come si fa?": opens the list of steps beside the screen, or raises it if open.
     void showSolution();
     // The open list of steps, or nullptr.
@@ -101,7 +104,7 @@ public:
     QString practiceKind() const { return practice_.kind; }
 
 protected:
-    ExerciseScreen(const QString &name, const ExerciseLayout &layout);
+    ExerciseScreen(const QString &name, const FigureModel &model, const ExerciseLayout &layout);
 
     // An answer box with its caption label and its unit label `lblum(n)`, numbered in the
     // order they are added (the on-screen order, which is also the tab order).
@@ -116,21 +119,16 @@ protected:
     // Called once, after the screen's own controls exist: buttons on top, tab order set.
     void finishLayout();
 
-    // The build of an exercise: first at "&Inizia!", next at "&Prossimo".
-    virtual void buildFirst() { buildNext(); }
-    virtual void buildNext() = 0;
-    // Runs before every build (both forms); the check never calls it.
+    // At "&Inizia!" and "&Prossimo": the model's next exercise, free or of the kind
+    // practised, on a surface as wide as the screen's.
+    virtual Exercise nextExercise();
+    // Shows it: showExercise(), and whatever the screen shows of it beside the boxes.
+    virtual void present(const Exercise &exercise) { showExercise(exercise); }
+    // Runs before every build; the check never calls it.
     virtual void beforeBuild() {}
 
-    // The kinds this screen draws, as written; practise() takes only these.
-    virtual QList<const char *> kinds() const = 0;
     // The practice in force: its misses read when it starts, then counted as they are recorded.
     const Practice &practice() const { return practice_; }
-
-    // The steps of the figure on show, worked out by the figure's model, and the rules
-    // page of that figure.
-    virtual QList<steps::Step> workedSteps(const steps::Exercise &exercise) const = 0;
-    virtual QString rulesPage() const = 0;
     // The name of a value that a worked step finds on the way and no box shows.
     virtual QString valueName(steps::ValueId) const { return QString(); }
 
@@ -182,7 +180,7 @@ private:
     QList<history::BoxEntry> judged() const;
     // The entries of the boxes that are part of the exercise.
     QList<history::BoxEntry> inExercise(const QList<history::BoxEntry> &all) const;
-    void build(bool first);
+    void build();
     // Each red box carries its own step, for the mouse and for a screen reader.
     void explainRevealed();
     // A new exercise is on show: its checks and reveal are counted from here.
@@ -203,9 +201,11 @@ private:
     void showLevel();
 
     QList<Answer> answers_;
+    const FigureModel &model_;
     QList<int> checkOrder_, revealOrder_;
     int area_ = 0;
     QList<bool> given_; // per box
+    Exercise built_;    // the exercise on show, as the model built it
     steps::Exercise onShow_;
     QString unit_;
     int pattern_ = 0;

@@ -1,5 +1,6 @@
 #include "sheet.h"
 
+#include "core/practice.h"
 #include "core/random.h"
 #include "figures/table/figure_table.h"
 #include "rules/rulepages.h"
@@ -31,7 +32,7 @@ Exercise forPaper(const ::Exercise &value, Figure figure) {
         e.rows.append(Row{captionText(x.caption),
                           displayText(x.value.value, x.value.precision, italian), QString(),
                           false});
-    const QStringList captions = row.captions(value);
+    const QStringList captions = row.model->captions(value);
     for (qsizetype b = 0; b < value.expected.size(); ++b) {
         if (!value.shown.value(b)) continue;
         const Measure m = value.expected.at(b);
@@ -64,7 +65,7 @@ bool sameTask(const ::Exercise &a, const ::Exercise &b) {
     Practice practice;
     practice.kind = QString::fromUtf8(a.kind);
     practice.misses.insert(a.pattern, 3);
-    const auto draw = figures::row(figure).buildPractice;
+    const auto draw = figures::row(figure).model->buildPractice;
     ::Exercise b = draw(random, surfaceWidthTwips, practice);
     for (int tries = 1; tries < 10000 && !sameTask(a, b); ++tries)
         b = draw(random, surfaceWidthTwips, practice);
@@ -129,7 +130,7 @@ QList<Sheet> buildAll(const Options &options) {
     for (qsizetype f = 0; f < a.figures.size(); ++f) {
         const Figure figure = a.figures[f];
         for (int n = 0; n < counts[f]; ++n)
-            drawn.append({figure, figures::row(figure).build(random, surfaceWidthTwips)});
+            drawn.append({figure, figures::row(figure).model->build(random, surfaceWidthTwips)});
     }
     const auto toPaper = [](Sheet &sheet, const QList<std::pair<Figure, ::Exercise>> &list) {
         for (const auto &[figure, value] : list) {

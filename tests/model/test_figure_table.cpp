@@ -48,8 +48,8 @@ private slots:
         for (const Row &r : figures::rows()) {
             SeededRandom random(7);
             for (int n = 0; n < 300; ++n) {
-                const Exercise e = r.build(random, surfaceWidthTwips);
-                const QStringList captions = r.captions(e);
+                const Exercise e = r.model->build(random, surfaceWidthTwips);
+                const QStringList captions = r.model->captions(e);
                 QCOMPARE(captions.size(), e.expected.size());
                 QVERIFY(e.kind);
                 for (qsizetype b = 0; b < captions.size(); ++b)

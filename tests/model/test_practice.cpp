@@ -19,7 +19,7 @@ QMap<QString, QSet<int>> freePatterns(const figures::Row &f) {
     QMap<QString, QSet<int>> patterns;
     for (int seed = 1; seed <= 3000; ++seed) {
         SeededRandom random(seed);
-        const Exercise e = f.build(random, width);
+        const Exercise e = f.model->build(random, width);
         patterns[QString::fromUtf8(e.kind)].insert(e.pattern);
     }
     return patterns;
@@ -59,7 +59,7 @@ private slots:
     // patterns, and measures that are an exercise's (given boxes, a focus on a blank box).
     void onlyTheKindAndEveryPattern() {
         for (const figures::Row &f : figures::rows()) {
-            const QList<const char *> kinds = f.kinds();
+            const QList<const char *> kinds = f.model->kinds();
             QVERIFY2(!kinds.isEmpty(), f.screen);
             const QMap<QString, QSet<int>> free = freePatterns(f);
             QCOMPARE(QSet<QString>(free.keyBegin(), free.keyEnd()).size(), kinds.size());
@@ -70,7 +70,7 @@ private slots:
                 QSet<int> seen;
                 for (int seed = 1; seed <= 300; ++seed) {
                     SeededRandom random(seed);
-                    const Exercise e = f.buildPractice(random, width, Practice{wanted, {}});
+                    const Exercise e = f.model->buildPractice(random, width, Practice{wanted, {}});
                     QCOMPARE(QString::fromUtf8(e.kind), wanted);
                     QVERIFY2(
                         patterns.contains(e.pattern),
@@ -111,8 +111,8 @@ private slots:
                  {QString(), QStringLiteral("Stella"), QString::fromUtf8(f.screen)}) {
                 for (int seed = 1; seed <= 20; ++seed) {
                     SeededRandom a(seed), b(seed);
-                    QVERIFY(same(f.buildPractice(a, width, Practice{kind, {{1, 3}}}),
-                                 f.build(b, width)));
+                    QVERIFY(same(f.model->buildPractice(a, width, Practice{kind, {{1, 3}}}),
+                                 f.model->build(b, width)));
                     QCOMPARE(a.rnd(), b.rnd());
                 }
             }

@@ -424,7 +424,7 @@ QList<std::pair<QString, Walk>> walks() {
         const QString word = QString::fromLatin1(row.word),
                       screen = QString::fromLatin1(row.screen);
         all.append({word, exerciseWalk(screen, 40)});
-        const QList<const char *> kinds = row.kinds();
+        const QList<const char *> kinds = row.model->kinds();
         const char *longest =
             *std::max_element(kinds.begin(), kinds.end(),
                               [](const char *a, const char *b) { return qstrlen(a) < qstrlen(b); });

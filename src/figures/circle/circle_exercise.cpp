@@ -3,6 +3,7 @@
 #include "circle_drawing.h"
 #include "circle_model.h"
 #include "circle_patterns.h"
+#include "circle_steps.h"
 #include "core/language.h"
 #include "core/numbers.h"
 #include "core/practice.h"
@@ -86,5 +87,21 @@ const char *captionSource(Box box) {
 QStringList captions(const Exercise &) {
     return language::translated("FrmCerchio", captionSources);
 }
+
+namespace {
+QList<steps::Step> stepsOf(const Exercise &e) {
+    return workedSteps(steps::fromExercise(e, int(Box::Area)));
+}
+const char *rulesPageOf(const Exercise &) {
+    return "frmregcer";
+}
+} // namespace
+
+const FigureModel model = {.kinds = kindSources,
+                           .build = build,
+                           .buildPractice = buildPractice,
+                           .captions = captions,
+                           .workedSteps = stepsOf,
+                           .rulesPage = rulesPageOf};
 
 } // namespace circle

@@ -2,6 +2,7 @@
 
 #include "circle_model.h"
 #include "core/exercise.h"
+#include "core/figuremodel.h"
 
 #include <QStringList>
 
@@ -31,5 +32,8 @@ const char *captionSource(Box box);
 // The captions of an exercise's boxes in the language on show, in Box order: the rows of a
 // worksheet.
 QStringList captions(const Exercise &exercise);
+
+// The figure as the table, the exercise screen and the worksheet reach it.
+extern const FigureModel model;
 
 } // namespace circle

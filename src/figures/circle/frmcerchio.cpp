@@ -1,7 +1,6 @@
 #include "frmcerchio.h"
 
 #include "circle_exercise.h"
-#include "circle_steps.h"
 #include "core/random.h"
 #include "ui/screens.h"
 #include "ui/surface.h"
@@ -22,12 +21,13 @@ const AnswerBox<Box> answerTable[] = {
 } // namespace
 
 FrmCerchio::FrmCerchio()
-    : FigureScreen(circle::screenName, ExerciseLayout{.title = "Label2",
-                                                      .titleHeight = 495,
-                                                      .frame = "Label1",
-                                                      .mainButton = QRect(5520, 3480, 2055, 495),
-                                                      .message = QRect(5040, 4200, 3375, 615),
-                                                      .backButton = "cmdesci"}) {
+    : FigureScreen(circle::screenName, circle::model,
+                   ExerciseLayout{.title = "Label2",
+                                  .titleHeight = 495,
+                                  .frame = "Label1",
+                                  .mainButton = QRect(5520, 3480, 2055, 495),
+                                  .message = QRect(5040, 4200, 3375, 615),
+                                  .backButton = "cmdesci"}) {
     showKind(QT_TR_NOOP("Circonferenza"));
     addAnswers(answerTable);
     using enum Box;
@@ -37,19 +37,7 @@ FrmCerchio::FrmCerchio()
     finishLayout();
 }
 
-QList<const char *> FrmCerchio::kinds() const {
-    return circle::kindSources();
-}
-
-void FrmCerchio::buildNext() {
-    const Exercise e =
-        practice().active()
-            ? circle::buildPractice(programRandom(), pct()->innerWidthTwips(), practice())
-            : circle::build(programRandom(), pct()->innerWidthTwips());
-    showExercise(e);
+void FrmCerchio::present(const Exercise &exercise) {
+    showExercise(exercise);
     describeDrawing(tr("Circonferenza"), tr("Circonferenza, diametro d, raggio r"));
-}
-
-QList<steps::Step> FrmCerchio::workedSteps(const steps::Exercise &exercise) const {
-    return circle::workedSteps(exercise);
 }

@@ -10,8 +10,5 @@ public:
     FrmCerchio();
 
 protected:
-    void buildNext() override;
-    QList<const char *> kinds() const override;
-    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
-    QString rulesPage() const override { return QStringLiteral("frmregcer"); }
+    void present(const Exercise &exercise) override;
 };

@@ -3,7 +3,6 @@
 #include "core/random.h"
 #include "polygon_drawing.h"
 #include "polygon_exercise.h"
-#include "polygon_steps.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/design.h"
@@ -65,12 +64,13 @@ const AnswerBox<Box> answerTable[] = {
 } // namespace
 
 FrmPoligoni::FrmPoligoni()
-    : FigureScreen(polygon::screenName, ExerciseLayout{.title = "Label1",
-                                                       .titleHeight = 495,
-                                                       .frame = "Label13",
-                                                       .mainButton = QRect(5520, 4080, 2055, 495),
-                                                       .message = QRect(4920, 4680, 3615, 615),
-                                                       .backButton = "cmdfine"}) {
+    : FigureScreen(polygon::screenName, polygon::model,
+                   ExerciseLayout{.title = "Label1",
+                                  .titleHeight = 495,
+                                  .frame = "Label13",
+                                  .mainButton = QRect(5520, 4080, 2055, 495),
+                                  .message = QRect(4920, 4680, 3615, 615),
+                                  .backButton = "cmdfine"}) {
     caption(this, QStringLiteral("Label2"), numberOfSides(), {5280, 1200, 1335, 375});
     lblnum_ = valueLabel(this, QStringLiteral("lblnum"), {6720, 1080, 1095, 375});
     showValue(lblnum_, numberOfSides(), QString());
@@ -91,27 +91,13 @@ FrmPoligoni::FrmPoligoni()
     finishLayout();
 }
 
-QList<const char *> FrmPoligoni::kinds() const {
-    return polygon::kindSources();
-}
-
-void FrmPoligoni::buildNext() {
-    const Exercise e =
-        practice().active()
-            ? polygon::buildPractice(programRandom(), pct()->innerWidthTwips(), practice())
-            : polygon::build(programRandom(), pct()->innerWidthTwips());
-    lati_ = e.kindNumber;
-    fisso_ = polygon::fixedOf(e);
+void FrmPoligoni::present(const Exercise &e) {
     showValue(lblnum_, numberOfSides(), displayText(e.extras.at(0).value));
     showValue(lblfisso_, fixedNumber(), displayText(e.extras.at(1).value));
     showExercise(e);
     QString letters;
-    for (int i = 0; i < lati_; ++i)
+    for (int i = 0; i < e.kindNumber; ++i)
         letters += e.drawing.letters.at(i).text;
-    const QString figure = tr("%1 %2").arg(polygonName(lati_), letters);
+    const QString figure = tr("%1 %2").arg(polygonName(e.kindNumber), letters);
     describeDrawing(figure, tr("%1, apotema a").arg(figure));
-}
-
-QList<steps::Step> FrmPoligoni::workedSteps(const steps::Exercise &exercise) const {
-    return polygon::workedSteps(exercise, lati_, fisso_);
 }

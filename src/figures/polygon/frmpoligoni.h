@@ -20,14 +20,9 @@ public:
     static const char *polygonSource(int lati);
 
 protected:
-    void buildNext() override;
-    QList<const char *> kinds() const override;
-    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
-    QString rulesPage() const override { return QStringLiteral("frmregpol"); }
+    void present(const Exercise &exercise) override;
 
 private:
-    int lati_ = 0;
-    double fisso_ = 0; // the fixed number on show
     // The captions of the two value labels.
     static QString numberOfSides();
     static QString fixedNumber();

@@ -6,6 +6,7 @@
 #include "polygon_drawing.h"
 #include "polygon_model.h"
 #include "polygon_patterns.h"
+#include "polygon_steps.h"
 
 #include <QCoreApplication>
 
@@ -132,5 +133,21 @@ const char *captionSource(Box box) {
 QStringList captions(const Exercise &) {
     return language::translated("FrmPoligoni", captionSources);
 }
+
+namespace {
+QList<steps::Step> stepsOf(const Exercise &e) {
+    return workedSteps(steps::fromExercise(e, int(Box::Area)), e.kindNumber, fixedOf(e));
+}
+const char *rulesPageOf(const Exercise &) {
+    return "frmregpol";
+}
+} // namespace
+
+const FigureModel model = {.kinds = kindSources,
+                           .build = build,
+                           .buildPractice = buildPractice,
+                           .captions = captions,
+                           .workedSteps = stepsOf,
+                           .rulesPage = rulesPageOf};
 
 } // namespace polygon

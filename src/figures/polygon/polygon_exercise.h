@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercise.h"
+#include "core/figuremodel.h"
 #include "polygon_model.h"
 
 #include <QStringList>
@@ -43,5 +44,8 @@ const char *captionSource(Box box);
 // The captions of an exercise's boxes in the language on show, in Box order: the rows of a
 // worksheet.
 QStringList captions(const Exercise &exercise);
+
+// The figure as the table, the exercise screen and the worksheet reach it.
+extern const FigureModel model;
 
 } // namespace polygon

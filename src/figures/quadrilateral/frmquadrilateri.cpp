@@ -2,7 +2,6 @@
 
 #include "core/random.h"
 #include "quadrilateral_exercise.h"
-#include "quadrilateral_steps.h"
 #include "ui/design.h"
 #include "ui/designscale.h"
 #include "ui/screens.h"
@@ -36,7 +35,7 @@ QString FrmQuadrilateri::kindName(Tipo tipo) {
 }
 
 FrmQuadrilateri::FrmQuadrilateri()
-    : FigureScreen(quadrilateral::screenName,
+    : FigureScreen(quadrilateral::screenName, quadrilateral::model,
                    ExerciseLayout{.title = "Label2",
                                   .titleHeight = 495,
                                   .frame = "Label1",
@@ -75,16 +74,14 @@ void FrmQuadrilateri::setCaptionPlace(Box box, QRect twipsRect, Qt::Alignment ve
     caption->setContentsMargins(0, 0, 0, vertical == Qt::AlignBottom ? 2 : 0);
 }
 
-QList<const char *> FrmQuadrilateri::kinds() const {
-    return quadrilateral::kindSources();
+Exercise FrmQuadrilateri::nextExercise() {
+    const int width = pct()->innerWidthTwips();
+    return practice().active()
+               ? quadrilateral::buildPractice(programRandom(), width, practice(), &figure_)
+               : quadrilateral::build(programRandom(), width, &figure_);
 }
 
-void FrmQuadrilateri::buildNext() {
-    const Exercise e =
-        practice().active()
-            ? quadrilateral::buildPractice(programRandom(), pct()->innerWidthTwips(), practice(),
-                                           &figure_)
-            : quadrilateral::build(programRandom(), pct()->innerWidthTwips(), &figure_);
+void FrmQuadrilateri::present(const Exercise &e) {
     caso_ = e.pattern;
     const std::array<QString, quadrilateral::boxCount> texts =
         quadrilateral::captions(figure_.tipo);
@@ -96,28 +93,6 @@ void FrmQuadrilateri::buildNext() {
     }
     showExercise(e);
     describeFigure();
-}
-
-QList<steps::Step> FrmQuadrilateri::workedSteps(const steps::Exercise &exercise) const {
-    return quadrilateral::workedSteps(exercise, figure_.tipo);
-}
-
-QString FrmQuadrilateri::rulesPage() const {
-    switch (figure_.tipo) {
-    case Quadrato:
-        return QStringLiteral("frmregquadrati");
-    case Rettangolo:
-        return QStringLiteral("frmregrettangoli");
-    case Parallelogramma:
-        return QStringLiteral("frmregparallelogrammi");
-    case Rombo:
-        return QStringLiteral("frmregrombi");
-    case TrIsoscele:
-    case TrScaleno:
-    case TrRettangolo:
-        break;
-    }
-    return QStringLiteral("frmregtrapezi");
 }
 
 void FrmQuadrilateri::describeFigure() {

@@ -23,11 +23,10 @@ public:
     static const char *kindSource(quadrilateral::Tipo tipo);
 
 protected:
-    void buildNext() override;
-    QList<const char *> kinds() const override;
+    // The screen keeps the figure an exercise was made from: its markers name the drawing.
+    Exercise nextExercise() override;
+    void present(const Exercise &exercise) override;
     void beforeBuild() override;
-    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
-    QString rulesPage() const override;
     // The trapezoid's sum of the bases, the one value its steps find that no box shows.
     QString valueName(steps::ValueId id) const override {
         return id == quadrilateral::basesSum ? tr("Somma delle basi") : QString();

@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "quadrilateral_drawing.h"
 #include "quadrilateral_patterns.h"
+#include "quadrilateral_steps.h"
 
 #include <QCoreApplication>
 
@@ -179,5 +180,38 @@ QStringList captions(const Exercise &exercise) {
     const std::array<QString, boxCount> texts = captions(Tipo(exercise.kindNumber));
     return QStringList(texts.begin(), texts.end());
 }
+
+namespace {
+QList<steps::Step> stepsOf(const Exercise &e) {
+    return workedSteps(steps::fromExercise(e, int(Box::A)), Tipo(e.kindNumber));
+}
+const char *rulesPageOf(const Exercise &e) {
+    switch (Tipo(e.kindNumber)) {
+    case Quadrato:
+        return "frmregquadrati";
+    case Rettangolo:
+        return "frmregrettangoli";
+    case Parallelogramma:
+        return "frmregparallelogrammi";
+    case Rombo:
+        return "frmregrombi";
+    case TrIsoscele:
+    case TrScaleno:
+    case TrRettangolo:
+        break;
+    }
+    return "frmregtrapezi";
+}
+} // namespace
+
+const FigureModel model = {.kinds = kindSources,
+                           .build = [](Random &random, int width) { return build(random, width); },
+                           .buildPractice =
+                               [](Random &random, int width, const Practice &practice) {
+                                   return buildPractice(random, width, practice);
+                               },
+                           .captions = [](const Exercise &e) { return captions(e); },
+                           .workedSteps = stepsOf,
+                           .rulesPage = rulesPageOf};
 
 } // namespace quadrilateral

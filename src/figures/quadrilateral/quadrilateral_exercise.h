@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exercise.h"
+#include "core/figuremodel.h"
 #include "quadrilateral_model.h"
 
 #include <QStringList>
@@ -37,5 +38,8 @@ Exercise buildPractice(Random &random, int width, const Practice &practice,
 std::array<QString, boxCount> captions(Tipo tipo);
 // The same for an exercise, in Box order: the rows of a worksheet.
 QStringList captions(const Exercise &exercise);
+
+// The figure as the table, the exercise screen and the worksheet reach it.
+extern const FigureModel model;
 
 } // namespace quadrilateral

@@ -11,35 +11,11 @@ namespace figures {
 
 namespace {
 
-const char *trianglePage(const Exercise &e) {
-    switch (triangle::Kind(e.kindNumber)) {
-    case triangle::Kind::Equilatero:
-        return "frmregequilatero";
-    case triangle::Kind::Isoscele:
-        return "frmregisoscele";
-    case triangle::Kind::Rettangolo: // its own page shows the angle, no formulas: the sides
-    case triangle::Kind::Scaleno:    // and the area go as in any scalene triangle
-        break;
-    }
-    return "frmregscaleno";
-}
-
-const char *quadrilateralPage(const Exercise &e) {
-    switch (quadrilateral::Tipo(e.kindNumber)) {
-    case quadrilateral::Quadrato:
-        return "frmregquadrati";
-    case quadrilateral::Rettangolo:
-        return "frmregrettangoli";
-    case quadrilateral::Parallelogramma:
-        return "frmregparallelogrammi";
-    case quadrilateral::Rombo:
-        return "frmregrombi";
-    case quadrilateral::TrIsoscele:
-    case quadrilateral::TrScaleno:
-    case quadrilateral::TrRettangolo:
-        break;
-    }
-    return "frmregtrapezi";
+// The right triangle's own page shows its angle and no formulas: its sides and its area add
+// up as in any scalene triangle.
+QList<const char *> triangleFormulas(const Exercise &e) {
+    if (triangle::Kind(e.kindNumber) == triangle::Kind::Rettangolo) return {"frmregscaleno"};
+    return {triangle::model.rulesPage(e)};
 }
 
 // One row per figure, in the order of Figure. The figure's name stands once per context
@@ -54,11 +30,8 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Triangoli"),
      .word = "triangoli",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Triangoli"),
-     .build = triangle::build,
-     .captions = triangle::captions,
-     .kinds = triangle::kindSources,
-     .buildPractice = triangle::buildPractice,
-     .formulasPages = [](const Exercise &e) { return QList<const char *>{trianglePage(e)}; }},
+     .model = &triangle::model,
+     .formulasPages = triangleFormulas},
     {.figure = Figure::Quadrilateri,
      .screen = quadrilateral::screenName,
      .screenClass = "FrmQuadrilateri",
@@ -68,14 +41,9 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Quadrilateri"),
      .word = "quadrilateri",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Quadrilateri"),
-     .build = [](Random &random, int width) { return quadrilateral::build(random, width); },
-     .captions = quadrilateral::captions,
-     .kinds = quadrilateral::kindSources,
-     .buildPractice =
-         [](Random &random, int width, const Practice &practice) {
-             return quadrilateral::buildPractice(random, width, practice);
-         },
-     .formulasPages = [](const Exercise &e) { return QList<const char *>{quadrilateralPage(e)}; }},
+     .model = &quadrilateral::model,
+     .formulasPages =
+         [](const Exercise &e) { return QList<const char *>{quadrilateral::model.rulesPage(e)}; }},
     {.figure = Figure::Poligoni,
      .screen = polygon::screenName,
      .screenClass = "FrmPoligoni",
@@ -85,13 +53,10 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Poligoni regolari"),
      .word = "poligoni",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Poligoni regolari"),
-     .build = polygon::build,
-     .captions = polygon::captions,
-     .kinds = polygon::kindSources,
-     .buildPractice = polygon::buildPractice,
+     .model = &polygon::model,
      .formulasPages =
-         [](const Exercise &) {
-             return QList<const char *>{"frmregpol", "frmregfissi"};
+         [](const Exercise &e) {
+             return QList<const char *>{polygon::model.rulesPage(e), "frmregfissi"};
          }},
     {.figure = Figure::Cerchio,
      .screen = circle::screenName,
@@ -102,11 +67,9 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Cerchio"),
      .word = "cerchio",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Cerchio"),
-     .build = circle::build,
-     .captions = circle::captions,
-     .kinds = circle::kindSources,
-     .buildPractice = circle::buildPractice,
-     .formulasPages = [](const Exercise &) { return QList<const char *>{"frmregcer"}; }},
+     .model = &circle::model,
+     .formulasPages =
+         [](const Exercise &e) { return QList<const char *>{circle::model.rulesPage(e)}; }},
 };
 
 constexpr bool inFigureOrder() {

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "core/exercise.h"
-#include "core/practice.h"
+#include "core/figuremodel.h"
 
-#include <QStringList>
 #include <QtGlobal>
 #include <span>
-
-class Random;
 
 // The exercise figures, one row each: what the menu, the history, the worksheet and the list
 // of screens know of a figure. QtCore only, so the history and the model tests can read it.
@@ -37,17 +33,12 @@ struct Row {
     // name shown to the teacher (in "worksheet").
     const char *word;
     const char *sheetTitle;
-    // One whole exercise, as the screen's main button builds it, on a surface `width` twips
-    // wide, and the captions of its boxes as the screen shows them, in the boxes' order.
-    Exercise (*build)(Random &random, int width);
-    QStringList (*captions)(const Exercise &exercise);
-    // Its kinds as written (the screen's translation context translates them), and one
-    // exercise of the kind `practice` names, its patterns weighted by the pupil's misses.
-    QList<const char *> (*kinds)();
-    Exercise (*buildPractice)(Random &random, int width, const Practice &practice);
-    // The rules pages whose formulas work out an exercise of this figure (a worksheet prints
-    // them under it): the kind's own page, or the one its sums follow; for a polygon also
-    // the page that says what its fixed number is.
+    // The figure's model: its kinds, its exercises (whole and for practice), their captions,
+    // worked steps and rules page.
+    const FigureModel *model;
+    // The rules pages whose formulas work out an exercise of this figure, which a worksheet
+    // prints under it: its kind's page, or the one its sums follow; for a polygon also the
+    // page that says what its fixed number is.
     QList<const char *> (*formulasPages)(const Exercise &exercise);
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/random.h"
 #include "triangle_exercise.h"
-#include "triangle_steps.h"
 #include "ui/screens.h"
 #include "ui/surface.h"
 
@@ -33,12 +32,13 @@ const AnswerBox<Box> answerTable[] = {
 } // namespace
 
 FrmTriangoli::FrmTriangoli()
-    : FigureScreen(triangle::screenName, ExerciseLayout{.title = "Label2",
-                                                        .titleHeight = 855,
-                                                        .frame = "Label1",
-                                                        .mainButton = QRect(5520, 4080, 2055, 495),
-                                                        .message = QRect(4920, 4680, 3615, 615),
-                                                        .backButton = "cmdesci"}) {
+    : FigureScreen(triangle::screenName, triangle::model,
+                   ExerciseLayout{.title = "Label2",
+                                  .titleHeight = 855,
+                                  .frame = "Label1",
+                                  .mainButton = QRect(5520, 4080, 2055, 495),
+                                  .message = QRect(4920, 4680, 3615, 615),
+                                  .backButton = "cmdesci"}) {
     addAnswers(answerTable);
     using enum Box;
     // Checked from the area back to AB, so the focus ends on the first wrong box on screen.
@@ -48,36 +48,8 @@ FrmTriangoli::FrmTriangoli()
     finishLayout();
 }
 
-QList<const char *> FrmTriangoli::kinds() const {
-    return triangle::kindSources();
-}
-
-void FrmTriangoli::buildNext() {
-    const Exercise e =
-        practice().active()
-            ? triangle::buildPractice(programRandom(), pct()->innerWidthTwips(), practice())
-            : triangle::build(programRandom(), pct()->innerWidthTwips());
-    kind_ = Kind(e.kindNumber);
-    showExercise(e);
-    const QString figure = tr("%1 ABC").arg(kindName(kind_));
+void FrmTriangoli::present(const Exercise &exercise) {
+    showExercise(exercise);
+    const QString figure = tr("%1 ABC").arg(kindName(Kind(exercise.kindNumber)));
     describeDrawing(figure, tr("%1, base b, altezza h").arg(figure));
-}
-
-QList<steps::Step> FrmTriangoli::workedSteps(const steps::Exercise &exercise) const {
-    return triangle::workedSteps(exercise, kind_);
-}
-
-QString FrmTriangoli::rulesPage() const {
-    switch (kind_) {
-    case triangle::Kind::Equilatero:
-        return QStringLiteral("frmregequilatero");
-    case triangle::Kind::Isoscele:
-        return QStringLiteral("frmregisoscele");
-    case triangle::Kind::Rettangolo:
-        // The page that shows the right angle; its sides add up as on the scalene page.
-        return QStringLiteral("frmregangoli");
-    case triangle::Kind::Scaleno:
-        break;
-    }
-    return QStringLiteral("frmregscaleno");
 }

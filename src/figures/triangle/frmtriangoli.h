@@ -16,11 +16,5 @@ public:
     static const char *kindSource(triangle::Kind kind);
 
 protected:
-    void buildNext() override;
-    QList<const char *> kinds() const override;
-    QList<steps::Step> workedSteps(const steps::Exercise &exercise) const override;
-    QString rulesPage() const override;
-
-private:
-    triangle::Kind kind_ = triangle::Kind::Equilatero;
+    void present(const Exercise &exercise) override;
 };

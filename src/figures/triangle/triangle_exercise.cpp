@@ -6,6 +6,7 @@
 #include "core/twips.h"
 #include "triangle_drawing.h"
 #include "triangle_patterns.h"
+#include "triangle_steps.h"
 
 #include <QCoreApplication>
 
@@ -124,5 +125,32 @@ const char *captionSource(Box box) {
 QStringList captions(const Exercise &) {
     return language::translated("FrmTriangoli", captionSources);
 }
+
+namespace {
+QList<steps::Step> stepsOf(const Exercise &e) {
+    return workedSteps(steps::fromExercise(e, int(Box::Area)), Kind(e.kindNumber));
+}
+const char *rulesPageOf(const Exercise &e) {
+    switch (Kind(e.kindNumber)) {
+    case Kind::Equilatero:
+        return "frmregequilatero";
+    case Kind::Isoscele:
+        return "frmregisoscele";
+    case Kind::Rettangolo:
+        // The page that shows the right angle; its sides add up as on the scalene page.
+        return "frmregangoli";
+    case Kind::Scaleno:
+        break;
+    }
+    return "frmregscaleno";
+}
+} // namespace
+
+const FigureModel model = {.kinds = kindSources,
+                           .build = build,
+                           .buildPractice = buildPractice,
+                           .captions = captions,
+                           .workedSteps = stepsOf,
+                           .rulesPage = rulesPageOf};
 
 } // namespace triangle

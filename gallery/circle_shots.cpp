@@ -1,5 +1,0 @@
-#include "exercise_shots.h"
-
-void gallery::circleShots() {
-    exerciseStates("cerchio", "frmcerchio");
-}
