@@ -26,7 +26,7 @@ ALLOWED = {
     "rules": {"ui"},
     "exercise": {"ui", "rules", "history", "core"},
     "progress": {"ui", "history", "core"},
-    "worksheet": {"ui", "core", TABLE},
+    "worksheet": {"ui", "rules", "core", TABLE},
     **{f: {"exercise", "ui", "core"} for f in FIGURES},
 }
 MODEL_ROLES = ("_model.", "_patterns.", "_drawing.", "_steps.", "_exercise.")

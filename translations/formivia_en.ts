@@ -1013,10 +1013,6 @@ mistakes</translation>
         <translation>Save the sheet as PDF</translation>
     </message>
     <message>
-        <source>scheda-%1.pdf</source>
-        <translation>worksheet-%1.pdf</translation>
-    </message>
-    <message>
         <source>Documenti PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
     </message>
@@ -1027,6 +1023,34 @@ mistakes</translation>
     <message>
         <source>Da %1 a %2 esercizi.</source>
         <translation>From %1 to %2 exercises.</translation>
+    </message>
+    <message>
+        <source>Fila A e fila &amp;B</source>
+        <translation>Versions A and &amp;B</translation>
+    </message>
+    <message>
+        <source>Due schede con gli stessi tipi di esercizi nello stesso ordine e numeri diversi, ognuna con le sue soluzioni</source>
+        <translation>Two sheets with the same kinds of exercise in the same order and other numbers, each with its own solutions</translation>
+    </message>
+    <message>
+        <source>&amp;Facilitata</source>
+        <translation>Adap&amp;ted</translation>
+    </message>
+    <message>
+        <source>Testo più grande, meno esercizi per pagina e le formule sotto ogni esercizio</source>
+        <translation>Larger text, fewer exercises to a page and the formulas under each exercise</translation>
+    </message>
+    <message>
+        <source>scheda-%1</source>
+        <translation>worksheet-%1</translation>
+    </message>
+    <message>
+        <source>-facilitata</source>
+        <translation>-adapted</translation>
+    </message>
+    <message>
+        <source>Fila A e fila B salvate in %1.</source>
+        <translation>Versions A and B saved in %1.</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1551,32 @@ mistakes</translation>
     <message>
         <source>Il file PDF da scrivere (se c&apos;è già, viene sostituito); - per lo standard output.</source>
         <translation>The PDF file to write (replaced if it exists); - for standard output.</translation>
+    </message>
+    <message>
+        <source>Quante file: 1, o 2 per la fila A e la fila B, con gli stessi tipi di esercizi e numeri diversi, una dopo l&apos;altra nello stesso PDF, ognuna con le sue soluzioni (1, se manca).</source>
+        <translation>How many versions: 1, or 2 for version A and version B, with the same kinds of exercise and other numbers, one after the other in the same PDF, each with its own solutions (1 if missing).</translation>
+    </message>
+    <message>
+        <source>La scheda facilitata: testo più grande, meno esercizi per pagina e le formule sotto ogni esercizio; gli esercizi sono quelli della scheda con lo stesso seme.</source>
+        <translation>The adapted worksheet: larger text, fewer exercises to a page and the formulas under each exercise; the exercises are those of the worksheet with the same seed.</translation>
+    </message>
+    <message>
+        <source>--file vuole 1 o 2 (le file della scheda), non &apos;%1&apos;; il file PDF si sceglie con --output.</source>
+        <translation>--file takes 1 or 2 (the versions of the worksheet), not &apos;%1&apos;; the PDF file is chosen with --output.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fila A e fila B scritte sullo standard output: %n esercizi ciascuna (%1), seme %2.</source>
+        <translation>
+            <numerusform>Versions A and B written to standard output: %n exercise each (%1), seed %2.</numerusform>
+            <numerusform>Versions A and B written to standard output: %n exercises each (%1), seed %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fila A e fila B scritte in %1: %n esercizi ciascuna (%2), seme %3.</source>
+        <translation>
+            <numerusform>Versions A and B written to %1: %n exercise each (%2), seed %3.</numerusform>
+            <numerusform>Versions A and B written to %1: %n exercises each (%2), seed %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2331,6 +2381,18 @@ mistakes</translation>
     <message>
         <source>non posso scrivere %1: la scrittura non è riuscita (%2).</source>
         <translation>cannot write %1: writing failed (%2).</translation>
+    </message>
+    <message>
+        <source>Formivia! · fila %1 · seme %2 · pagina %3 di %4</source>
+        <translation>Formivia! · version %1 · seed %2 · page %3 of %4</translation>
+    </message>
+    <message>
+        <source>Fila %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Soluzioni della fila %1</source>
+        <translation>Solutions of version %1</translation>
     </message>
 </context>
 </TS>

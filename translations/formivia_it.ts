@@ -61,6 +61,20 @@ Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
             <numerusform>Scheda scritta in %1: %n esercizi (%2), seme %3.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Fila A e fila B scritte sullo standard output: %n esercizi ciascuna (%1), seme %2.</source>
+        <translation>
+            <numerusform>Fila A e fila B scritte sullo standard output: %n esercizio ciascuna (%1), seme %2.</numerusform>
+            <numerusform>Fila A e fila B scritte sullo standard output: %n esercizi ciascuna (%1), seme %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fila A e fila B scritte in %1: %n esercizi ciascuna (%2), seme %3.</source>
+        <translation>
+            <numerusform>Fila A e fila B scritte in %1: %n esercizio ciascuna (%2), seme %3.</numerusform>
+            <numerusform>Fila A e fila B scritte in %1: %n esercizi ciascuna (%2), seme %3.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

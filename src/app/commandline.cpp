@@ -292,6 +292,17 @@ int run(const QStringList &arguments) {
     const QCommandLineOption paper(QStringLiteral("formato"),
                                    Text::tr("Il formato della carta: A4 o Letter (A4, se manca)."),
                                    Text::tr("carta"));
+    const QCommandLineOption rows(
+        QStringLiteral("file"),
+        Text::tr("Quante file: 1, o 2 per la fila A e la fila B, con gli stessi tipi di "
+                 "esercizi e numeri diversi, una dopo l'altra nello stesso PDF, ognuna con le "
+                 "sue soluzioni (1, se manca)."),
+        Text::tr("numero"));
+    const QCommandLineOption facilitated(
+        QStringLiteral("facilitata"),
+        Text::tr("La scheda facilitata: testo più grande, meno esercizi per pagina e le "
+                 "formule sotto ogni esercizio; gli esercizi sono quelli della scheda "
+                 "con lo stesso seme."));
     const QCommandLineOption output(
         QStringLiteral("output"),
         Text::tr("Il file PDF da scrivere (se c'è già, viene sostituito); - per lo "
@@ -306,7 +317,7 @@ int run(const QStringList &arguments) {
     const QCommandLineOption version(QStringLiteral("version"),
                                      Text::tr("Mostra la versione del programma."));
     parser.addOption(help);
-    parser.addOptions({figures, count, seed, paper, output, lang, version});
+    parser.addOptions({figures, count, seed, paper, rows, facilitated, output, lang, version});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -316,7 +327,7 @@ int run(const QStringList &arguments) {
                        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     }
     // Given twice, an option has no one value the teacher surely meant.
-    for (const QCommandLineOption &o : {figures, count, seed, paper, output, lang})
+    for (const QCommandLineOption &o : {figures, count, seed, paper, rows, output, lang})
         if (parser.values(o).size() > 1)
             return bad(Text::tr("l'opzione '--%1' è ripetuta").arg(o.names().constFirst()));
     if (parser.isSet(help)) {
@@ -372,6 +383,16 @@ int run(const QStringList &arguments) {
         else
             return bad(Text::tr("--formato vuole A4 o Letter, non '%1'.").arg(p));
     }
+    if (parser.isSet(rows)) {
+        const auto n = wholeNumber(parser.value(rows), 1, 2);
+        // "--file scheda.pdf" is a likely slip: the file to write has an option of its own.
+        if (!n)
+            return bad(Text::tr("--file vuole 1 o 2 (le file della scheda), non '%1'; il file "
+                                "PDF si sceglie con --output.")
+                           .arg(parser.value(rows)));
+        options.twoRows = *n == 2;
+    }
+    options.facilitated = parser.isSet(facilitated);
     if (!parser.isSet(output) || parser.value(output).trimmed().isEmpty())
         return bad(Text::tr("manca --output, il file PDF da scrivere."));
     const QString path = parser.value(output);
@@ -382,10 +403,11 @@ int run(const QStringList &arguments) {
         say(stderr, Text::tr("formivia: %1").arg(target.why));
         return WriteFailed;
     }
-    const worksheet::Sheet sheet = worksheet::build(options);
+    const QList<worksheet::Sheet> sheets = worksheet::buildAll(options);
+    const worksheet::Sheet &sheet = sheets.constFirst();
     bool toStdout = false;
     if (target.kind == Target::File) {
-        if (const QString why = worksheet::writePdf(sheet, target.path); !why.isEmpty()) {
+        if (const QString why = worksheet::writePdf(sheets, target.path); !why.isEmpty()) {
             say(stderr, Text::tr("formivia: %1").arg(why));
             return WriteFailed;
         }
@@ -397,7 +419,7 @@ int run(const QStringList &arguments) {
         QFile stream;
         QString why = openStream(target.path, &stream, &toStdout);
         if (why.isEmpty())
-            why = worksheet::streamPdf(sheet, stream, QDir::toNativeSeparators(path));
+            why = worksheet::streamPdf(sheets, stream, QDir::toNativeSeparators(path));
         if (!why.isEmpty()) {
             say(stderr, Text::tr("formivia: %1").arg(why));
             return WriteFailed;
@@ -407,7 +429,16 @@ int run(const QStringList &arguments) {
     const QString seedText = QString::number(options.seed);
     const int exercises = int(sheet.exercises.size());
     // With the PDF on the standard output, the line goes where it cannot spoil it.
-    if (toStdout)
+    if (options.twoRows && toStdout)
+        say(stderr, Text::tr("Fila A e fila B scritte sullo standard output: %n esercizi "
+                             "ciascuna (%1), seme %2.",
+                             nullptr, exercises)
+                        .arg(figureList, seedText));
+    else if (options.twoRows)
+        say(stdout, Text::tr("Fila A e fila B scritte in %1: %n esercizi ciascuna (%2), seme %3.",
+                             nullptr, exercises)
+                        .arg(QDir::toNativeSeparators(path), figureList, seedText));
+    else if (toStdout)
         say(stderr, Text::tr("Scheda scritta sullo standard output: %n esercizi (%1), seme %2.",
                              nullptr, exercises)
                         .arg(figureList, seedText));

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The worksheet from the command line: formivia --scheda triangoli,cerchio --esercizi 12
-// --seme 7 --output scheda.pdf. Needs no display.
+// --seme 7 [--file 2] [--facilitata] --output scheda.pdf. Needs no display.
 namespace commandline {
 
 // Whether the raw arguments ask for the command line rather than the window: anything but

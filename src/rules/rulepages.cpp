@@ -3,6 +3,7 @@
 #include "ui/screens.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 // The whole reference as data: what each page shows and where. Positions are twips.
 // Every text is marked for translation here and translated when its page is built.
@@ -547,6 +548,35 @@ QString listText(const std::vector<const char *> &entries) {
     for (const char *e : entries)
         lines.append(text(e));
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QStringList formulaLines(const QString &page) {
+    const auto found = std::find_if(pages().begin(), pages().end(), [&page](const Page &p) {
+        return page == QLatin1String(p.name);
+    });
+    if (found == pages().end()) return {};
+    QStringList lines;
+    if (!found->frame) {
+        for (const Text &t : found->texts)
+            if (t.look == Look::Body) lines.append(text(t.text));
+        return lines;
+    }
+    for (const Column &c : found->frame->columns) {
+        // Formulas apart by a semicolon; a joining word ("oppure") stands between its two.
+        QString line = text(c.heading);
+        bool joined = true;
+        for (const Formula &f : c.formulas) {
+            if (f.joining)
+                line += u' ' + text(f.text);
+            else
+                line += (joined ? QStringLiteral(" ") : QStringLiteral("; ")) + text(f.text);
+            joined = f.joining;
+        }
+        lines.append(line);
+    }
+    for (const Text &note : found->frame->notes)
+        lines.append(text(note.text));
+    return lines;
 }
 
 } // namespace rules

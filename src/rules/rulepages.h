@@ -109,6 +109,13 @@ QString text(const char *source);
 // A page's list entries as shown: joined by CR LF, with no break after the last.
 QString listText(const std::vector<const char *> &entries);
 
+// A page's formulas for paper, in the program's language: a line per column of its frame,
+// the heading before the formulas, in the frame's order (perimeter, its inverse formulas,
+// area, its inverse formulas), then the frame's notes. A page without a frame gives its
+// text instead (the fixed numbers' page: what the number is). Empty for a name that is no
+// page.
+QStringList formulaLines(const QString &page);
+
 // Makes every page openable by its name.
 void registerRulePages();
 

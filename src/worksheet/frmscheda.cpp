@@ -162,6 +162,22 @@ FrmScheda::FrmScheda() : Screen(screens::name::worksheet) {
     paperCaption->setBuddy(paper_);
     connect(paper_, &QComboBox::currentIndexChanged, this, &FrmScheda::refresh);
 
+    // Two versions for a class test, and the version with the compensatory measures of a
+    // pupil's plan: both only change what is printed, so they sit with the paper.
+    twoRows_ = input<QCheckBox>(this, QStringLiteral("chkfile"), Place{4560, 3360, 3855, 375});
+    twoRows_->setText(tr("Fila A e fila &B"));
+    twoRows_->setToolTip(tr("Due schede con gli stessi tipi di esercizi nello stesso ordine e "
+                            "numeri diversi, ognuna con le sue soluzioni"));
+    facilitated_ =
+        input<QCheckBox>(this, QStringLiteral("chkfacilitata"), Place{4560, 3780, 3855, 375});
+    facilitated_->setText(tr("&Facilitata"));
+    facilitated_->setToolTip(tr("Testo più grande, meno esercizi per pagina e le formule sotto "
+                                "ogni esercizio"));
+    for (QCheckBox *box : {twoRows_, facilitated_}) {
+        box->setAccessibleDescription(box->toolTip());
+        connect(box, &QCheckBox::toggled, this, &FrmScheda::refresh);
+    }
+
     preview_ = controls::button(this, QStringLiteral("cmdanteprima"), tr("&Anteprima"),
                                 Place{480, 4440, 2175, 495}, controls::yellow, caption);
     print_ = controls::button(this, QStringLiteral("cmdstampa"), tr("&Stampa"),
@@ -189,6 +205,8 @@ std::optional<Options> FrmScheda::options() const {
     if (o.figures.isEmpty() || !ok || o.seed > maxSeed) return std::nullopt;
     o.count = count_->value();
     o.paper = QPageSize::PageSizeId(paper_->currentData().toInt());
+    o.twoRows = twoRows_->isChecked();
+    o.facilitated = facilitated_->isChecked();
     return o;
 }
 
@@ -213,14 +231,15 @@ void FrmScheda::say(const QString &text, bool trouble) {
     message_->setText(text);
 }
 
-const Sheet &FrmScheda::sheet() {
+const QList<Sheet> &FrmScheda::sheets() {
     const Options o = *options();
     const auto same = [&o](const Options &p) {
         return sheetFigures(p.figures) == sheetFigures(o.figures) && p.count == o.count &&
-               p.seed == o.seed && p.paper == o.paper;
+               p.seed == o.seed && p.paper == o.paper && p.twoRows == o.twoRows &&
+               p.facilitated == o.facilitated;
     };
-    if (!sheet_ || !same(sheet_->options)) sheet_ = build(o);
-    return *sheet_;
+    if (!sheets_ || !same(sheets_->constFirst().options)) sheets_ = buildAll(o);
+    return *sheets_;
 }
 
 void FrmScheda::nuovoSeme() {
@@ -230,13 +249,13 @@ void FrmScheda::nuovoSeme() {
 void FrmScheda::anteprima() {
     if (!options()) return;
     // Dialogs belong to the main window, so a desktop puts them over it.
-    preview(sheet(), window());
+    preview(sheets(), window());
 }
 
 void FrmScheda::stampa() {
     if (!options()) return;
     QPointer<FrmScheda> self(this);
-    print(sheet(), window(), [self](bool started) {
+    print(sheets(), window(), [self](bool started) {
         if (!self) return;
         if (started)
             self->say(tr("La scheda è andata alla stampante."));
@@ -247,11 +266,17 @@ void FrmScheda::stampa() {
 
 void FrmScheda::salvaPdf() {
     if (!options()) return;
-    const Sheet s = sheet();
+    const QList<Sheet> s = sheets();
+    const Options &o = s.constFirst().options;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
+    // The name says what the file holds, so the two rows or the facilitated copy of a seed
+    // do not take the place of its usual sheet.
+    QString name = tr("scheda-%1").arg(o.seed);
+    if (o.twoRows) name += QStringLiteral("-AB");
+    if (o.facilitated) name += tr("-facilitata");
     auto *dialog = new QFileDialog(window(), tr("Salva la scheda in PDF"),
-                                   QDir(folder).filePath(tr("scheda-%1.pdf").arg(s.options.seed)),
+                                   QDir(folder).filePath(name + QStringLiteral(".pdf")),
                                    tr("Documenti PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("salva"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -262,7 +287,8 @@ void FrmScheda::salvaPdf() {
     connect(dialog, &QFileDialog::fileSelected, this, [this, s](const QString &path) {
         const QString why = writePdf(s, path);
         if (why.isEmpty())
-            say(tr("Scheda salvata in %1.").arg(QDir::toNativeSeparators(path)));
+            say((s.size() > 1 ? tr("Fila A e fila B salvate in %1.") : tr("Scheda salvata in %1."))
+                    .arg(QDir::toNativeSeparators(path)));
         else
             say(why.left(1).toUpper() + why.mid(1), true);
     });

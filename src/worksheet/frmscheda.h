@@ -13,8 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// The worksheet page: the figures, the number of exercises, the seed and the paper, then
-// a preview, the printer or a PDF file.
+// The worksheet page: the figures, the number of exercises, the seed, the paper, fila A and
+// fila B, the facilitated version, then a preview, the printer or a PDF file.
 class FrmScheda : public Screen {
     Q_OBJECT
 public:
@@ -31,15 +31,17 @@ public:
 private:
     // Buttons enabled only for a sheet that can be made, and the reason when not.
     void refresh();
-    // The sheet for the current choices, built once for as long as they stay.
-    const worksheet::Sheet &sheet();
+    // The sheets for the current choices (one, or fila A and fila B), built once for as long
+    // as they stay.
+    const QList<worksheet::Sheet> &sheets();
     void say(const QString &text, bool trouble = false);
 
     QList<QCheckBox *> figures_;
     QSpinBox *count_;
     QLineEdit *seed_;
     QComboBox *paper_;
+    QCheckBox *twoRows_, *facilitated_;
     QPushButton *preview_, *print_, *save_;
     QLabel *message_;
-    std::optional<worksheet::Sheet> sheet_;
+    std::optional<QList<worksheet::Sheet>> sheets_;
 };

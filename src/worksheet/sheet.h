@@ -32,6 +32,12 @@ struct Options {
     int count = 10;        // 1 .. 40
     quint64 seed = 1;      // the same figures, count and seed make the same sheet
     QPageSize::PageSizeId paper = QPageSize::A4;
+    // Two versions for neighbours' desks: fila A is the sheet these options make alone; fila
+    // B has the same kinds asking for the same boxes, in the same order, with other numbers.
+    bool twoRows = false;
+    // Larger text, one exercise to a row and the rules' formulas under each exercise; the
+    // same exercises as the usual sheet of these options.
+    bool facilitated = false;
 };
 
 // The figures of a sheet as it uses them: each once, in the menu's order.
@@ -54,15 +60,22 @@ struct Exercise {
     QString kind;    // the screen's name for it: "Triangolo isoscele", "Esagono"
     QList<Row> rows; // in the screen's order
     FigureDrawing drawing;
+    // The formulas of the kind's rules page, a line per column of its formula frame;
+    // a facilitated sheet prints them under the exercise.
+    QStringList formulas;
 };
 
 struct Sheet {
     Options options;
+    QString row; // "A" or "B" when the options ask for two rows; empty otherwise
     QList<Figure> figures;
     QList<Exercise> exercises;
 };
 
-// Builds every exercise with the sheet's seed as the only random source.
+// Builds every exercise with the sheet's seed as the only random source: the one sheet, or
+// fila A (the same sheet) and then fila B, drawn after it from the same source.
+QList<Sheet> buildAll(const Options &options);
+// The first sheet of buildAll: the only one, or fila A.
 Sheet build(const Options &options);
 
 } // namespace worksheet

@@ -11,12 +11,20 @@ namespace {
 constexpr double marginSide = 12, marginTop = 14, marginBottom = 18;
 constexpr double columnGap = 5, rowGap = 4;
 constexpr double padding = 2.5;
-constexpr double drawingSide = 36, drawingGap = 2.5;
-constexpr double captionWidth = 19, valueWidth = 18, unitWidth = 8, cellGap = 1;
-constexpr double boxHeight = 5.2, lineGap = 1.1;
-constexpr double titleHeight = 5.5;
+constexpr double drawingGap = 2.5;
 constexpr double keyNumberWidth = 10, keyGap = 1.5;
 constexpr double headerHeight = 40;
+
+// What differs on a facilitated sheet: one card to a row, a larger figure, and boxes large
+// enough for its text and for a hand that writes large.
+struct Sizes {
+    int columns;
+    double drawingSide, captionWidth, valueWidth, unitWidth, cellGap, boxHeight, lineGap;
+    double titleHeight;
+    double formulaGap; // between the values and the formulas under them
+};
+constexpr Sizes usualSizes{2, 36, 19, 18, 8, 1, 5.2, 1.1, 5.5, 0};
+constexpr Sizes largeSizes{1, 50, 46, 32, 14, 2, 8.5, 2, 8, 3};
 
 double textHeight(const QFont &font, double width, const QString &text) {
     const QFontMetricsF fm(font);
@@ -38,17 +46,18 @@ QFont sheetFont(const char *face, double points, bool bold, bool italic) {
 QFont titleFont() {
     return sheetFont("Comic Sans MS", 20, false, true);
 }
-QFont bodyFont() {
-    return sheetFont("MS Sans Serif", 10);
+QFont bodyFont(bool large) {
+    return sheetFont("MS Sans Serif", large ? 14 : 10);
 }
-QFont cardTitleFont() {
-    return sheetFont("MS Sans Serif", 10, true);
+QFont cardTitleFont(bool large) {
+    return sheetFont("MS Sans Serif", large ? 15 : 10, true);
 }
-QFont captionFont() {
-    return sheetFont("MS Sans Serif", 8, false, true);
+// Upright on a facilitated sheet: slanted letters are the harder ones to read.
+QFont captionFont(bool large) {
+    return large ? sheetFont("MS Sans Serif", 13) : sheetFont("MS Sans Serif", 8, false, true);
 }
-QFont valueFont() {
-    return sheetFont("MS Sans Serif", 9);
+QFont valueFont(bool large) {
+    return sheetFont("MS Sans Serif", large ? 14 : 9);
 }
 QFont smallFont() {
     return sheetFont("MS Sans Serif", 8);
@@ -65,7 +74,19 @@ QString keyText(const Exercise &e) {
     return QStringLiteral("%1: %2").arg(e.kind, parts.join(QStringLiteral("; ")));
 }
 
+QString formulaText(const Exercise &e) {
+    return e.formulas.join(u'\n');
+}
+
 QString footerText(const Sheet &sheet, int page, int pageCount) {
+    // Every page says its row, so a page that strays from its pile finds its way back.
+    if (!sheet.row.isEmpty())
+        return QCoreApplication::translate("worksheet",
+                                           "Formivia! · fila %1 · seme %2 · pagina %3 di %4")
+            .arg(sheet.row)
+            .arg(sheet.options.seed)
+            .arg(page + 1)
+            .arg(pageCount);
     return QCoreApplication::translate("worksheet", "Formivia! · seme %1 · pagina %2 di %3")
         .arg(sheet.options.seed)
         .arg(page + 1)
@@ -81,39 +102,47 @@ Layout layOut(const Sheet &sheet, const QPageSize &paper) {
     l.page = paper.size(QPageSize::Millimeter) * (dotsPerInch / 25.4);
     const double left = mm(marginSide), right = l.page.width() - mm(marginSide);
     const double top = mm(marginTop), bottom = l.page.height() - mm(marginBottom);
-    const double cardWidth = (right - left - mm(columnGap)) / 2;
+    const bool big = sheet.options.facilitated;
+    const Sizes &s = big ? largeSizes : usualSizes;
+    const double cardWidth = (right - left - (s.columns - 1) * mm(columnGap)) / s.columns;
     l.header = QRectF(left, top, right - left, mm(headerHeight));
 
-    // Exercise cards, two to a row; a row that does not fit starts a new page.
+    // Exercise cards, s.columns to a row; a row that does not fit starts a new page.
     int page = 0;
     double y = l.header.bottom() + mm(rowGap);
-    const QFont caption = captionFont();
-    for (qsizetype i = 0; i < sheet.exercises.size(); i += 2) {
+    const QFont caption = captionFont(big), formula = bodyFont(big);
+    for (qsizetype i = 0; i < sheet.exercises.size(); i += s.columns) {
         QList<CardPlace> pair;
         double rowHeight = 0;
-        for (qsizetype j = i; j < qMin(i + 2, sheet.exercises.size()); ++j) {
+        for (qsizetype j = i; j < qMin(i + s.columns, sheet.exercises.size()); ++j) {
             const Exercise &e = sheet.exercises[j];
             CardPlace c;
             const double x = left + double(j - i) * (cardWidth + mm(columnGap));
-            c.title =
-                QRectF(x + mm(padding), mm(padding), cardWidth - 2 * mm(padding), mm(titleHeight));
-            const double bodyTop = c.title.bottom() + mm(lineGap);
-            c.drawing = QRectF(x + mm(padding), bodyTop, mm(drawingSide), mm(drawingSide));
+            const double inner = cardWidth - 2 * mm(padding);
+            c.title = QRectF(x + mm(padding), mm(padding), inner, mm(s.titleHeight));
+            const double bodyTop = c.title.bottom() + mm(s.lineGap);
+            c.drawing = QRectF(x + mm(padding), bodyTop, mm(s.drawingSide), mm(s.drawingSide));
             const double tableLeft = c.drawing.right() + mm(drawingGap);
             double rowTop = bodyTop;
             for (const Row &r : e.rows) {
                 const double h =
-                    qMax(mm(boxHeight), textHeight(caption, mm(captionWidth), r.caption));
+                    qMax(mm(s.boxHeight), textHeight(caption, mm(s.captionWidth), r.caption));
                 RowPlace rp;
-                rp.caption = QRectF(tableLeft, rowTop, mm(captionWidth), h);
-                rp.value = QRectF(rp.caption.right() + mm(cellGap),
-                                  rowTop + (h - mm(boxHeight)) / 2, mm(valueWidth), mm(boxHeight));
-                rp.unit = QRectF(rp.value.right() + mm(cellGap), rp.value.top(), mm(unitWidth),
-                                 mm(boxHeight));
+                rp.caption = QRectF(tableLeft, rowTop, mm(s.captionWidth), h);
+                rp.value =
+                    QRectF(rp.caption.right() + mm(s.cellGap), rowTop + (h - mm(s.boxHeight)) / 2,
+                           mm(s.valueWidth), mm(s.boxHeight));
+                rp.unit = QRectF(rp.value.right() + mm(s.cellGap), rp.value.top(), mm(s.unitWidth),
+                                 mm(s.boxHeight));
                 c.rows.append(rp);
-                rowTop += h + mm(lineGap);
+                rowTop += h + mm(s.lineGap);
             }
-            const double bodyBottom = qMax(c.drawing.bottom(), rowTop - mm(lineGap));
+            double bodyBottom = qMax(c.drawing.bottom(), rowTop - mm(s.lineGap));
+            if (big && !e.formulas.isEmpty()) {
+                c.formulas = QRectF(x + mm(padding), bodyBottom + mm(s.formulaGap), inner,
+                                    textHeight(formula, inner, formulaText(e)));
+                bodyBottom = c.formulas.bottom();
+            }
             c.card = QRectF(x, 0, cardWidth, bodyBottom + mm(padding));
             rowHeight = qMax(rowHeight, c.card.height());
             pair.append(c);
@@ -130,6 +159,7 @@ Layout layOut(const Sheet &sheet, const QPageSize &paper) {
             c.card.setHeight(rowHeight);
             c.title.translate(0, dy);
             c.drawing.translate(0, dy);
+            if (!c.formulas.isNull()) c.formulas.translate(0, dy);
             for (RowPlace &rp : c.rows) {
                 rp.caption.translate(0, dy);
                 rp.value.translate(0, dy);
@@ -145,7 +175,7 @@ Layout layOut(const Sheet &sheet, const QPageSize &paper) {
     l.firstKeyPage = page;
     const double keyTop = top + mm(22);
     y = keyTop;
-    const QFont body = bodyFont();
+    const QFont body = bodyFont(big);
     const double textLeft = left + mm(keyNumberWidth);
     for (const Exercise &e : sheet.exercises) {
         const double h = textHeight(body, right - textLeft, keyText(e));

@@ -31,6 +31,7 @@ struct CardPlace {
     int page = 0; // from 0
     QRectF card, title, drawing;
     QList<RowPlace> rows;
+    QRectF formulas; // under the drawing and the values; empty but on a facilitated sheet
 };
 
 struct KeyPlace {
@@ -53,14 +54,15 @@ Layout layOut(const Sheet &sheet, const QPageSize &paper);
 
 // The texts the layout measures and the painter draws.
 QString keyText(const Exercise &e);
+QString formulaText(const Exercise &e);
 QString footerText(const Sheet &sheet, int page, int pageCount);
 
-// Fonts of the sheet.
+// Fonts of the sheet; `large` for a facilitated one, whose text is larger and upright.
 QFont titleFont();
-QFont bodyFont();
-QFont cardTitleFont();
-QFont captionFont();
-QFont valueFont();
+QFont bodyFont(bool large = false);
+QFont cardTitleFont(bool large = false);
+QFont captionFont(bool large = false);
+QFont valueFont(bool large = false);
 QFont smallFont();
 
 } // namespace worksheet

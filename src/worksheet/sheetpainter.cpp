@@ -28,6 +28,9 @@ void paintHeader(QPainter &p, const Sheet &sheet, const QRectF &r) {
     p.setFont(titleFont());
     const QRectF title(r.left(), r.top(), r.width(), mm(11));
     p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, Text::tr("Scheda di geometria"));
+    // The row large at the top, where the teacher sees it while handing the sheets out.
+    if (!sheet.row.isEmpty())
+        p.drawText(title, Qt::AlignRight | Qt::AlignVCenter, Text::tr("Fila %1").arg(sheet.row));
 
     // Name, class and date, each a label and a line to write on.
     p.setFont(bodyFont());
@@ -60,21 +63,22 @@ void paintHeader(QPainter &p, const Sheet &sheet, const QRectF &r) {
                    .arg(figureList(sheet.figures))
                    .arg(sheet.exercises.size())
                    .arg(sheet.options.seed));
-    p.setFont(sheetFont("MS Sans Serif", 10, false, true));
-    const QRectF task(r.left(), info.bottom() + mm(1), r.width(), mm(6));
+    const bool big = sheet.options.facilitated;
+    p.setFont(big ? bodyFont(true) : sheetFont("MS Sans Serif", 10, false, true));
+    const QRectF task(r.left(), info.bottom() + mm(1), r.width(), mm(big ? 8 : 6));
     p.drawText(task, Qt::AlignLeft | Qt::AlignVCenter,
                Text::tr("Calcola i dati mancanti e scrivili nelle caselle vuote."));
     p.setPen(ink(0.4));
     p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
 }
 
-void paintCard(QPainter &p, const Exercise &e, const CardPlace &c) {
+void paintCard(QPainter &p, const Exercise &e, const CardPlace &c, bool big) {
     p.setPen(ink(0.2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(c.card);
 
     p.setPen(Qt::black);
-    p.setFont(cardTitleFont());
+    p.setFont(cardTitleFont(big));
     p.drawText(c.title, Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("%1. %2").arg(e.number).arg(e.kind));
 
@@ -92,19 +96,29 @@ void paintCard(QPainter &p, const Exercise &e, const CardPlace &c) {
         const Row &r = e.rows[i];
         const RowPlace &rp = c.rows[i];
         p.setPen(Qt::black);
-        p.setFont(captionFont());
+        p.setFont(captionFont(big));
         p.drawText(rp.caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, r.caption);
         if (r.blank) {
             p.setPen(ink(0.25));
             p.drawRect(rp.value);
         } else {
-            p.setFont(valueFont());
+            p.setFont(valueFont(big));
             p.drawText(rp.value.adjusted(mm(0.8), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        r.value);
         }
         p.setPen(Qt::black);
-        p.setFont(valueFont());
+        p.setFont(valueFont(big));
         p.drawText(rp.unit, Qt::AlignLeft | Qt::AlignVCenter, r.unit);
+    }
+
+    // The rules' formulas, under a line that parts them from the exercise.
+    if (!c.formulas.isNull()) {
+        p.setPen(ink(0.2));
+        const double y = c.formulas.top() - mm(1.5);
+        p.drawLine(QPointF(c.formulas.left(), y), QPointF(c.formulas.right(), y));
+        p.setPen(Qt::black);
+        p.setFont(bodyFont(true));
+        p.drawText(c.formulas, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, formulaText(e));
     }
 }
 
@@ -113,7 +127,8 @@ void paintKeyHeading(QPainter &p, const Sheet &sheet, const Layout &l) {
     p.setPen(Qt::black);
     p.setFont(titleFont());
     p.drawText(QRectF(left, l.header.top(), width, mm(11)), Qt::AlignLeft | Qt::AlignVCenter,
-               Text::tr("Soluzioni"));
+               sheet.row.isEmpty() ? Text::tr("Soluzioni")
+                                   : Text::tr("Soluzioni della fila %1").arg(sheet.row));
     p.setFont(smallFont());
     p.drawText(QRectF(left, l.header.top() + mm(11), width, mm(5)),
                Qt::AlignLeft | Qt::AlignVCenter,
@@ -135,33 +150,38 @@ void paintFooter(QPainter &p, const Sheet &sheet, const Layout &l, int page) {
 
 } // namespace
 
-bool paintSheet(const Sheet &sheet, QPagedPaintDevice &device) {
-    // The paper the device was given: a teacher may pick another one in the print dialog.
-    const Layout l = layOut(sheet, device.pageLayout().pageSize());
+bool paintSheets(const QList<Sheet> &sheets, QPagedPaintDevice &device) {
     QPainter p;
     if (!p.begin(&device)) return false;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(device.logicalDpiX() / dotsPerInch, device.logicalDpiY() / dotsPerInch);
 
-    for (int page = 0; page < l.pageCount; ++page) {
-        if (page > 0) device.newPage();
-        if (page == 0 && !sheet.exercises.isEmpty()) paintHeader(p, sheet, l.header);
-        for (qsizetype i = 0; i < l.cards.size(); ++i)
-            if (l.cards[i].page == page) paintCard(p, sheet.exercises[i], l.cards[i]);
-        if (page == l.firstKeyPage) paintKeyHeading(p, sheet, l);
-        for (qsizetype i = 0; i < l.key.size(); ++i) {
-            const KeyPlace &k = l.key[i];
-            if (k.page != page) continue;
-            p.setPen(Qt::black);
-            p.setFont(cardTitleFont());
-            p.drawText(k.number, Qt::AlignLeft | Qt::AlignTop,
-                       QStringLiteral("%1.").arg(sheet.exercises[i].number));
-            p.setFont(bodyFont());
-            p.drawText(k.text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                       keyText(sheet.exercises[i]));
+    bool first = true;
+    for (const Sheet &sheet : sheets) {
+        // The paper the device was given: a teacher may pick another one in the print dialog.
+        const Layout l = layOut(sheet, device.pageLayout().pageSize());
+        const bool big = sheet.options.facilitated;
+        for (int page = 0; page < l.pageCount; ++page) {
+            if (!first) device.newPage();
+            first = false;
+            if (page == 0 && !sheet.exercises.isEmpty()) paintHeader(p, sheet, l.header);
+            for (qsizetype i = 0; i < l.cards.size(); ++i)
+                if (l.cards[i].page == page) paintCard(p, sheet.exercises[i], l.cards[i], big);
+            if (page == l.firstKeyPage) paintKeyHeading(p, sheet, l);
+            for (qsizetype i = 0; i < l.key.size(); ++i) {
+                const KeyPlace &k = l.key[i];
+                if (k.page != page) continue;
+                p.setPen(Qt::black);
+                p.setFont(cardTitleFont(big));
+                p.drawText(k.number, Qt::AlignLeft | Qt::AlignTop,
+                           QStringLiteral("%1.").arg(sheet.exercises[i].number));
+                p.setFont(bodyFont(big));
+                p.drawText(k.text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                           keyText(sheet.exercises[i]));
+            }
+            paintFooter(p, sheet, l, page);
         }
-        paintFooter(p, sheet, l, page);
     }
     return p.end();
 }

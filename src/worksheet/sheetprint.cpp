@@ -18,7 +18,7 @@ namespace worksheet {
 
 namespace {
 
-// The dialog owns its printer and its copy of the sheet (which shares the drawings).
+// The dialog owns its printer and its copy of the sheets (which share the drawings).
 template <typename Dialog> Dialog *dialogWithPrinter(const Sheet &sheet, QWidget *parent) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     setUpPrinter(*printer, sheet);
@@ -147,8 +147,8 @@ void setUpPrinter(QPrinter &printer, const Sheet &sheet) {
                            .arg(sheet.options.seed));
 }
 
-void preview(const Sheet &sheet, QWidget *parent) {
-    auto *dialog = dialogWithPrinter<QPrintPreviewDialog>(sheet, parent);
+void preview(const QList<Sheet> &sheets, QWidget *parent) {
+    auto *dialog = dialogWithPrinter<QPrintPreviewDialog>(sheets.constFirst(), parent);
     dialog->setObjectName(QStringLiteral("anteprima"));
     wrapToolBar(dialog);
     dialog->setWindowTitle(QCoreApplication::translate("worksheet", "Anteprima della scheda"));
@@ -156,16 +156,16 @@ void preview(const Sheet &sheet, QWidget *parent) {
     if (const QScreen *screen = parent ? parent->screen() : nullptr)
         dialog->resize(screen->availableSize() * 0.8);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [sheet](QPrinter *p) { paintSheet(sheet, *p); });
+                     [sheets](QPrinter *p) { paintSheets(sheets, *p); });
     dialog->open();
 }
 
-void print(const Sheet &sheet, QWidget *parent, std::function<void(bool)> done) {
-    auto *dialog = dialogWithPrinter<QPrintDialog>(sheet, parent);
+void print(const QList<Sheet> &sheets, QWidget *parent, std::function<void(bool)> done) {
+    auto *dialog = dialogWithPrinter<QPrintDialog>(sheets.constFirst(), parent);
     dialog->setObjectName(QStringLiteral("stampa"));
     dialog->setWindowTitle(QCoreApplication::translate("worksheet", "Stampa la scheda"));
-    QObject::connect(dialog, &QDialog::accepted, dialog, [sheet, dialog, done] {
-        const bool started = paintSheet(sheet, *dialog->printer());
+    QObject::connect(dialog, &QDialog::accepted, dialog, [sheets, dialog, done] {
+        const bool started = paintSheets(sheets, *dialog->printer());
         if (done) done(started);
     });
     dialog->open();

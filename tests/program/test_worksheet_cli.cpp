@@ -118,6 +118,24 @@ private slots:
         row("one exercise, in English")
             << QStringList{"--lang", "en", "--esercizi", "1", "--output", out} << 0
             << ": 1 exercise (" << QStringList{"Exercises: 1"};
+        // Fila A then fila B in the one file, each with its key and its own page numbers.
+        row("fila A and fila B") << QStringList{"--scheda", "cerchio", "--esercizi", "3",
+                                                "--seme",   "5",       "--file",     "2",
+                                                "--output", out}
+                                 << 0 << "Fila A e fila B scritte in"
+                                 << QStringList{"Fila A", "Fila B", "Soluzioni della fila A",
+                                                "Soluzioni della fila B",
+                                                "fila B · seme 5 · pagina 1 di"};
+        row("one row asked for") << QStringList{"--file", "1", "--esercizi", "2", "--output", out}
+                                 << 0 << "Scheda scritta in" << QStringList{"Soluzioni", "2. "};
+        row("facilitated") << QStringList{"--facilitata", "--scheda", "poligoni", "--output", out}
+                           << 0 << "Scheda scritta in"
+                           << QStringList{"Perimetro: P = l x n.l.", "(n.l.=numero lati)"};
+        row("facilitated fila A and B, in English")
+            << QStringList{"--lang",     "en", "--facilitata", "--file=2", "--scheda", "cerchio",
+                           "--esercizi", "2",  "--output",     out}
+            << 0 << "Versions A and B written to"
+            << QStringList{"Version A", "Version B", "Circumference: C = r × 2 × 3,14"};
         row("version") << QStringList{"--version"} << 0 << "Formivia 1." << QStringList();
         row("help") << QStringList{"--help"} << 0 << "--esercizi <numero>" << QStringList();
         row("help, short") << QStringList{"-h"} << 0 << "--scheda <figure>" << QStringList();
@@ -151,6 +169,19 @@ private slots:
                          << "figura sconosciuta ''" << QStringList();
         row("unknown paper") << QStringList{"--formato", "A3", "--output", out} << 2
                              << "--formato vuole A4 o Letter" << QStringList();
+        for (const char *rows : {"3", "0", "A", "due", ""})
+            QTest::addRow("rows '%s'", rows) << QStringList{"--file", rows, "--output", out} << 2
+                                             << "--file vuole 1 o 2" << QStringList();
+        row("a file name for the rows")
+            << QStringList{"--file", "scheda.pdf"} << 2
+            << "--file vuole 1 o 2 (le file della scheda), non 'scheda.pdf'; il file PDF si "
+               "sceglie con --output"
+            << QStringList();
+        row("the rows twice") << QStringList{"--file", "2", "--file=1", "--output", out} << 2
+                              << "l'opzione '--file' è ripetuta" << QStringList();
+        row("a value for the facilitated sheet")
+            << QStringList{"--facilitata=si", "--output", out} << 2
+            << "valore inatteso dopo '--facilitata'" << QStringList();
 
         row("folder missing") << QStringList{"--output", "@/manca/scheda.pdf"} << 1 << "la cartella"
                               << QStringList();

@@ -163,8 +163,11 @@ QString writeSheet(const QTemporaryDir &dir, const Options &o, const QString &na
 }
 
 Options options(QList<Figure> figures, int count, quint64 seed,
-                QPageSize::PageSizeId paper = QPageSize::A4) {
+                QPageSize::PageSizeId paper = QPageSize::A4, bool twoRows = false,
+                bool facilitated = false) {
     Options o;
+    o.twoRows = twoRows;
+    o.facilitated = facilitated;
     o.figures = std::move(figures);
     o.count = count;
     o.seed = seed;
@@ -173,6 +176,72 @@ Options options(QList<Figure> figures, int count, quint64 seed,
 }
 
 const QList<Figure> all{Figure::Triangoli, Figure::Quadrilateri, Figure::Poligoni, Figure::Cerchio};
+
+// Read only from the PDF, whose pages from `firstPage` on hold `sheet`: each card's kind,
+// captions and given values, solved here, equal the key's values; the key names exactly the
+// card's empty boxes, with their units.
+void checkKey(const Sheet &sheet, const QList<Word> &found, int firstPage) {
+    const Layout layout = layOut(sheet);
+    for (qsizetype i = 0; i < sheet.exercises.size(); ++i) {
+        const CardPlace &card = layout.cards[i];
+        const QString title = textIn(found, firstPage + card.page, points(card.title));
+        const QRegularExpressionMatch t =
+            QRegularExpression(QStringLiteral("^(\\d+)\\. (.+)$")).match(title);
+        QVERIFY2(t.hasMatch(), qPrintable(title));
+        QCOMPARE(t.captured(1).toInt(), i + 1);
+        const QString kind = t.captured(2);
+
+        QStringList captions, blanks;
+        QHash<QString, QString> units;
+        Values given;
+        for (const RowPlace &row : card.rows) {
+            const QString caption = textIn(found, firstPage + card.page, points(row.caption));
+            const QString value = textIn(found, firstPage + card.page, points(row.value));
+            captions.append(caption);
+            units.insert(caption, textIn(found, firstPage + card.page, points(row.unit)));
+            if (value.isEmpty())
+                blanks.append(caption);
+            else
+                given.insert(variable(caption), read(value));
+        }
+        QVERIFY2(!blanks.isEmpty(), qPrintable(title));
+        const Values solved = solve(kind, captions, given);
+
+        const KeyPlace &key = layout.key[i];
+        QCOMPARE(textIn(found, firstPage + key.page, points(key.number)),
+                 QStringLiteral("%1.").arg(i + 1));
+        const QString entry = textIn(found, firstPage + key.page, points(key.text));
+        QVERIFY2(entry.startsWith(kind + QStringLiteral(": ")), qPrintable(entry));
+        const QStringList answers = entry.mid(kind.size() + 2).split(QStringLiteral("; "));
+        QCOMPARE(answers.size(), blanks.size());
+        for (qsizetype a = 0; a < answers.size(); ++a) {
+            const QString expected = blanks[a] + QStringLiteral(" = ");
+            QVERIFY2(answers[a].startsWith(expected), qPrintable(entry));
+            QStringList valueAndUnit = answers[a].mid(expected.size()).split(u' ');
+            const QString v = blanks[a];
+            QVERIFY2(solved.contains(variable(v)),
+                     qPrintable(QStringLiteral("%1: cannot solve %2").arg(title, v)));
+            QCOMPARE(valueAndUnit.value(0), written(solved[variable(v)]));
+            QCOMPARE(valueAndUnit.value(1), units[v]);
+        }
+    }
+}
+
+// Why fila B's exercise `y` does not ask what fila A's `x` asks with other numbers; empty
+// when it does: the same figure, kind, captions and empty boxes, a given value changed.
+QString rowBFault(const worksheet::Exercise &x, const worksheet::Exercise &y) {
+    if (x.figure != y.figure || x.kind != y.kind) return QStringLiteral("another kind");
+    if (y.number != x.number) return QStringLiteral("another number");
+    if (y.formulas != x.formulas) return QStringLiteral("other formulas");
+    if (y.rows.size() != x.rows.size()) return QStringLiteral("other boxes");
+    bool otherNumbers = false;
+    for (qsizetype r = 0; r < x.rows.size(); ++r) {
+        if (y.rows[r].caption != x.rows[r].caption || y.rows[r].blank != x.rows[r].blank)
+            return QStringLiteral("box %1 differs").arg(x.rows[r].caption);
+        if (!x.rows[r].blank && y.rows[r].value != x.rows[r].value) otherNumbers = true;
+    }
+    return otherNumbers ? QString() : QStringLiteral("the same numbers");
+}
 
 } // namespace
 
@@ -203,62 +272,178 @@ private slots:
         QTest::newRow("circle and triangles")
             << options({Figure::Cerchio, Figure::Triangoli}, 25, 14);
         QTest::newRow("one exercise") << options({Figure::Cerchio}, 1, 0);
+        QTest::newRow("fila A and B, every figure") << options(all, 40, 15, QPageSize::A4, true);
+        QTest::newRow("fila A and B, quadrilaterals")
+            << options({Figure::Quadrilateri}, 40, 16, QPageSize::A4, true);
+        QTest::newRow("facilitated, every figure")
+            << options(all, 40, 17, QPageSize::A4, false, true);
+        QTest::newRow("facilitated fila A and B, Letter")
+            << options(all, 24, 18, QPageSize::Letter, true, true);
     }
 
-    // Read only from the PDF: the card's kind, captions and given values, solved here, equal
-    // the key's values; the key names exactly the card's empty boxes, with their units.
+    // Every sheet of the PDF (fila A, then fila B) read back: each key right.
     void keyMatchesGivenValues() {
         QFETCH(Options, options);
-        const Sheet sheet = build(options);
-        QCOMPARE(sheet.exercises.size(), options.count);
+        const QList<Sheet> sheets = buildAll(options);
+        QCOMPARE(sheets.size(), options.twoRows ? 2 : 1);
         const QString pdf = dir.filePath(QStringLiteral("key.pdf"));
-        QCOMPARE(writePdf(sheet, pdf), QString());
-        const Layout layout = layOut(sheet);
+        QCOMPARE(writePdf(sheets, pdf), QString());
         const QList<Word> found = words(pdf);
         QVERIFY(!found.isEmpty());
+        int firstPage = 0;
+        for (const Sheet &sheet : sheets) {
+            QCOMPARE(sheet.exercises.size(), options.count);
+            checkKey(sheet, found, firstPage);
+            if (QTest::currentTestFailed()) return;
+            firstPage += layOut(sheet).pageCount;
+        }
+        QCOMPARE(found.last().page + 1, firstPage);
+    }
 
-        for (qsizetype i = 0; i < sheet.exercises.size(); ++i) {
-            const CardPlace &card = layout.cards[i];
-            const QString title = textIn(found, card.page, points(card.title));
-            const QRegularExpressionMatch t =
-                QRegularExpression(QStringLiteral("^(\\d+)\\. (.+)$")).match(title);
-            QVERIFY2(t.hasMatch(), qPrintable(title));
-            QCOMPARE(t.captured(1).toInt(), i + 1);
-            const QString kind = t.captured(2);
+    // Fila A is the sheet the same options make alone; fila B asks, position by position,
+    // what A asks (figure, kind, captions, which boxes are empty, units left aside) with
+    // other given numbers. Each is headed and footed with its row.
+    void rowsAskTheSameWithOtherNumbers_data() {
+        QTest::addColumn<Options>("options");
+        QTest::newRow("every figure") << options(all, 40, 31, QPageSize::A4, true);
+        QTest::newRow("polygons: a kind is a number of sides")
+            << options({Figure::Poligoni}, 40, 32, QPageSize::A4, true);
+        QTest::newRow("circle: one kind, few patterns")
+            << options({Figure::Cerchio}, 40, 0, QPageSize::A4, true);
+        QTest::newRow("facilitated") << options(all, 12, 33, QPageSize::A4, true, true);
+    }
+    void rowsAskTheSameWithOtherNumbers() {
+        QFETCH(Options, options);
+        const QList<Sheet> sheets = buildAll(options);
+        QCOMPARE(sheets.size(), 2);
+        const Sheet &a = sheets[0], &b = sheets[1];
+        QCOMPARE(a.row, QStringLiteral("A"));
+        QCOMPARE(b.row, QStringLiteral("B"));
+        Options alone = options;
+        alone.twoRows = false;
+        const Sheet usual = build(alone);
+        QCOMPARE(a.exercises.size(), options.count);
+        QCOMPARE(b.exercises.size(), options.count);
+        for (qsizetype i = 0; i < a.exercises.size(); ++i) {
+            const worksheet::Exercise &x = a.exercises[i], &y = b.exercises[i];
+            const QString at =
+                QStringLiteral("exercise %1: %2 / %3").arg(i + 1).arg(x.kind, y.kind);
+            QCOMPARE(x.kind, usual.exercises[i].kind);
+            QCOMPARE(x.rows.size(), usual.exercises[i].rows.size());
+            for (qsizetype r = 0; r < x.rows.size(); ++r)
+                QCOMPARE(x.rows[r].value, usual.exercises[i].rows[r].value);
+            const QString fault = rowBFault(x, y);
+            QVERIFY2(fault.isEmpty(), qPrintable(at + QStringLiteral(": ") + fault));
+        }
 
-            QStringList captions, blanks;
-            QHash<QString, QString> units;
-            Values given;
-            for (const RowPlace &row : card.rows) {
-                const QString caption = textIn(found, card.page, points(row.caption));
-                const QString value = textIn(found, card.page, points(row.value));
-                captions.append(caption);
-                units.insert(caption, textIn(found, card.page, points(row.unit)));
-                if (value.isEmpty())
-                    blanks.append(caption);
-                else
-                    given.insert(variable(caption), read(value));
-            }
-            QVERIFY2(!blanks.isEmpty(), qPrintable(title));
-            const Values solved = solve(kind, captions, given);
+        const QString pdf = dir.filePath(QStringLiteral("rows.pdf"));
+        QCOMPARE(writePdf(sheets, pdf), QString());
+        const int pagesA = layOut(a).pageCount, pagesB = layOut(b).pageCount;
+        const QList<Word> found = words(pdf);
+        QCOMPARE(found.last().page + 1, pagesA + pagesB);
+        const Layout la = layOut(a);
+        const QRectF header = points(la.header);
+        QVERIFY(textIn(found, 0, header).contains(QStringLiteral("Fila A")));
+        QVERIFY(textIn(found, pagesA, header).contains(QStringLiteral("Fila B")));
+        QVERIFY(textIn(found, la.firstKeyPage, header)
+                    .startsWith(QStringLiteral("Soluzioni della fila A")));
+        const QRectF footer = points(QRectF(0, la.page.height() - mm(13), la.page.width(), mm(5)));
+        for (int p = 0; p < pagesA + pagesB; ++p) {
+            const bool inA = p < pagesA;
+            QCOMPARE(textIn(found, p, footer),
+                     QStringLiteral("Formivia! · fila %1 · seme %2 · pagina %3 di %4")
+                         .arg(inA ? "A" : "B")
+                         .arg(options.seed)
+                         .arg(inA ? p + 1 : p - pagesA + 1)
+                         .arg(inA ? pagesA : pagesB));
+        }
+    }
 
-            const KeyPlace &key = layout.key[i];
-            QCOMPARE(textIn(found, key.page, points(key.number)), QStringLiteral("%1.").arg(i + 1));
-            const QString entry = textIn(found, key.page, points(key.text));
-            QVERIFY2(entry.startsWith(kind + QStringLiteral(": ")), qPrintable(entry));
-            const QStringList answers = entry.mid(kind.size() + 2).split(QStringLiteral("; "));
-            QCOMPARE(answers.size(), blanks.size());
-            for (qsizetype a = 0; a < answers.size(); ++a) {
-                const QString expected = blanks[a] + QStringLiteral(" = ");
-                QVERIFY2(answers[a].startsWith(expected), qPrintable(entry));
-                QStringList valueAndUnit = answers[a].mid(expected.size()).split(u' ');
-                const QString v = blanks[a];
-                QVERIFY2(solved.contains(variable(v)),
-                         qPrintable(QStringLiteral("%1: cannot solve %2").arg(title, v)));
-                QCOMPARE(valueAndUnit.value(0), written(solved[variable(v)]));
-                QCOMPARE(valueAndUnit.value(1), units[v]);
+    // Over many seeds every kind and pattern the figures draw finds its fila B: no exercise
+    // falls back to another pattern or to the same numbers.
+    void everyExerciseFindsItsRowB() {
+        QSet<QString> kinds;
+        for (quint64 seed = 0; seed < 150; ++seed) {
+            const QList<Sheet> sheets = buildAll(options(all, 40, seed, QPageSize::A4, true));
+            for (qsizetype i = 0; i < sheets[0].exercises.size(); ++i) {
+                const worksheet::Exercise &x = sheets[0].exercises[i];
+                kinds.insert(x.kind);
+                const QString fault = rowBFault(x, sheets[1].exercises[i]);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, exercise %2 (%3): %4")
+                                                         .arg(seed)
+                                                         .arg(i + 1)
+                                                         .arg(x.kind, fault)));
             }
         }
+        // Four triangles, seven quadrilaterals, sixteen polygons, the circle.
+        QCOMPARE(kinds.size(), 4 + 7 + 16 + 1);
+    }
+
+    // The facilitated sheet holds the usual sheet's exercises, fewer to a page, in larger
+    // text, each with the formulas of its kind's rules page printed under it.
+    void facilitatedSheetPrintsTheFormulas() {
+        const Options usualOptions = options(all, 40, 41);
+        Options o = usualOptions;
+        o.facilitated = true;
+        const Sheet usual = build(usualOptions), easy = build(o);
+        QCOMPARE(easy.exercises.size(), usual.exercises.size());
+        for (qsizetype i = 0; i < easy.exercises.size(); ++i) {
+            QCOMPARE(easy.exercises[i].kind, usual.exercises[i].kind);
+            QCOMPARE(easy.exercises[i].rows.size(), usual.exercises[i].rows.size());
+            for (qsizetype r = 0; r < easy.exercises[i].rows.size(); ++r)
+                QCOMPARE(easy.exercises[i].rows[r].value, usual.exercises[i].rows[r].value);
+        }
+        const auto mostOnAPage = [](const Layout &l) {
+            QHash<int, int> perPage;
+            for (const CardPlace &c : l.cards)
+                ++perPage[c.page];
+            return *std::max_element(perPage.cbegin(), perPage.cend());
+        };
+        const Layout ul = layOut(usual), el = layOut(easy);
+        qInfo("exercises on a page: usual %d, facilitated %d", mostOnAPage(ul), mostOnAPage(el));
+        QVERIFY(mostOnAPage(el) < mostOnAPage(ul));
+        QVERIFY(captionFont(true).pixelSize() >= captionFont().pixelSize() * 3 / 2);
+        QVERIFY(!captionFont(true).italic());
+
+        // A formula each kind cannot do without, as its rules page writes it.
+        const QList<std::pair<QString, QStringList>> needs{
+            {"Triangolo equilatero", {"P = l x 3"}},
+            {"Triangolo isoscele", {"P = ( l x 2 ) + b"}},
+            {"Triangolo rettangolo", {"A = ( b x h ) : 2"}},
+            {"Triangolo scaleno", {"A = ( b x h ) : 2"}},
+            {"Quadrato", {"A = l x l"}},
+            {"Rettangolo", {"A = b x h"}},
+            {"Parallelogramma", {"A = b x h"}},
+            {"Rombo", {"A = ( D x d ) : 2"}},
+            {"Trapezio", {"A = [ ( B + b ) x h ] : 2"}},
+            {"Circonferenza", {"C = d x 3,14"}},
+            // Every polygon (pentagono, esagono, ...), and how its fixed number is had.
+            {"gono",
+             {"A = ( P x a ) : 2", "Il numero fisso è il risultato della divisione (rapporto) "
+                                   "tra la misura dell'apotema e quella di ogni lato"}},
+        };
+        const QString pdf = dir.filePath(QStringLiteral("facilitated.pdf"));
+        QCOMPARE(writePdf(easy, pdf), QString());
+        const QList<Word> found = words(pdf);
+        QSet<QString> kindsSeen;
+        for (qsizetype i = 0; i < easy.exercises.size(); ++i) {
+            const worksheet::Exercise &e = easy.exercises[i];
+            const CardPlace &c = el.cards[i];
+            QVERIFY(!c.formulas.isEmpty());
+            QVERIFY(c.card.contains(c.formulas));
+            QVERIFY(c.formulas.top() > c.drawing.bottom() &&
+                    c.formulas.top() > c.rows.last().value.bottom());
+            const QString printed = textIn(found, c.page, points(c.formulas));
+            QCOMPARE(printed, formulaText(e).simplified());
+            const auto need = std::find_if(needs.begin(), needs.end(), [&e](const auto &n) {
+                return e.kind.startsWith(n.first) || e.kind.endsWith(n.first);
+            });
+            QVERIFY2(need != needs.end(), qPrintable(e.kind));
+            for (const QString &formula : need->second)
+                QVERIFY2(printed.contains(formula), qPrintable(e.kind + ": " + printed));
+            kindsSeen.insert(need->first);
+        }
+        QVERIFY2(kindsSeen.size() >= 8, qPrintable(QStringList(kindsSeen.values()).join(", ")));
     }
 
     void sameSeedSameSheet_data() {
@@ -293,6 +478,9 @@ private slots:
         QTest::newRow("Letter") << options(all, 40, 22, QPageSize::Letter);
         QTest::newRow("quadrilaterals, the tallest cards")
             << options({Figure::Quadrilateri}, 40, 23);
+        QTest::newRow("facilitated, A4") << options(all, 40, 24, QPageSize::A4, false, true);
+        QTest::newRow("facilitated, Letter")
+            << options(all, 40, 25, QPageSize::Letter, false, true);
     }
 
     // Rendered as a printer would: every card stands inside its page's margins with its

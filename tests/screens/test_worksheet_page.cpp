@@ -288,6 +288,79 @@ private slots:
         QCOMPARE(text, pdfText(again));
     }
 
+    // Fila A and fila B and the facilitated sheet, chosen as a teacher does (a click, an access
+    // key): the preview shows both rows' pages, and the file saved holds the same sheets the
+    // same choices make through the writer alone, both rows with their keys, the formulas
+    // under the exercises; a second click goes back to the one usual sheet.
+    void twoRowsAndFacilitatedFromThePage() {
+        QTemporaryDir dir;
+        auto *page = static_cast<FrmScheda *>(screens::open(QStringLiteral("frmscheda")));
+        choose(page);
+        auto *rows = child<QCheckBox>(page, "chkfile");
+        auto *easy = child<QCheckBox>(page, "chkfacilitata");
+        QVERIFY(!rows->isChecked() && !easy->isChecked());
+        QVERIFY(!page->options()->twoRows && !page->options()->facilitated);
+        // On the box itself, where a click lands: its square, at the left.
+        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->height() / 2, rows->height() / 2));
+        QTest::keyClick(page, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(easy->isChecked());
+        QVERIFY(rows->isChecked());
+        const Options o = *page->options();
+        QVERIFY(o.twoRows && o.facilitated);
+        QCOMPARE(o.seed, 42u);
+        const QList<Sheet> sheets = buildAll(o);
+        QCOMPARE(sheets.size(), 2);
+
+        QTest::mouseClick(child<QPushButton>(page, "cmdanteprima"), Qt::LeftButton);
+        auto *preview = openDialog<QPrintPreviewDialog>(page, "anteprima");
+        QVERIFY(preview);
+        auto *widget = preview->findChild<QPrintPreviewWidget *>();
+        QVERIFY(widget);
+        QTRY_VERIFY_WITH_TIMEOUT(widget->pageCount() > 0, 60000);
+        QCOMPARE(widget->pageCount(), layOut(sheets[0]).pageCount + layOut(sheets[1]).pageCount);
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QTest::mouseClick(child<QPushButton>(page, "cmdsalva"), Qt::LeftButton);
+        auto *dialog = openDialog<QFileDialog>(page, "salva");
+        QVERIFY(dialog);
+        QVERIFY2(dialog->selectedFiles().value(0).endsWith(
+                     QStringLiteral("scheda-42-AB-facilitata.pdf")),
+                 qPrintable(dialog->selectedFiles().value(0)));
+        const QString path = dir.filePath(QStringLiteral("verifica 3B.pdf"));
+        emit dialog->fileSelected(path);
+        dialog->reject();
+        QCOMPARE(
+            child<QLabel>(page, "lblmess")->text(),
+            QStringLiteral("Fila A e fila B salvate in %1.").arg(QDir::toNativeSeparators(path)));
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the sheet back, is not at hand on Windows");
+#endif
+        const QString again = dir.filePath(QStringLiteral("again.pdf"));
+        QCOMPARE(writePdf(sheets, again), QString());
+        const QString text = pdfText(path);
+        QCOMPARE(text, pdfText(again));
+        for (const char *piece : {"Fila A", "Fila B", "Soluzioni della fila A",
+                                  "Soluzioni della fila B", "Formule inverse:"})
+            QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
+        QVERIFY(text.indexOf(QStringLiteral("Soluzioni della fila A")) <
+                text.indexOf(QStringLiteral("Fila B")));
+
+        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(rows->height() / 2, rows->height() / 2));
+        QVERIFY(!page->options()->twoRows);
+        QTest::mouseClick(child<QPushButton>(page, "cmdsalva"), Qt::LeftButton);
+        dialog = openDialog<QFileDialog>(page, "salva");
+        QVERIFY(dialog);
+        QVERIFY(
+            dialog->selectedFiles().value(0).endsWith(QStringLiteral("scheda-42-facilitata.pdf")));
+        emit dialog->fileSelected(path);
+        dialog->reject();
+        QCOMPARE(child<QLabel>(page, "lblmess")->text(),
+                 QStringLiteral("Scheda salvata in %1.").arg(QDir::toNativeSeparators(path)));
+        const QString one = pdfText(path);
+        QVERIFY(!one.contains(QStringLiteral("Fila")) && one.contains(QStringLiteral("Formule")));
+    }
+
     void aFileThatCannotBeWrittenIsToldInRed() {
         auto *page = static_cast<FrmScheda *>(screens::open(QStringLiteral("frmscheda")));
         QTest::mouseClick(child<QPushButton>(page, "cmdsalva"), Qt::LeftButton);

@@ -11,6 +11,13 @@ namespace figures {
 
 namespace {
 
+// The right triangle's own page shows its angle and no formulas: its sides and its area add
+// up as in any scalene triangle.
+QList<const char *> triangleFormulas(const Exercise &e) {
+    if (triangle::Kind(e.kindNumber) == triangle::Kind::Rettangolo) return {"frmregscaleno"};
+    return {triangle::model.rulesPage(e)};
+}
+
 // One row per figure, in the order of Figure. The figure's name stands once per context
 // (the menu's, the history's, the worksheet's), so each place keeps its own translation.
 constexpr Row table[] = {
@@ -23,7 +30,8 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Triangoli"),
      .word = "triangoli",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Triangoli"),
-     .model = &triangle::model},
+     .model = &triangle::model,
+     .formulasPages = triangleFormulas},
     {.figure = Figure::Quadrilateri,
      .screen = quadrilateral::screenName,
      .screenClass = "FrmQuadrilateri",
@@ -33,7 +41,9 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Quadrilateri"),
      .word = "quadrilateri",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Quadrilateri"),
-     .model = &quadrilateral::model},
+     .model = &quadrilateral::model,
+     .formulasPages =
+         [](const Exercise &e) { return QList<const char *>{quadrilateral::model.rulesPage(e)}; }},
     {.figure = Figure::Poligoni,
      .screen = polygon::screenName,
      .screenClass = "FrmPoligoni",
@@ -43,7 +53,11 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Poligoni regolari"),
      .word = "poligoni",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Poligoni regolari"),
-     .model = &polygon::model},
+     .model = &polygon::model,
+     .formulasPages =
+         [](const Exercise &e) {
+             return QList<const char *>{polygon::model.rulesPage(e), "frmregfissi"};
+         }},
     {.figure = Figure::Cerchio,
      .screen = circle::screenName,
      .screenClass = "FrmCerchio",
@@ -53,7 +67,9 @@ constexpr Row table[] = {
      .historyName = QT_TRANSLATE_NOOP("history", "Cerchio"),
      .word = "cerchio",
      .sheetTitle = QT_TRANSLATE_NOOP("worksheet", "Cerchio"),
-     .model = &circle::model},
+     .model = &circle::model,
+     .formulasPages =
+         [](const Exercise &e) { return QList<const char *>{circle::model.rulesPage(e)}; }},
 };
 
 constexpr bool inFigureOrder() {

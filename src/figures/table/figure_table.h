@@ -36,6 +36,10 @@ struct Row {
     // The figure's model: its kinds, its exercises (whole and for practice), their captions,
     // worked steps and rules page.
     const FigureModel *model;
+    // The rules pages whose formulas work out an exercise of this figure, which a worksheet
+    // prints under it: its kind's page, or the one its sums follow; for a polygon also the
+    // page that says what its fixed number is.
+    QList<const char *> (*formulasPages)(const Exercise &exercise);
 };
 
 std::span<const Row> rows();
