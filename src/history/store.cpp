@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "identity.h"
 #include "schema.h"
+#include "server.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -186,6 +187,18 @@ QString Store::message() const {
                       .arg(detail_);
         break;
     }
+    if (server_) {
+        // A calm word when the server is away: the checks are safe on this PC meanwhile.
+        QString note;
+        if (server_->state() == server::Link::State::Offline ||
+            server_->state() == server::Link::State::Refused)
+            note = server_->problem();
+        else if (server_->address().plain)
+            note = Text::tr("La connessione con il server della classe non è cifrata "
+                            "(sslmode=disable nel servizio): va bene solo nella rete della "
+                            "scuola.");
+        if (!note.isEmpty()) problem = problem.isEmpty() ? note : problem + u' ' + note;
+    }
     QString text;
     if (!setAside_.isEmpty())
         text = Text::tr("Il file della storia era rovinato: è stato messo da parte come %1 e ne è "
@@ -367,7 +380,10 @@ qint64 Store::record(const Check &check) {
     if (final_) return -1;
     pending_.append(check);
     // The pupil at the moment of the check, whenever the check reaches the file.
-    if (pending_.last().pupil == 0) pending_.last().pupil = current_ ? current_ : 1;
+    if (pending_.last().pupil == 0)
+        pending_.last().pupil = current_ ? current_ : server_ ? currentPupil() : 1;
+    // Its own id from now on: the server keeps it once however often it is sent.
+    if (pending_.last().uid.isEmpty()) pending_.last().uid = identity::make();
     if (flush()) return lastId_;
     if (!final_) return 0;
     pending_.clear();
@@ -375,6 +391,27 @@ qint64 Store::record(const Check &check) {
 }
 
 bool Store::flush() {
+    if (server_) {
+        // Into the outbox first, where a crash or the server going away cannot lose it.
+        if (!pending_.isEmpty() && !open()) return false;
+        while (!pending_.isEmpty()) {
+            QSqlError e;
+            if (queue(pending_.first(), &e)) {
+                pending_.removeFirst();
+                continue;
+            }
+            if (Connection::isUnwritable(e)) {
+                qWarning("history: check not kept: %s", qPrintable(e.text()));
+                pending_.removeFirst();
+                lastId_ = -1;
+                continue;
+            }
+            fail(db_->statusOf(e), e.text());
+            return false;
+        }
+        if (db_) sendOutbox();
+        return true;
+    }
     if (pending_.isEmpty()) return true;
     if (!open()) return false;
     bool setAsideNow = false;
@@ -425,6 +462,18 @@ Connection *Store::reader() {
 }
 
 std::optional<QSqlQuery> Store::select(const QString &sql, const QVariantList &values) {
+    if (server_) {
+        if (!server_->ready()) return std::nullopt;
+        QSqlQuery q(server_->db());
+        q.setForwardOnly(true);
+        if (q.prepare(sql)) {
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            if (q.exec()) return q;
+        }
+        server_->failed(q.lastError());
+        return std::nullopt;
+    }
     Connection *c = reader();
     if (!c) return std::nullopt;
     QSqlQuery q(c->db());
@@ -440,6 +489,24 @@ std::optional<QSqlQuery> Store::select(const QString &sql, const QVariantList &v
 }
 
 bool Store::clear(QString *error, qint64 pupil) {
+    if (server_) {
+        if (!canClear()) {
+            if (error) *error = server_->problem();
+            return false;
+        }
+        const QString of = pupil ? QStringLiteral(" WHERE pupil = ?") : QString();
+        const QVariantList values = pupil ? QVariantList{pupil} : QVariantList{};
+        QString why;
+        if (!serverWrite({QStringLiteral("DELETE FROM checks") + of,
+                          QStringLiteral("DELETE FROM kind_totals") + of,
+                          QStringLiteral("DELETE FROM day_totals") + of},
+                         {values, values, values}, &why)) {
+            if (error) *error = why;
+            return false;
+        }
+        pending_.removeIf([pupil](const Check &c) { return pupil == 0 || c.pupil == pupil; });
+        return true;
+    }
     pending_.removeIf([pupil](const Check &c) { return pupil == 0 || c.pupil == pupil; });
     if (!open()) {
         if (error) *error = message();
