@@ -7,6 +7,8 @@
 #include "store.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -249,6 +251,12 @@ bool Store::serverWrite(const QStringList &sql, const QList<QVariantList> &value
 bool Store::sendLocal(int *added, int *already, int *pupils, QString *error) {
     *added = *already = *pupils = 0;
     if (!server_) return false;
+    // Nothing to send is said, rather than a new empty file made to send it from.
+    if (!QFileInfo::exists(path_)) {
+        *error = Text::tr("Su questo computer non c'è una storia da mandare (%1).")
+                     .arg(QDir::toNativeSeparators(path_));
+        return false;
+    }
     if (!open()) {
         *error = message();
         return false;
@@ -258,9 +266,11 @@ bool Store::sendLocal(int *added, int *already, int *pupils, QString *error) {
         return false;
     }
     // This PC's pupils and their checks with their boxes, in the order they were answered.
+    // Pupils without a check (the first pupil of a file never played) stay on this PC.
     QSqlQuery local(db_->db());
     local.setForwardOnly(true);
-    if (!local.exec(QStringLiteral("SELECT id, name, picture, identity FROM pupils"))) {
+    if (!local.exec(QStringLiteral("SELECT id, name, picture, identity FROM pupils p WHERE "
+                                   "EXISTS (SELECT 1 FROM checks c WHERE c.pupil = p.id)"))) {
         *error = Text::tr("La storia di questo computer non si può leggere: %1")
                      .arg(local.lastError().text());
         return false;
