@@ -444,10 +444,16 @@ bool Link::connect() {
     int version = 0;
     switch (inspect(d, &version, &e)) {
     case Found::Failed:
-        state_ = State::Offline;
-        problem_ = Text::tr("Il server %1 non risponde: i controlli restano su questo computer e "
-                            "partono appena torna.")
-                       .arg(address_.shown);
+        // Connected, yet the tables cannot be read: this role was given no rights on them.
+        state_ = e.nativeErrorCode() == QLatin1String("42501") ? State::Refused : State::Offline;
+        problem_ = state_ == State::Refused
+                       ? Text::tr("Il server %1 non lascia leggere le tabelle di Formivia a "
+                                  "questo utente: va messo nel ruolo formivia_alunni o "
+                                  "formivia_insegnante.")
+                             .arg(address_.shown)
+                       : Text::tr("Il server %1 non risponde: i controlli restano su questo "
+                                  "computer e partono appena torna.")
+                             .arg(address_.shown);
         d.close();
         return false;
     case Found::Foreign:

@@ -90,7 +90,8 @@ bool Store::asksWhoPlays() {
 
 int Store::waiting() {
     int n = int(pending_.size());
-    if (!server_ || !db_) return n;
+    // A server's outbox may hold checks of an earlier run: the file is opened to see.
+    if (!server_ || !open()) return n;
     QSqlQuery q(db_->db());
     q.prepare(QStringLiteral("SELECT count(*) FROM outbox WHERE server = ?"));
     q.addBindValue(server_->address().shown);
