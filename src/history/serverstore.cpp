@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <vector>
 
 namespace history {
 
@@ -143,13 +144,15 @@ bool Store::queue(const Check &check, QSqlError *error) {
         "INSERT INTO outbox(uid, server, pupil, at_ms, local_time, screen, kind, pattern, unit, "
         "exercise, event_no, verdict, seconds, boxes) "
         "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant &v :
-         QVariantList{check.uid, server_->address().shown,
-                      who.isEmpty() ? QVariant() : QVariant(who), check.at.toMSecsSinceEpoch(),
-                      check.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                      check.screen, check.kind, check.pattern, check.unit, check.exercise,
-                      check.eventNo, QString::fromLatin1(verdictName(check.verdict)), check.seconds,
-                      boxesJson(check.boxes)})
+    // A null text binds as NULL: an empty field is an empty text, as in the checks table.
+    auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
+    for (const QVariant &v : QVariantList{
+             check.uid, server_->address().shown, who.isEmpty() ? QVariant() : QVariant(who),
+             check.at.toMSecsSinceEpoch(),
+             check.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+             text(check.screen), text(check.kind), check.pattern, text(check.unit), check.exercise,
+             check.eventNo, QString::fromLatin1(verdictName(check.verdict)), check.seconds,
+             boxesJson(check.boxes)})
         q.addBindValue(v);
     if (!q.exec()) {
         *error = q.lastError();
@@ -220,8 +223,11 @@ bool Store::serverWrite(const QStringList &sql, const QList<QVariantList> &value
     QSqlError e;
     bool ok = db.transaction();
     if (!ok) e = db.lastError();
+    // Kept until the transaction has ended: a prepared statement is freed on the server,
+    // which an aborted transaction would refuse.
+    std::vector<QSqlQuery> statements;
     for (qsizetype i = 0; ok && i < sql.size(); ++i) {
-        QSqlQuery q(db);
+        QSqlQuery &q = statements.emplace_back(db);
         ok = q.prepare(sql[i]);
         if (ok) {
             for (const QVariant &v : values.value(i))

@@ -490,10 +490,7 @@ std::optional<QSqlQuery> Store::select(const QString &sql, const QVariantList &v
 
 bool Store::clear(QString *error, qint64 pupil) {
     if (server_) {
-        if (!canClear()) {
-            if (error) *error = server_->problem();
-            return false;
-        }
+        // A PC whose role may not clear shows no button for it; the server refuses it too.
         const QString of = pupil ? QStringLiteral(" WHERE pupil = ?") : QString();
         const QVariantList values = pupil ? QVariantList{pupil} : QVariantList{};
         QString why;
