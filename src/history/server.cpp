@@ -437,7 +437,9 @@ bool Link::connect() {
         bool offline = false;
         problem_ = whyNotConnected(address_, d.lastError(), &offline);
         state_ = offline ? State::Offline : State::Refused;
-        qWarning("history: server: %s", qPrintable(d.lastError().text()));
+        if (d.lastError().text() != logged_)
+            qWarning("history: server: %s", qPrintable(d.lastError().text()));
+        logged_ = d.lastError().text();
         return false;
     }
     QSqlError e;
@@ -503,11 +505,14 @@ bool Link::connect() {
         QObject::connect(driver, &QSqlDriver::notification, &changes_, &Changes::changed);
     state_ = State::Ok;
     problem_.clear();
+    logged_.clear();
     return true;
 }
 
 bool Link::failed(const QSqlError &error) {
-    qWarning("history: server: %s", qPrintable(error.text()));
+    // Said once, not at every retry while the same thing goes wrong.
+    if (error.text() != logged_) qWarning("history: server: %s", qPrintable(error.text()));
+    logged_ = error.text();
     QSqlDatabase d = db();
     if (d.isOpen()) {
         QSqlQuery q(d);

@@ -80,7 +80,7 @@ private:
     Address address_;
     QString name_;
     State state_ = State::Closed;
-    QString problem_;
+    QString problem_, logged_;
     Rights rights_;
     QDateTime nextTry_;
     Changes changes_;
