@@ -407,6 +407,7 @@ QSqlDatabase Link::db() const {
 }
 
 void Link::close() {
+    prepared_.clear();
     if (QSqlDatabase::contains(name_)) {
         QSqlDatabase d = db();
         if (d.isOpen()) d.close();
@@ -507,6 +508,17 @@ bool Link::connect() {
     problem_.clear();
     logged_.clear();
     return true;
+}
+
+QSqlQuery *Link::prepared(const QString &sql) {
+    auto kept = prepared_.find(sql);
+    if (kept != prepared_.end()) return &kept->second;
+    QSqlQuery q(db());
+    if (!q.prepare(sql)) {
+        failed(q.lastError());
+        return nullptr;
+    }
+    return &prepared_.emplace(sql, q).first->second;
 }
 
 bool Link::failed(const QSqlError &error) {

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <map>
 #include <optional>
 
 // The class's shared history on the school's PostgreSQL server, through Qt's PostgreSQL
@@ -71,6 +73,9 @@ public:
     // again later. True when the connection was lost (the statement may be run again).
     bool failed(const QSqlError &error);
     Changes *changes() { return &changes_; }
+    // `sql` prepared on this connection once, kept until the connection goes; none when the
+    // server refuses it (failed() has been told).
+    QSqlQuery *prepared(const QString &sql);
     static constexpr int retryMs = 3000;
 
 private:
@@ -81,6 +86,7 @@ private:
     QString name_;
     State state_ = State::Closed;
     QString problem_, logged_;
+    std::map<QString, QSqlQuery> prepared_;
     Rights rights_;
     QDateTime nextTry_;
     Changes changes_;

@@ -162,16 +162,56 @@ bool Store::queue(const Check &check, QSqlError *error) {
     return true;
 }
 
+namespace {
+
+// A check to the server, its pupil found by identity; the values in sendValues' order.
+// Prepared once per connection: a check costs the server one round trip.
+QSqlQuery *sendStatement(server::Link &link) {
+    return link.prepared(QString::fromLatin1(sendCheck).arg(
+        QStringLiteral("i.pupil"), QStringLiteral("FROM identities i WHERE i.identity = ?::text "
+                                                  "AND i.pupil IS NOT NULL")));
+}
+
+} // namespace
+
+QVariantList Store::sendValues(const Check &check, const QString &identity) {
+    auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
+    return {check.uid,
+            check.at.toMSecsSinceEpoch(),
+            check.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            text(check.screen),
+            text(check.kind),
+            check.pattern,
+            text(check.unit),
+            check.exercise,
+            check.eventNo,
+            QString::fromLatin1(verdictName(check.verdict)),
+            check.seconds,
+            identity,
+            boxesJson(check.boxes)};
+}
+
+bool Store::sendNow(const Check &check) {
+    const QString who = identityOf(check.pupil);
+    if (who.isEmpty() || !server_->ready()) return false;
+    QSqlQuery *send = sendStatement(*server_);
+    if (!send) return false;
+    const QVariantList values = sendValues(check, who);
+    for (int i = 0; i < values.size(); ++i)
+        send->bindValue(i, values[i]);
+    const bool sent = send->exec();
+    const QSqlError error = send->lastError();
+    send->finish();
+    // Told after the statement is done with: a connection found lost takes it away.
+    if (!sent) server_->failed(error);
+    return sent;
+}
+
 bool Store::sendOutbox() {
     if (!server_->ready()) return false;
-    QSqlQuery send(server_->db());
-    if (!send.prepare(QString::fromLatin1(sendCheck).arg(
-            QStringLiteral("i.pupil"),
-            QStringLiteral("FROM identities i WHERE i.identity = ?::text "
-                           "AND i.pupil IS NOT NULL")))) {
-        server_->failed(send.lastError());
-        return false;
-    }
+    QSqlQuery *sent = sendStatement(*server_);
+    if (!sent) return false;
+    QSqlQuery &send = *sent;
     QSqlQuery done(db_->db());
     done.prepare(QStringLiteral("DELETE FROM outbox WHERE seq = ?"));
     for (;;) {
@@ -192,6 +232,7 @@ bool Store::sendOutbox() {
         }
         next.finish();
         if (rows.isEmpty()) return true;
+        const bool last = rows.size() < 100;
         for (const QVariantList &row : std::as_const(rows)) {
             // In order, each once: the server commits it (or finds its id there already)
             // before it leaves the outbox, so a crash between the two sends it again for
@@ -208,9 +249,11 @@ bool Store::sendOutbox() {
                 qWarning("history: the server refused a check: %s",
                          qPrintable(send.lastError().text()));
             }
+            send.finish();
             done.bindValue(0, row[0]);
             if (!done.exec()) return false;
         }
+        if (last) return true;
     }
 }
 

@@ -392,10 +392,19 @@ qint64 Store::record(const Check &check) {
 
 bool Store::flush() {
     if (server_) {
-        // Into the outbox first, where a crash or the server going away cannot lose it.
-        if (!pending_.isEmpty() && !open()) return false;
         while (!pending_.isEmpty()) {
+            // Nothing waiting before it: straight to the server, committed there before
+            // record() returns, as the PC's own file would have it. Otherwise, or when the
+            // server does not take it, into the outbox, where a crash or the server going
+            // away cannot lose it, behind the checks already waiting.
+            if (outboxEmpty_ && sendNow(pending_.first())) {
+                lastId_ = 1;
+                pending_.removeFirst();
+                continue;
+            }
+            if (!open()) return false;
             QSqlError e;
+            outboxEmpty_ = false;
             if (queue(pending_.first(), &e)) {
                 pending_.removeFirst();
                 continue;
@@ -409,7 +418,7 @@ bool Store::flush() {
             fail(db_->statusOf(e), e.text());
             return false;
         }
-        if (db_) sendOutbox();
+        if (!outboxEmpty_ && open() && sendOutbox()) outboxEmpty_ = true;
         return true;
     }
     if (pending_.isEmpty()) return true;

@@ -238,7 +238,9 @@ private:
     bool readError(const QSqlQuery &q);
     // The server's side of recording (serverstore.cpp): into the outbox, then sent in order.
     bool queue(const Check &check, QSqlError *error);
-    bool sendOutbox();
+    bool sendOutbox(); // true when the outbox is empty
+    bool sendNow(const Check &check);
+    QVariantList sendValues(const Check &check, const QString &identity);
     QString identityOf(qint64 pupil);
     QList<Pupil> serverPupils();
     bool serverWrite(const QStringList &sql, const QList<QVariantList> &values, QString *error);
@@ -259,6 +261,7 @@ private:
     std::unique_ptr<server::Link> server_;
     QList<Pupil> classPupils_; // the server's pupils as last read, for a server away
     std::unique_ptr<QObject> retry_;
+    bool outboxEmpty_ = false; // known empty: a check may go to the server directly
 };
 
 // The store the program records into; none in tests and the gallery unless they set one.
