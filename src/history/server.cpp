@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaMethod>
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
@@ -110,7 +112,10 @@ bool run(QSqlQuery &q, const QString &sql, QSqlError *error) {
 // Version 1: the class's pupils and their checks, as the PC's own file keeps them, with each
 // check's id made on the PC where it was answered, so a check sent twice is kept once. The
 // running totals are kept by a trigger that runs with the owner's rights, since the pupils'
-// role may add checks but not touch the totals; every change tells the listening PCs.
+// role may add checks but not touch the totals. A change of the pupils or a clearing tells
+// the listening PCs (NOTIFY); a new check does not: NOTIFY takes a lock of the whole server
+// at every commit, which held 30 PCs writing at once to twice psql's time. New checks show
+// as the checks' sequence moving (Link polls it).
 const std::initializer_list<const char *> version1 = {
     R"(CREATE TABLE formivia_schema(version integer NOT NULL))",
     R"(INSERT INTO formivia_schema VALUES(0))",
@@ -193,7 +198,6 @@ const std::initializer_list<const char *> version1 = {
                 checks_right = day_totals.checks_right + excluded.checks_right,
                 reveals = day_totals.reveals + excluded.reveals;
         END IF;
-        PERFORM pg_notify('formivia', '');
         RETURN NULL;
     END $$)",
     R"(CREATE TRIGGER checks_totals AFTER INSERT ON checks
@@ -230,7 +234,7 @@ const std::initializer_list<const char *> roles = {
     R"(GRANT SELECT ON formivia_schema, pupils, identities, checks, boxes, kind_totals,
         day_totals TO formivia_alunni, formivia_insegnante)",
     R"(GRANT INSERT ON pupils, identities, checks, boxes TO formivia_alunni, formivia_insegnante)",
-    R"(GRANT USAGE ON SEQUENCE pupils_id_seq, checks_id_seq
+    R"(GRANT USAGE, SELECT ON SEQUENCE pupils_id_seq, checks_id_seq
         TO formivia_alunni, formivia_insegnante)",
     R"(GRANT UPDATE, DELETE ON pupils, identities, checks, boxes, kind_totals, day_totals
         TO formivia_insegnante)",
@@ -504,10 +508,31 @@ bool Link::connect() {
     if (QSqlDriver *driver = d.driver();
         driver && driver->subscribeToNotification(QLatin1String(channel)))
         QObject::connect(driver, &QSqlDriver::notification, &changes_, &Changes::changed);
+    // New checks: the checks' sequence, read every two seconds while a page listens.
+    if (!poll_) {
+        poll_ = new QTimer(&changes_);
+        QObject::connect(poll_, &QTimer::timeout, &changes_, [this] { pollChecks(); });
+        poll_->start(pollMs);
+    }
     state_ = State::Ok;
     problem_.clear();
     logged_.clear();
     return true;
+}
+
+void Link::pollChecks() {
+    if (state_ != State::Ok || !changes_.heard()) return;
+    QSqlQuery *q = prepared(QStringLiteral("SELECT last_value FROM checks_id_seq"));
+    if (!q) return;
+    if (!q->exec() || !q->next()) {
+        const QSqlError e = q->lastError();
+        failed(e);
+        return;
+    }
+    const qint64 last = q->value(0).toLongLong();
+    q->finish();
+    if (lastCheck_ >= 0 && last != lastCheck_) emit changes_.changed();
+    lastCheck_ = last;
 }
 
 QSqlQuery *Link::prepared(const QString &sql) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaMethod>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QTimer>
 #include <map>
 #include <optional>
 
@@ -40,9 +42,13 @@ struct Rights {
     bool clear = false;  // clear a pupil's or the class's checks
 };
 
-// Tells of a check or a pupil changed on the server by any PC (LISTEN/NOTIFY).
+// Tells of a check or a pupil changed on the server by any PC: pupils and clearings by
+// LISTEN/NOTIFY, new checks by the checks' sequence read every pollMs while it is listened to.
 class Changes : public QObject {
     Q_OBJECT
+public:
+    // Whether any page listens: nobody listening, nothing is polled.
+    bool heard() const { return isSignalConnected(QMetaMethod::fromSignal(&Changes::changed)); }
 signals:
     void changed();
 };
@@ -77,16 +83,20 @@ public:
     // server refuses it (failed() has been told).
     QSqlQuery *prepared(const QString &sql);
     static constexpr int retryMs = 3000;
+    static constexpr int pollMs = 2000;
 
 private:
     bool connect();
     void close();
+    void pollChecks();
 
     Address address_;
     QString name_;
     State state_ = State::Closed;
     QString problem_, logged_;
     std::map<QString, QSqlQuery> prepared_;
+    QTimer *poll_ = nullptr; // owned by changes_
+    qint64 lastCheck_ = -1;  // the checks' sequence as last read
     Rights rights_;
     QDateTime nextTry_;
     Changes changes_;

@@ -156,8 +156,8 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
         cancelImport_->store(true);
         cmdannulla_->setEnabled(false);
     });
-    // On a class server the page follows what every PC records: the server tells of each
-    // change (LISTEN/NOTIFY), and a burst of them reads the server once.
+    // On a class server the page follows what every PC records (server::Changes: within
+    // two seconds), and a burst of changes reads the server once.
     if (history::Store *store = history::active(); store && store->server()) {
         auto *later = new QTimer(this);
         later->setSingleShot(true);
