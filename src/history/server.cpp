@@ -539,8 +539,10 @@ QSqlQuery *Link::prepared(const QString &sql) {
     auto kept = prepared_.find(sql);
     if (kept != prepared_.end()) return &kept->second;
     QSqlQuery q(db());
+    q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-        failed(q.lastError());
+        const QSqlError e = q.lastError();
+        failed(e);
         return nullptr;
     }
     return &prepared_.emplace(sql, q).first->second;

@@ -115,17 +115,58 @@ bool Store::canClear() {
 QList<Pupil> Store::serverPupils() {
     std::optional<QSqlQuery> q =
         select(QStringLiteral("SELECT id, name, picture, identity FROM pupils"));
-    // The server away: the class as last read, so the pupil playing stays who they were.
-    if (!q) return classPupils_;
+    const QString server = server_->address().shown;
+    // The server away: the class as last read, here or (at start) in the file, so the pupil
+    // playing stays who they were and their checks keep their pupil.
+    if (!q) {
+        if (classPupils_.isEmpty() && open()) {
+            QSqlQuery kept(db_->db());
+            kept.prepare(QStringLiteral("SELECT id, name, picture, identity FROM class_pupils "
+                                        "WHERE server = ? ORDER BY name, id"));
+            kept.addBindValue(server);
+            if (kept.exec())
+                while (kept.next())
+                    classPupils_.append(Pupil{kept.value(0).toLongLong(), kept.value(1).toString(),
+                                              kept.value(2).toString(), kept.value(3).toString()});
+        }
+        return classPupils_;
+    }
     QList<Pupil> result;
     while (q->next())
         result.append(Pupil{q->value(0).toLongLong(), q->value(1).toString(),
                             q->value(2).toString(), q->value(3).toString()});
+    q->finish();
     std::sort(result.begin(), result.end(), [](const Pupil &a, const Pupil &b) {
         const int c = QString::localeAwareCompare(a.name, b.name);
         return c != 0 ? c < 0 : a.id < b.id;
     });
+    const auto same = [](const Pupil &a, const Pupil &b) {
+        return a.id == b.id && a.name == b.name && a.picture == b.picture &&
+               a.identity == b.identity;
+    };
+    const bool changed = !std::equal(result.cbegin(), result.cend(), classPupils_.cbegin(),
+                                     classPupils_.cend(), same);
     classPupils_ = result;
+    // Kept in the file when it changed; a file that cannot take it only costs the next start
+    // with the server away its list.
+    if (changed && open()) {
+        QSqlDatabase db = db_->db();
+        if (db.transaction()) {
+            QSqlQuery w(db);
+            w.prepare(QStringLiteral("DELETE FROM class_pupils WHERE server = ?"));
+            w.addBindValue(server);
+            bool ok = w.exec();
+            w.prepare(QStringLiteral("INSERT INTO class_pupils VALUES(?, ?, ?, ?, ?)"));
+            for (const Pupil &p : std::as_const(result)) {
+                if (!ok) break;
+                for (const QVariant &v : QVariantList{server, p.id, p.name, p.picture, p.identity})
+                    w.addBindValue(v);
+                ok = w.exec();
+            }
+            w.finish();
+            if (!(ok && db.commit())) db.rollback();
+        }
+    }
     return result;
 }
 

@@ -472,15 +472,15 @@ Connection *Store::reader() {
 
 std::optional<QSqlQuery> Store::select(const QString &sql, const QVariantList &values) {
     if (server_) {
+        // Prepared once per connection: a reading costs one round trip, not three.
         if (!server_->ready()) return std::nullopt;
-        QSqlQuery q(server_->db());
-        q.setForwardOnly(true);
-        if (q.prepare(sql)) {
-            for (const QVariant &v : values)
-                q.addBindValue(v);
-            if (q.exec()) return q;
-        }
-        server_->failed(q.lastError());
+        QSqlQuery *q = server_->prepared(sql);
+        if (!q) return std::nullopt;
+        for (int i = 0; i < values.size(); ++i)
+            q->bindValue(i, values[i]);
+        if (q->exec()) return *q;
+        const QSqlError e = q->lastError();
+        server_->failed(e);
         return std::nullopt;
     }
     Connection *c = reader();

@@ -242,6 +242,24 @@ class ClassServerTest(unittest.TestCase):
               file=sys.stderr)
         self.assert_each_once(made)
 
+    def test_started_while_server_away(self):
+        self.set_up_server()
+        self.assertEqual(self.client("aula", "pc1", "Anna", 1).returncode, 0)
+        self.pg.stop()
+        try:
+            # The PC knows its class from the last time: Anna plays, her checks wait.
+            r = self.client("aula", "pc1", "Anna", 5, 0, 0)
+            self.assertEqual(r.returncode, 1, r.stderr)
+            self.assertIn("recorded 5 waiting 5", r.stdout)
+        finally:
+            self.pg.start()
+        r = self.client("aula", "pc1", "Anna", 0)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assert_each_once(6)
+        self.assertEqual(self.pg.value("SELECT string_agg(p.name || ':' || t.checks, ',') "
+                                       "FROM kind_totals t JOIN pupils p ON p.id = t.pupil",
+                                       self.db), "Anna:6")
+
     def test_killed_while_sending(self):
         self.set_up_server()
         self.assertEqual(self.client("aula", "pc1", "Anna", 0).returncode, 0)
