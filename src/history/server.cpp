@@ -368,8 +368,9 @@ std::optional<Address> parse(const QString &given, QString *problem) {
     bool timeout = false;
     for (const auto &o : options)
         timeout = timeout || o.first == QLatin1String("connect_timeout");
-    // A server gone from the network is told within seconds, not after TCP's minutes.
-    if (!timeout) options.append({QStringLiteral("connect_timeout"), QStringLiteral("5")});
+    // A server gone from the network is told within seconds, not after TCP's minutes: the
+    // window waits for it while it retries (libpq takes 2 s at least).
+    if (!timeout) options.append({QStringLiteral("connect_timeout"), QStringLiteral("2")});
     options.append({QStringLiteral("application_name"), QStringLiteral("formivia")});
     QStringList parts;
     for (const auto &[key, value] : options)
