@@ -8,7 +8,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 "$here/scripts/ensure-deps.sh" "$here/deps/run-packages.txt" "$here/deps/bench-packages.txt"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIVIA_WERROR=ON >/dev/null
-cmake --build "$here/build" --target bench-startup bench-minimal bench-screens bench-sheet formivia >/dev/null
+cmake --build "$here/build" --target bench-startup bench-minimal bench-screens bench-sheet formivia \
+  formivia-class-client >/dev/null
 bin="$here/build/bench"
 
 if [ -n "${BENCH_DISPLAY:-}" ]; then
@@ -61,5 +62,7 @@ awk -v a="$sheet_ms" 'BEGIN {
 "$bin/bench-sheet" "$runs" || sheet_ok=0
 
 "$bin/bench-screens" "$runs" && screens_ok=1 || screens_ok=0
+# The class server's rows, against a PostgreSQL of its own.
+"$here/bench/server.sh" "$here/build" "$runs" && server_ok=1 || server_ok=0
 rm -rf "$out"
-[ "$startup_ok$screens_ok$sheet_ok" = 111 ]
+[ "$startup_ok$screens_ok$sheet_ok$server_ok" = 1111 ]

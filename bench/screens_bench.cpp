@@ -5,6 +5,7 @@
 #include "app/registry.h"
 #include "core/random.h"
 #include "exercise/exercisescreen.h"
+#include "history/server.h"
 #include "history/store.h"
 #include "stock_page.h"
 #include "ui/mainwindow.h"
@@ -700,6 +701,41 @@ bool classRows(PaintWatch &watch, double floorMs) {
 
 } // namespace
 
+// The class view of a class on a server (filled by bench/server.sh), side by side with the
+// stock page reading the same rows through Qt's PostgreSQL driver.
+bool serverClassRow(PaintWatch &watch, const QString &server, const QString &what) {
+    QString problem;
+    const auto address = history::server::parse(server, &problem);
+    if (!address) {
+        std::printf("%s\n", qPrintable(problem));
+        return false;
+    }
+    QTemporaryDir folder;
+    history::Store store(folder.path());
+    store.useServer(*address);
+    const QList<history::Pupil> pupils = store.pupils();
+    if (pupils.isEmpty()) {
+        std::printf("%s\n", qPrintable(store.message()));
+        return false;
+    }
+    store.setCurrentPupil(pupils.first().id);
+    history::setActive(&store);
+    stock::Host host(QString(), address->options);
+    showAt(watch, &host);
+    const Timed classView =
+        sideBySide([&] { return classChosen(watch); },
+                   [&] { return stockClassChosen(watch, host, pupils.first().id); });
+    history::setActive(nullptr);
+    const double ratio = classView.mine / classView.floor;
+    std::printf("\nThe class view on the class server: %s (median of %d)\n", qPrintable(what),
+                runs);
+    std::printf("  %-44s %8.2f ms  (floor)\n", "stock Qt page turned to the class",
+                classView.floor);
+    std::printf("  %-44s %8.2f ms  %5.2fx (target <= 1.2x): %s\n", "the class view chosen",
+                classView.mine, ratio, verdict(ratio <= 1.2));
+    return ratio <= 1.2;
+}
+
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     if (argc > 1) runs = std::max(3, atoi(argv[1]));
@@ -716,6 +752,11 @@ int main(int argc, char *argv[]) {
         setProgramRandom(nullptr);
         return ok ? 0 : 1;
     };
+    // "server" as a third argument: the class view on the class server named by the second,
+    // a fourth saying what the class holds.
+    if (argc > 3 && QByteArray(argv[3]) == "server")
+        return finish(serverClassRow(watch, QString::fromLocal8Bit(argv[2]),
+                                     argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString()));
     // "pages" as a third argument times only the progress page's rows against their stock
     // floors (for callgrind's --collect-atstart=no: see Counted).
     if (argc > 3 && QByteArray(argv[3]) == "pages") {

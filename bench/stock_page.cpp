@@ -319,11 +319,16 @@ private:
 
 } // namespace
 
-Host::Host(const QString &historyFile) : connection_(QStringLiteral("stock-page")) {
+Host::Host(const QString &historyFile, const QString &serverOptions)
+    : connection_(QStringLiteral("stock-page")) {
     setObjectName(QStringLiteral("stock"));
     resize(578, 425);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(historyFile);
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        serverOptions.isEmpty() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), connection_);
+    if (serverOptions.isEmpty())
+        db.setDatabaseName(historyFile);
+    else
+        db.setConnectOptions(serverOptions);
     db.open();
 }
 

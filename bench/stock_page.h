@@ -13,7 +13,9 @@ namespace stock {
 // A window of the page's size that shows one page at a time, as the program's window does.
 class Host : public QWidget {
 public:
-    explicit Host(const QString &historyFile);
+    // `serverOptions`, when given, reads the class server's tables (the same names) through
+    // Qt's PostgreSQL driver instead of the file.
+    explicit Host(const QString &historyFile, const QString &serverOptions = QString());
     ~Host() override;
 
     // A page of a title and a button, standing in for the menu.

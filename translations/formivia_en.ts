@@ -735,6 +735,31 @@ mistakes</translation>
         <source>Clicca un titolo per ordinare; dalla tabella, la barra spaziatrice ordina per la colonna della cella scelta</source>
         <translation>Click a heading to sort; in the table, the space bar sorts by the column of the chosen cell</translation>
     </message>
+    <message>
+        <source>&amp;Manda al server la storia di questo computer</source>
+        <translation>&amp;Send this computer&apos;s history to the server</translation>
+    </message>
+    <message>
+        <source>Manda la storia al server</source>
+        <translation>Send the history to the server</translation>
+    </message>
+    <message>
+        <source>Vuoi mandare al server della classe la storia di questo computer?
+Gli alunni si ritrovano per nome; i controlli già mandati non si contano due volte.</source>
+        <translation>Do you want to send this computer&apos;s history to the class server?
+Pupils are matched by name; checks sent before are not counted twice.</translation>
+    </message>
+    <message>
+        <source>&amp;Sì, manda</source>
+        <translation>&amp;Yes, send</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mandati al server %n controlli nuovi di %1 alunni (%2 c&apos;erano già).</source>
+        <translation>
+            <numerusform>%n new check of %1 pupils sent to the server (%2 were there already).</numerusform>
+            <numerusform>%n new checks of %1 pupils sent to the server (%2 were there already).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FrmQuadrilateri</name>
@@ -944,6 +969,10 @@ mistakes</translation>
     <message>
         <source>Gioca %1: clicca per cambiare alunno</source>
         <translation>%1 is playing: click to change pupil</translation>
+    </message>
+    <message>
+        <source>Controlli che aspettano il server della classe: %1. Partono da soli.</source>
+        <translation>Checks waiting for the class server: %1. They will go by themselves.</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1607,53 @@ mistakes</translation>
             <numerusform>Versions A and B written to %1: %n exercises each (%2), seed %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--set-up e --send-local vanno lanciati a parte</source>
+        <translation>--set-up and --send-local are run one at a time</translation>
+    </message>
+    <message>
+        <source>manca --server, il server della classe</source>
+        <translation>--server, the class server, is missing</translation>
+    </message>
+    <message>
+        <source>Da ora Formivia usa la storia di questo computer.</source>
+        <translation>From now on Formivia uses this computer&apos;s history.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Storia di questo computer mandata a %1: %n controlli nuovi, %2 c&apos;erano già, %3 alunni.</source>
+        <translation>
+            <numerusform>This computer&apos;s history sent to %1: %n new check, %2 were there already, %3 pupils.</numerusform>
+            <numerusform>This computer&apos;s history sent to %1: %n new checks, %2 were there already, %3 pupils.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Da ora Formivia usa la storia della classe sul server %1 (connessione non cifrata: sslmode=disable).</source>
+        <translation>From now on Formivia uses the class history on the server %1 (unencrypted connection: sslmode=disable).</translation>
+    </message>
+    <message>
+        <source>Da ora Formivia usa la storia della classe sul server %1.</source>
+        <translation>From now on Formivia uses the class history on the server %1.</translation>
+    </message>
+    <message>
+        <source>Il server PostgreSQL della classe: il nome di un servizio (pg_service.conf) o un indirizzo postgresql:// senza password. Da solo, lo prova e lo ricorda: da allora la storia è quella della classe sul server; &quot;&quot; torna alla storia di questo computer.</source>
+        <translation>The class&apos;s PostgreSQL server: a service name (pg_service.conf) or a postgresql:// address without a password. On its own, it is tried and remembered: from then on the history is the class&apos;s on the server; &quot;&quot; goes back to this computer&apos;s history.</translation>
+    </message>
+    <message>
+        <source>servizio</source>
+        <translation>service</translation>
+    </message>
+    <message>
+        <source>Con --server: prepara il server (le tabelle e i ruoli formivia_alunni e formivia_insegnante); da lanciare come amministratore del database.</source>
+        <translation>With --server: prepares the server (the tables and the roles formivia_alunni and formivia_insegnante); to be run as the database&apos;s administrator.</translation>
+    </message>
+    <message>
+        <source>Manda al server della classe la storia di questo computer, una volta sola: gli alunni si ritrovano per nome.</source>
+        <translation>Sends this computer&apos;s history to the class server, once: pupils are matched by name.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; non va insieme alle opzioni del server</source>
+        <translation>&apos;--%1&apos; does not go with the server&apos;s options</translation>
+    </message>
 </context>
 <context>
     <name>history</name>
@@ -1731,6 +1807,134 @@ mistakes</translation>
     <message>
         <source>Alunno 1</source>
         <translation>Pupil 1</translation>
+    </message>
+    <message>
+        <source>Il server %1 non accetta l&apos;utente o la password: controlla la riga del server in ~/.pgpass (con permessi 0600) o nel file dei servizi.</source>
+        <translation>The server %1 does not accept the user or the password: check the server&apos;s line in ~/.pgpass (with permissions 0600) or in the services file.</translation>
+    </message>
+    <message>
+        <source>Il server %1 non si trova in rete: controlla il nome del computer.</source>
+        <translation>The server %1 cannot be found on the network: check the computer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Il server %1 non ha la base di dati o l&apos;utente indicati (%2).</source>
+        <translation>The server %1 does not have the database or the user given (%2).</translation>
+    </message>
+    <message>
+        <source>Il server %1 non accetta una connessione cifrata: se la rete della scuola è sicura, scrivi sslmode=disable nel servizio (%2).</source>
+        <translation>The server %1 does not accept an encrypted connection: if the school&apos;s network is safe, write sslmode=disable in the service (%2).</translation>
+    </message>
+    <message>
+        <source>Il server %1 non risponde: i controlli restano su questo computer e partono appena torna.</source>
+        <translation>The server %1 does not answer: the checks stay on this computer and go as soon as it is back.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo del server %1 non è scritto bene.</source>
+        <translation>The server address %1 is not written correctly.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo del server contiene una password: Formivia non la conserva. Mettila in ~/.pgpass (con permessi 0600) e riscrivi l&apos;indirizzo senza.</source>
+        <translation>The server address holds a password: Formivia does not keep one. Put it in ~/.pgpass (with permissions 0600) and write the address again without it.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo del server ha un&apos;opzione che Formivia non usa: %1.</source>
+        <translation>The server address has an option Formivia does not use: %1.</translation>
+    </message>
+    <message>
+        <source>%1 non è né il nome di un servizio né un indirizzo postgresql://.</source>
+        <translation>%1 is neither a service name nor a postgresql:// address.</translation>
+    </message>
+    <message>
+        <source>Il servizio %1 non c&apos;è in %2.</source>
+        <translation>The service %1 is not in %2.</translation>
+    </message>
+    <message>
+        <source> né in </source>
+        <translation> nor in </translation>
+    </message>
+    <message>
+        <source>Il valore di %1 nell&apos;indirizzo del server non è accettato.</source>
+        <translation>The value of %1 in the server address is not accepted.</translation>
+    </message>
+    <message>
+        <source>Manca il driver PostgreSQL di Qt (il pacchetto libqt6sql6-psql): Formivia non può usare il server della classe.</source>
+        <translation>Qt&apos;s PostgreSQL driver (the package libqt6sql6-psql) is missing: Formivia cannot use the class server.</translation>
+    </message>
+    <message>
+        <source>Il server %1 non lascia leggere le tabelle di Formivia a questo utente: va messo nel ruolo formivia_alunni o formivia_insegnante.</source>
+        <translation>The server %1 does not let this user read Formivia&apos;s tables: the user must be put in the role formivia_alunni or formivia_insegnante.</translation>
+    </message>
+    <message>
+        <source>La base di dati del server %1 ha tabelle di un altro programma: Formivia non la usa. Scegli una base di dati vuota.</source>
+        <translation>The database of the server %1 has another program&apos;s tables: Formivia does not use it. Choose an empty database.</translation>
+    </message>
+    <message>
+        <source>La base di dati del server %1 è vuota: prima va preparata con formivia --server %1 --set-up.</source>
+        <translation>The database of the server %1 is empty: it must first be prepared with formivia --server %1 --set-up.</translation>
+    </message>
+    <message>
+        <source>Il server %1 è stato preparato da una versione più recente di Formivia: aggiorna Formivia su questo computer.</source>
+        <translation>The server %1 was prepared by a newer version of Formivia: update Formivia on this computer.</translation>
+    </message>
+    <message>
+        <source>Il server %1 va aggiornato: l&apos;amministratore lanci formivia --server %1 --set-up.</source>
+        <translation>The server %1 must be updated: the administrator should run formivia --server %1 --set-up.</translation>
+    </message>
+    <message>
+        <source>Manca il driver PostgreSQL di Qt (il pacchetto libqt6sql6-psql).</source>
+        <translation>Qt&apos;s PostgreSQL driver (the package libqt6sql6-psql) is missing.</translation>
+    </message>
+    <message>
+        <source>Il server %1 non risponde.</source>
+        <translation>The server %1 does not answer.</translation>
+    </message>
+    <message>
+        <source>La base di dati del server %1 ha tabelle di un altro programma: Formivia non la tocca. Scegli una base di dati vuota.</source>
+        <translation>The database of the server %1 has another program&apos;s tables: Formivia leaves it alone. Choose an empty database.</translation>
+    </message>
+    <message>
+        <source>Il server %1 è stato preparato da una versione più recente di Formivia: questa non lo tocca.</source>
+        <translation>The server %1 was prepared by a newer version of Formivia: this one leaves it alone.</translation>
+    </message>
+    <message>
+        <source>Il server %1 era già pronto: ruoli formivia_alunni e formivia_insegnante confermati.</source>
+        <translation>The server %1 was ready already: roles formivia_alunni and formivia_insegnante confirmed.</translation>
+    </message>
+    <message>
+        <source>Il server %1 è pronto (schema %2), con i ruoli formivia_alunni e formivia_insegnante.</source>
+        <translation>The server %1 is ready (schema %2), with the roles formivia_alunni and formivia_insegnante.</translation>
+    </message>
+    <message>
+        <source>Il server %1 non si è potuto preparare, e resta com&apos;era: %2</source>
+        <translation>The server %1 could not be prepared, and stays as it was: %2</translation>
+    </message>
+    <message>
+        <source>Da questo computer si possono solo aggiungere alunni e controlli: rinominare, unire, eliminare e cancellare si fa dal computer dell&apos;insegnante.</source>
+        <translation>This computer can only add pupils and checks: renaming, merging, deleting and clearing are done from the teacher&apos;s computer.</translation>
+    </message>
+    <message>
+        <source>Nella classe c&apos;è già un alunno con questo nome.</source>
+        <translation>The class already has a pupil with this name.</translation>
+    </message>
+    <message>
+        <source>Il server non ha accettato la modifica: %1</source>
+        <translation>The server did not accept the change: %1</translation>
+    </message>
+    <message>
+        <source>Su questo computer non c&apos;è una storia da mandare (%1).</source>
+        <translation>This computer has no history to send (%1).</translation>
+    </message>
+    <message>
+        <source>La storia di questo computer non si può leggere: %1</source>
+        <translation>This computer&apos;s history cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Il server non ha accettato la storia, e resta com&apos;era: %1</source>
+        <translation>The server did not accept the history, and stays as it was: %1</translation>
+    </message>
+    <message>
+        <source>La connessione con il server della classe non è cifrata (sslmode=disable nel servizio): va bene solo nella rete della scuola.</source>
+        <translation>The connection to the class server is not encrypted (sslmode=disable in the service): fine only inside the school&apos;s network.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,13 @@ Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
             <numerusform>Importati %n controlli nuovi; file non importati: %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Mandati al server %n controlli nuovi di %1 alunni (%2 c&apos;erano già).</source>
+        <translation>
+            <numerusform>Mandato al server %n controllo nuovo di %1 alunni (%2 c&apos;erano già).</numerusform>
+            <numerusform>Mandati al server %n controlli nuovi di %1 alunni (%2 c&apos;erano già).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>
@@ -73,6 +80,13 @@ Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
         <translation>
             <numerusform>Fila A e fila B scritte in %1: %n esercizio ciascuna (%2), seme %3.</numerusform>
             <numerusform>Fila A e fila B scritte in %1: %n esercizi ciascuna (%2), seme %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Storia di questo computer mandata a %1: %n controlli nuovi, %2 c&apos;erano già, %3 alunni.</source>
+        <translation>
+            <numerusform>Storia di questo computer mandata a %1: %n controllo nuovo, %2 c&apos;erano già, %3 alunni.</numerusform>
+            <numerusform>Storia di questo computer mandata a %1: %n controlli nuovi, %2 c&apos;erano già, %3 alunni.</numerusform>
         </translation>
     </message>
 </context>

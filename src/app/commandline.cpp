@@ -1,6 +1,8 @@
 #include "commandline.h"
 
 #include "core/language.h"
+#include "history/server.h"
+#include "history/store.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetwriter.h"
 
@@ -204,6 +206,68 @@ QString openStream(const QString &path, QFile *file, bool *toStdout) {
 
 } // namespace
 
+namespace {
+
+// --server, --set-up and --send-local: one line on what was done, or the one sentence why
+// not, and then nothing has changed.
+int runServer(const std::optional<QString> &given, bool setUp, bool sendLocal) {
+    if (setUp && sendLocal) return bad(Text::tr("--set-up e --send-local vanno lanciati a parte"));
+    const QString text = given.value_or(history::server::saved());
+    if (text.trimmed().isEmpty()) {
+        if (setUp || sendLocal) return bad(Text::tr("manca --server, il server della classe"));
+        history::server::save(QString());
+        say(stdout, Text::tr("Da ora Formivia usa la storia di questo computer."));
+        return Done;
+    }
+    QString problem;
+    const std::optional<history::server::Address> address = history::server::parse(text, &problem);
+    if (!address) {
+        say(stderr, Text::tr("formivia: %1").arg(problem));
+        return BadUsage;
+    }
+    if (setUp) {
+        QString done;
+        if (const QString why = history::server::setUp(*address, &done); !why.isEmpty()) {
+            say(stderr, Text::tr("formivia: %1").arg(why));
+            return WriteFailed;
+        }
+        say(stdout, done);
+        return Done;
+    }
+    if (sendLocal) {
+        history::Store store(history::Store::defaultFolder());
+        store.useServer(*address);
+        int added = 0, already = 0, pupils = 0;
+        QString error;
+        if (!store.sendLocal(&added, &already, &pupils, &error)) {
+            say(stderr, Text::tr("formivia: %1").arg(error));
+            return WriteFailed;
+        }
+        say(stdout, Text::tr("Storia di questo computer mandata a %1: %n controlli nuovi, %2 "
+                             "c'erano già, %3 alunni.",
+                             nullptr, added)
+                        .arg(address->shown)
+                        .arg(already)
+                        .arg(pupils));
+        return Done;
+    }
+    history::server::Link link(*address);
+    if (!link.ready()) {
+        say(stderr, Text::tr("formivia: %1").arg(link.problem()));
+        return WriteFailed;
+    }
+    history::server::save(address->shown);
+    say(stdout, address->plain
+                    ? Text::tr("Da ora Formivia usa la storia della classe sul server %1 "
+                               "(connessione non cifrata: sslmode=disable).")
+                          .arg(address->shown)
+                    : Text::tr("Da ora Formivia usa la storia della classe sul server %1.")
+                          .arg(address->shown));
+    return Done;
+}
+
+} // namespace
+
 bool wanted(int argc, const char *const *argv) {
     // Qt's own options, which the application takes for itself: with a value, then without.
     static const QSet<QByteArray> withValue{"platform",
@@ -316,8 +380,24 @@ int run(const QStringList &arguments) {
         Text::tr("lingua"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      Text::tr("Mostra la versione del programma."));
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        Text::tr("Il server PostgreSQL della classe: il nome di un servizio (pg_service.conf) o "
+                 "un indirizzo postgresql:// senza password. Da solo, lo prova e lo ricorda: da "
+                 "allora la storia è quella della classe sul server; \"\" torna alla storia di "
+                 "questo computer."),
+        Text::tr("servizio"));
+    const QCommandLineOption setUp(
+        QStringLiteral("set-up"),
+        Text::tr("Con --server: prepara il server (le tabelle e i ruoli formivia_alunni e "
+                 "formivia_insegnante); da lanciare come amministratore del database."));
+    const QCommandLineOption sendLocal(
+        QStringLiteral("send-local"),
+        Text::tr("Manda al server della classe la storia di questo computer, una volta sola: "
+                 "gli alunni si ritrovano per nome."));
     parser.addOption(help);
-    parser.addOptions({figures, count, seed, paper, rows, facilitated, output, lang, version});
+    parser.addOptions({figures, count, seed, paper, rows, facilitated, output, lang, version,
+                       server, setUp, sendLocal});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -327,7 +407,7 @@ int run(const QStringList &arguments) {
                        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     }
     // Given twice, an option has no one value the teacher surely meant.
-    for (const QCommandLineOption &o : {figures, count, seed, paper, rows, output, lang})
+    for (const QCommandLineOption &o : {figures, count, seed, paper, rows, output, lang, server})
         if (parser.values(o).size() > 1)
             return bad(Text::tr("l'opzione '--%1' è ripetuta").arg(o.names().constFirst()));
     if (parser.isSet(help)) {
@@ -340,6 +420,14 @@ int run(const QStringList &arguments) {
     }
     if (!parser.positionalArguments().isEmpty())
         return bad(Text::tr("argomento inatteso '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.isSet(server) || parser.isSet(setUp) || parser.isSet(sendLocal)) {
+        for (const QCommandLineOption &o : {figures, count, seed, paper, output})
+            if (parser.isSet(o))
+                return bad(Text::tr("'--%1' non va insieme alle opzioni del server")
+                               .arg(o.names().constFirst()));
+        return runServer(parser.isSet(server) ? std::optional(parser.value(server)) : std::nullopt,
+                         parser.isSet(setUp), parser.isSet(sendLocal));
+    }
 
     worksheet::Options options;
     if (parser.isSet(figures)) {

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "core/language.h"
+#include "history/server.h"
 #include "history/store.h"
 #include "registry.h"
 #include "ui/look.h"
@@ -169,6 +170,14 @@ int main(int argc, char *argv[]) {
     // The history file is opened at the first check or visit to the progress page, so
     // start-up never waits for the disk.
     history::Store store(history::Store::defaultFolder());
+    // A class server given once with --server: the history is the class's, read there.
+    if (const QString server = history::server::saved(); !server.isEmpty()) {
+        QString problem;
+        if (const auto address = history::server::parse(server, &problem))
+            store.useServer(*address);
+        else
+            std::fprintf(stderr, "formivia: %s\n", qPrintable(problem));
+    }
     history::setActive(&store);
     screens::open(screens::name::start);
     const int code = QApplication::exec();

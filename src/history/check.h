@@ -32,6 +32,7 @@ struct Check {
     Verdict verdict = Verdict::Wrong;
     double seconds = 0; // since the exercise appeared
     QList<BoxEntry> boxes;
+    QString uid; // made on the PC when first kept: the same check wherever it goes
 };
 
 } // namespace history

@@ -41,7 +41,7 @@ QHash<int, int> Store::missedPatterns(qint64 pupil, const QString &screen, const
         select(QStringLiteral("SELECT pattern, count(*) FROM ("
                               "SELECT pattern, verdict FROM checks "
                               "WHERE pupil = ? AND screen = ? AND kind = ? "
-                              "ORDER BY at_ms DESC, id DESC LIMIT %1) "
+                              "ORDER BY at_ms DESC, id DESC LIMIT %1) AS latest "
                               "WHERE verdict IN ('wrong', 'reveal') GROUP BY pattern")
                    .arg(recentEvents),
                {pupil, screen, kind});

@@ -1,6 +1,7 @@
 // The pupils who share this PC: who they are, who plays now, their names' rules.
 #include "connection.h"
 #include "identity.h"
+#include "server.h"
 #include "store.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ bool Store::readError(const QSqlQuery &q) {
 }
 
 QList<Pupil> Store::pupils() {
+    if (server_) return serverPupils();
     // Read-only or full folder: the names still come from the intact file.
     std::optional<QSqlQuery> q =
         select(QStringLiteral("SELECT id, name, picture, identity FROM pupils"));
@@ -149,7 +151,7 @@ QString Store::nameProblem(const QString &name, qint64 except) {
 }
 
 qint64 Store::addPupil(const QString &name, QString *error) {
-    if (!open()) {
+    if (!server_ && !open()) {
         *error = message();
         return 0;
     }
@@ -163,6 +165,20 @@ qint64 Store::addPupil(const QString &name, QString *error) {
     QStringList inUse;
     for (const Pupil &p : all)
         inUse.append(p.picture);
+    if (server_) {
+        const QString made = identity::make();
+        if (!serverWrite(
+                {QStringLiteral("INSERT INTO pupils(name, folded, picture, identity) "
+                                "VALUES(?, ?, ?, ?)"),
+                 QStringLiteral("INSERT INTO identities SELECT identity, id FROM pupils "
+                                "WHERE identity = ?")},
+                {{name.trimmed(), folded(name), identity::pictureFor(inUse), made}, {made}}, error))
+            return 0;
+        for (const Pupil &p : pupils())
+            if (p.identity == made) return p.id;
+        *error = server_->problem();
+        return 0;
+    }
     QSqlError e;
     const qint64 id = identity::insertPupil(db_->db(), name.trimmed(), identity::pictureFor(inUse),
                                             identity::make(), &e);
@@ -174,12 +190,15 @@ qint64 Store::addPupil(const QString &name, QString *error) {
 }
 
 bool Store::renamePupil(qint64 id, const QString &name, QString *error) {
-    if (!open()) {
+    if (!server_ && !open()) {
         *error = message();
         return false;
     }
     *error = nameProblem(name, id);
     if (!error->isEmpty()) return false;
+    if (server_)
+        return serverWrite({QStringLiteral("UPDATE pupils SET name = ?, folded = ? WHERE id = ?")},
+                           {{name.trimmed(), folded(name), id}}, error);
     QSqlQuery q(db_->db());
     q.prepare(QStringLiteral("UPDATE pupils SET name = ?, folded = ? WHERE id = ?"));
     q.addBindValue(name.trimmed());
@@ -194,13 +213,24 @@ bool Store::renamePupil(qint64 id, const QString &name, QString *error) {
 }
 
 bool Store::removePupil(qint64 id, QString *error) {
-    if (!open()) {
+    if (!server_ && !open()) {
         *error = message();
         return false;
     }
     if (pupils().size() < 2) {
         *error = Text::tr("L'ultimo alunno non si può eliminare.");
         return false;
+    }
+    if (server_) {
+        // Its checks, boxes and totals go with it (ON DELETE CASCADE); its identity stays, as
+        // deleted, so a PC's history sent later does not bring it back.
+        if (!serverWrite({QStringLiteral("UPDATE identities SET pupil = NULL WHERE pupil = ?"),
+                          QStringLiteral("DELETE FROM pupils WHERE id = ?")},
+                         {{id}, {id}}, error))
+            return false;
+        pending_.removeIf([id](const Check &c) { return c.pupil == id; });
+        if (current_ == id) current_ = 0;
+        return true;
     }
     flush();
     QSqlError e;
@@ -215,7 +245,7 @@ bool Store::removePupil(qint64 id, QString *error) {
 }
 
 bool Store::mergePupils(qint64 from, qint64 into, QString *error) {
-    if (!open()) {
+    if (!server_ && !open()) {
         *error = message();
         return false;
     }
@@ -224,6 +254,32 @@ bool Store::mergePupils(qint64 from, qint64 into, QString *error) {
         return false;
     }
     flush();
+    if (server_) {
+        // The same steps as below in PostgreSQL's words (a comparison is no number there).
+        const QVariantList both{from, into};
+        if (!serverWrite(
+                {QStringLiteral("UPDATE checks SET pupil = ? WHERE pupil = ?"),
+                 QStringLiteral("DELETE FROM kind_totals WHERE pupil IN (?, ?)"),
+                 QStringLiteral("DELETE FROM day_totals WHERE pupil IN (?, ?)"),
+                 QStringLiteral(
+                     "INSERT INTO kind_totals SELECT pupil, screen, kind, "
+                     "sum((event_no = 1)::int), sum((verdict = 'right' AND event_no = 1)::int), "
+                     "sum((verdict = 'right' AND event_no > 1)::int), "
+                     "sum((verdict <> 'reveal')::int), sum((verdict = 'right')::int), "
+                     "sum((verdict = 'reveal')::int), max(at_ms) FROM checks WHERE pupil = ? "
+                     "AND verdict <> 'hint' GROUP BY pupil, screen, kind"),
+                 QStringLiteral(
+                     "INSERT INTO day_totals SELECT substr(local_time, 1, 10), pupil, screen, "
+                     "kind, sum((verdict <> 'reveal')::int), sum((verdict = 'right')::int), "
+                     "sum((verdict = 'reveal')::int) FROM checks WHERE pupil = ? AND "
+                     "verdict <> 'hint' GROUP BY 1, 2, 3, 4"),
+                 QStringLiteral("UPDATE identities SET pupil = ? WHERE pupil = ?"),
+                 QStringLiteral("DELETE FROM pupils WHERE id = ?")},
+                {{into, from}, both, both, {into}, {into}, {into, from}, {from}}, error))
+            return false;
+        if (current_ == from) current_ = into;
+        return true;
+    }
     // The running totals of both are summed again from their rows, as version 3 of the
     // schema first made them; hints are no checks and stay out, as the trigger leaves them.
     const QString both = QStringLiteral("(%1, %2)").arg(from).arg(into);

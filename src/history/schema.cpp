@@ -287,8 +287,44 @@ const std::initializer_list<const char *> version9 = {
     R"(INSERT INTO identities SELECT identity, id FROM pupils)",
 };
 
+// Version 10: every check's own id, made on the PC where it was answered, so the class
+// server keeps a check sent twice (a resend, a crash while sending) once; the checks
+// waiting for that server, in the order they were answered, each with the server it is
+// for and its pupil's identity there, kept until the server has them; and the server's
+// pupils as last read.
+const std::initializer_list<const char *> version10 = {
+    R"(ALTER TABLE checks ADD COLUMN uid TEXT)",
+    R"(UPDATE checks SET uid = lower(hex(randomblob(16))))",
+    R"(CREATE UNIQUE INDEX checks_uid ON checks(uid))",
+    R"(CREATE TABLE outbox(
+        seq INTEGER PRIMARY KEY,
+        uid TEXT NOT NULL UNIQUE,
+        server TEXT NOT NULL,
+        pupil TEXT NOT NULL,
+        at_ms INTEGER NOT NULL,
+        local_time TEXT NOT NULL,
+        screen TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        pattern INTEGER NOT NULL,
+        unit TEXT NOT NULL,
+        exercise INTEGER NOT NULL,
+        event_no INTEGER NOT NULL,
+        verdict TEXT NOT NULL,
+        seconds REAL NOT NULL,
+        boxes TEXT NOT NULL))",
+    // The server's pupils as last read, so "Chi sei?" lists the class and a check keeps its
+    // pupil when the program starts while the server is away.
+    R"(CREATE TABLE class_pupils(
+        server TEXT NOT NULL,
+        id INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        picture TEXT NOT NULL,
+        identity TEXT NOT NULL,
+        PRIMARY KEY(server, id)) WITHOUT ROWID)",
+};
+
 const std::array steps = {version1, version2, version3, version4, version5,
-                          version6, version7, version8, version9};
+                          version6, version7, version8, version9, version10};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "identity.h"
 #include "schema.h"
+#include "server.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -186,6 +187,18 @@ QString Store::message() const {
                       .arg(detail_);
         break;
     }
+    if (server_) {
+        // A calm word when the server is away: the checks are safe on this PC meanwhile.
+        QString note;
+        if (server_->state() == server::Link::State::Offline ||
+            server_->state() == server::Link::State::Refused)
+            note = server_->problem();
+        else if (server_->address().plain)
+            note = Text::tr("La connessione con il server della classe non è cifrata "
+                            "(sslmode=disable nel servizio): va bene solo nella rete della "
+                            "scuola.");
+        if (!note.isEmpty()) problem = problem.isEmpty() ? note : problem + u' ' + note;
+    }
     QString text;
     if (!setAside_.isEmpty())
         text = Text::tr("Il file della storia era rovinato: è stato messo da parte come %1 e ne è "
@@ -367,7 +380,10 @@ qint64 Store::record(const Check &check) {
     if (final_) return -1;
     pending_.append(check);
     // The pupil at the moment of the check, whenever the check reaches the file.
-    if (pending_.last().pupil == 0) pending_.last().pupil = current_ ? current_ : 1;
+    if (pending_.last().pupil == 0)
+        pending_.last().pupil = current_ ? current_ : server_ ? currentPupil() : 1;
+    // Its own id from now on: the server keeps it once however often it is sent.
+    if (pending_.last().uid.isEmpty()) pending_.last().uid = identity::make();
     if (flush()) return lastId_;
     if (!final_) return 0;
     pending_.clear();
@@ -375,6 +391,36 @@ qint64 Store::record(const Check &check) {
 }
 
 bool Store::flush() {
+    if (server_) {
+        while (!pending_.isEmpty()) {
+            // Nothing waiting before it: straight to the server, committed there before
+            // record() returns, as the PC's own file would have it. Otherwise, or when the
+            // server does not take it, into the outbox, where a crash or the server going
+            // away cannot lose it, behind the checks already waiting.
+            if (outboxEmpty_ && sendNow(pending_.first())) {
+                lastId_ = 1;
+                pending_.removeFirst();
+                continue;
+            }
+            if (!open()) return false;
+            QSqlError e;
+            outboxEmpty_ = false;
+            if (queue(pending_.first(), &e)) {
+                pending_.removeFirst();
+                continue;
+            }
+            if (Connection::isUnwritable(e)) {
+                qWarning("history: check not kept: %s", qPrintable(e.text()));
+                pending_.removeFirst();
+                lastId_ = -1;
+                continue;
+            }
+            fail(db_->statusOf(e), e.text());
+            return false;
+        }
+        if (!outboxEmpty_ && open() && sendOutbox()) outboxEmpty_ = true;
+        return true;
+    }
     if (pending_.isEmpty()) return true;
     if (!open()) return false;
     bool setAsideNow = false;
@@ -425,6 +471,18 @@ Connection *Store::reader() {
 }
 
 std::optional<QSqlQuery> Store::select(const QString &sql, const QVariantList &values) {
+    if (server_) {
+        // Prepared once per connection: a reading costs one round trip, not three.
+        if (!server_->ready()) return std::nullopt;
+        QSqlQuery *q = server_->prepared(sql);
+        if (!q) return std::nullopt;
+        for (int i = 0; i < values.size(); ++i)
+            q->bindValue(i, values[i]);
+        if (q->exec()) return *q;
+        const QSqlError e = q->lastError();
+        server_->failed(e);
+        return std::nullopt;
+    }
     Connection *c = reader();
     if (!c) return std::nullopt;
     QSqlQuery q(c->db());
@@ -440,6 +498,21 @@ std::optional<QSqlQuery> Store::select(const QString &sql, const QVariantList &v
 }
 
 bool Store::clear(QString *error, qint64 pupil) {
+    if (server_) {
+        // A PC whose role may not clear shows no button for it; the server refuses it too.
+        const QString of = pupil ? QStringLiteral(" WHERE pupil = ?") : QString();
+        const QVariantList values = pupil ? QVariantList{pupil} : QVariantList{};
+        QString why;
+        if (!serverWrite({QStringLiteral("DELETE FROM checks") + of,
+                          QStringLiteral("DELETE FROM kind_totals") + of,
+                          QStringLiteral("DELETE FROM day_totals") + of},
+                         {values, values, values}, &why)) {
+            if (error) *error = why;
+            return false;
+        }
+        pending_.removeIf([pupil](const Check &c) { return pupil == 0 || c.pupil == pupil; });
+        return true;
+    }
     pending_.removeIf([pupil](const Check &c) { return pupil == 0 || c.pupil == pupil; });
     if (!open()) {
         if (error) *error = message();

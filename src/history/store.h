@@ -19,6 +19,10 @@ class QSqlQuery;
 namespace history {
 
 class Connection;
+namespace server {
+class Link;
+struct Address;
+} // namespace server
 
 // What became of the history file; anything but Ok keeps the program playing without it
 // (or, while locked or on a full disk, keeps the checks in memory until it can write).
@@ -202,6 +206,25 @@ public:
     // The schema this program writes.
     static int schemaVersion();
 
+    // The class server (server.h): from now on the pupils and their progress are read there
+    // and every check goes there, kept first in this PC's file (its outbox) until the server
+    // has it, so a server away or a crash loses nothing and counts nothing twice.
+    void useServer(const server::Address &address);
+    bool onServer() const { return bool(server_); }
+    server::Link *server() const { return server_.get(); }
+    // Whether "Chi sei?" asks who plays: several pupils on this PC, or a class on a server.
+    bool asksWhoPlays();
+    // Checks not yet where they belong: in memory, or in the outbox for the server.
+    int waiting();
+    // What this PC may do: everything with its own file; on a server, what its role may.
+    bool canRename();
+    bool canRemove();
+    bool canClear();
+    // Sends this PC's own history to the server once: pupils matched by identity, then by
+    // name, new ones added; a check already there (by its id) is skipped, so sending twice
+    // adds nothing. All or nothing; on failure `error` gets a sentence.
+    bool sendLocal(int *added, int *already, int *pupils, QString *error);
+
 private:
     // Where the progress page reads: the open file, or, while checks wait because the
     // folder is read-only or the disk full, the intact file opened for reading only.
@@ -213,6 +236,14 @@ private:
 
     bool openFile();
     bool readError(const QSqlQuery &q);
+    // The server's side of recording (serverstore.cpp): into the outbox, then sent in order.
+    bool queue(const Check &check, QSqlError *error);
+    bool sendOutbox(); // true when the outbox is empty
+    bool sendNow(const Check &check);
+    QVariantList sendValues(const Check &check, const QString &identity);
+    QString identityOf(qint64 pupil);
+    QList<Pupil> serverPupils();
+    bool serverWrite(const QStringList &sql, const QList<QVariantList> &values, QString *error);
     Status connectFile();
     bool createFresh();
     bool setFileAside();
@@ -227,6 +258,10 @@ private:
     QList<Check> pending_;
     qint64 lastId_ = 0;
     qint64 current_ = 0;
+    std::unique_ptr<server::Link> server_;
+    QList<Pupil> classPupils_; // the server's pupils as last read, for a server away
+    std::unique_ptr<QObject> retry_;
+    bool outboxEmpty_ = false; // known empty: a check may go to the server directly
 };
 
 // The store the program records into; none in tests and the gallery unless they set one.

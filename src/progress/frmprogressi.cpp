@@ -2,6 +2,7 @@
 
 #include "classview.h"
 #include "history/figures.h"
+#include "history/server.h"
 #include "history/store.h"
 #include "progresschart.h"
 #include "progresstables.h"
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -154,6 +156,18 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
         cancelImport_->store(true);
         cmdannulla_->setEnabled(false);
     });
+    // On a class server the page follows what every PC records (server::Changes: within
+    // two seconds), and a burst of changes reads the server once.
+    if (history::Store *store = history::active(); store && store->server()) {
+        auto *later = new QTimer(this);
+        later->setSingleShot(true);
+        later->setInterval(300);
+        connect(later, &QTimer::timeout, this, [this] {
+            if (!importing_ && !exporting_) refresh();
+        });
+        connect(store->server()->changes(), &history::server::Changes::changed, later,
+                qOverload<>(&QTimer::start));
+    }
     refresh();
     // The class table and the days table join this order when they are made.
     QWidget *order[] = {cmbalunno_,  cmdalunni_,  tabfigure_, cmdtabella_, ripassa_[0],
@@ -221,6 +235,12 @@ void FrmProgressi::showProgressOf(qint64 who) {
     lblniente_->setVisible(review.isEmpty());
     for (const char *name : {"cmdesporta", "cmdcancella"})
         findChild<QPushButton *>(QString::fromLatin1(name))->setEnabled(store != nullptr);
+    // A class server's history is the class's: what this PC's role may not do is not shown,
+    // and the export of this PC's file would hold none of it.
+    findChild<QPushButton *>(QStringLiteral("cmdcancella"))
+        ->setVisible(!store || store->canClear());
+    findChild<QPushButton *>(QStringLiteral("cmdesporta"))
+        ->setVisible(!store || !store->onServer());
     if (exporting_ || importing_)
         findChild<QPushButton *>(QStringLiteral("cmdesporta"))->setEnabled(false);
     if (importing_) findChild<QPushButton *>(QStringLiteral("cmdcancella"))->setEnabled(false);

@@ -107,6 +107,9 @@ void FrmProgressi::setUpPupils() {
     menu->addSeparator();
     menu->addAction(tr("&Importa le storie di altri computer..."), this, &FrmProgressi::importCsv)
         ->setObjectName(QStringLiteral("importa"));
+    menu->addAction(tr("&Manda al server la storia di questo computer"), this,
+                    &FrmProgressi::sendLocal)
+        ->setObjectName(QStringLiteral("mandalocale"));
     cmdalunni_->setMenu(menu);
 }
 
@@ -146,7 +149,16 @@ void FrmProgressi::fillPupils() {
     cmbalunno_->setVisible(pupils.size() > 1);
     cmdalunni_->setEnabled(store != nullptr && !importing_ && !exporting_);
     const auto actions = cmdalunni_->menu()->actions();
+    // What the role of a class server's PC may not do is not offered at all.
+    const bool server = store && store->onServer();
+    const bool teacher = store && store->canRename() && store->canRemove() && store->canClear();
     for (QAction *a : actions) {
+        const QString name = a->objectName();
+        if (name == QLatin1String("rinomina") || name == QLatin1String("unisci"))
+            a->setVisible(!store || store->canRename());
+        if (name == QLatin1String("elimina")) a->setVisible(!store || store->canRemove());
+        if (name == QLatin1String("importa")) a->setVisible(!server);
+        if (name == QLatin1String("mandalocale")) a->setVisible(server && teacher);
         if (a->objectName() == QLatin1String("aggiungi"))
             a->setEnabled(pupils.size() < history::Store::maxPupils);
         if (a->objectName() == QLatin1String("rinomina")) a->setEnabled(shown_ > 0);
@@ -244,6 +256,28 @@ void FrmProgressi::mergePupils() {
     shown_ = q.id;
     refresh();
     say(tr("La storia di %1 ora è di %2.").arg(p.name, q.name), false);
+}
+
+void FrmProgressi::sendLocal() {
+    history::Store *store = history::active();
+    if (!store || !store->onServer()) return;
+    if (!ask(window(), tr("Manda la storia al server"),
+             tr("Vuoi mandare al server della classe la storia di questo computer?\n"
+                "Gli alunni si ritrovano per nome; i controlli già mandati non si contano due "
+                "volte."),
+             tr("&Sì, manda")))
+        return;
+    int added = 0, already = 0, pupils = 0;
+    QString error;
+    if (!store->sendLocal(&added, &already, &pupils, &error)) {
+        say(error, true);
+        return;
+    }
+    refresh();
+    say(tr("Mandati al server %n controlli nuovi di %1 alunni (%2 c'erano già).", nullptr, added)
+            .arg(pupils)
+            .arg(already),
+        false);
 }
 
 void FrmProgressi::setImporting(bool importing) {

@@ -31,9 +31,10 @@ FrmInizio::FrmInizio() : Screen(screens::name::start) {
     setDefaultButton(vai);
     setCancelButton(esci);
     connect(vai, &QPushButton::clicked, this, [this] {
-        // Several pupils on this PC: each says who they are first. One pupil goes straight on.
+        // Several pupils on this PC, or a class on a server: each says who they are first.
+        // One pupil of this PC goes straight on.
         history::Store *store = history::active();
-        if (store && store->pupils().size() > 1) {
+        if (store && store->asksWhoPlays()) {
             FrmChiSei::setReturnTo(screens::name::start);
             screens::goTo(this, screens::name::whoAreYou);
         } else {

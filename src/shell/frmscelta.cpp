@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 FrmScelta::FrmScelta() : Screen(screens::name::menu) {
     using controls::Place;
@@ -106,7 +107,19 @@ FrmScelta::FrmScelta() : Screen(screens::name::menu) {
     // With several pupils, who is playing sits at the right end of the title band, which is
     // empty there: nothing of the menu moves. A click changes pupil. One pupil: nothing.
     history::Store *store = history::active();
-    if (store && store->pupils().size() > 1) {
+    // On a class server, a quiet line under the frame while checks wait on this PC for it;
+    // they go by themselves when it answers, so there is nothing to do but know.
+    if (store && store->onServer()) {
+        lblattesa_ = controls::label(this, QStringLiteral("lblattesa"), QString(),
+                                     Place{1440, 6150, 5760, 195}, design::sans(8.25),
+                                     Qt::AlignCenter, controls::darkBlue);
+        lblattesa_->hide();
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &FrmScelta::showWaiting);
+        timer->start(2000);
+        showWaiting();
+    }
+    if (store && store->asksWhoPlays()) {
         const history::Pupil who = store->pupil(store->currentPupil());
         auto *b = pupilbutton::make(this, QStringLiteral("cmdalunno"), who,
                                     Place{6360, 300, 1995, 495}, 9.75);
@@ -118,6 +131,16 @@ FrmScelta::FrmScelta() : Screen(screens::name::menu) {
             screens::goTo(this, screens::name::whoAreYou);
         });
     }
+}
+
+void FrmScelta::showWaiting() {
+    history::Store *store = history::active();
+    const int waiting = store ? store->waiting() : 0;
+    if (waiting > 0)
+        lblattesa_->setText(
+            tr("Controlli che aspettano il server della classe: %1. Partono da soli.")
+                .arg(waiting));
+    lblattesa_->setVisible(waiting > 0);
 }
 
 void FrmScelta::openProgress() {

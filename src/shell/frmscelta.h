@@ -17,8 +17,10 @@ protected:
 
 private slots:
     void openProgress();
+    void showWaiting();
 
 private:
+    QLabel *lblattesa_ = nullptr;
     QLabel *lbles_;
     QLabel *lbler_;
 };
