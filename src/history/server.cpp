@@ -403,6 +403,7 @@ Link::Link(Address address)
     : address_(std::move(address)), name_(QStringLiteral("formivia-server-%1").arg(++linkCount)) {}
 
 Link::~Link() {
+    if (probe_) probe_->wait();
     close();
     QSqlDatabase::removeDatabase(name_);
 }
@@ -423,9 +424,38 @@ bool Link::ready() {
     if (state_ == State::Ok) return true;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     if (nextTry_.isValid() && now < nextTry_) return false;
+    if (state_ == State::Offline && !answersAgain()) return false;
     if (connect()) return true;
     nextTry_ = QDateTime::currentDateTimeUtc().addMSecs(retryMs);
     return false;
+}
+
+bool Link::answersAgain() {
+#if QT_CONFIG(thread)
+    if (!probe_) {
+        auto answered = std::make_shared<std::atomic_bool>(false);
+        const QString options = address_.options, name = name_ + QStringLiteral("-probe");
+        probe_.reset(QThread::create([answered, options, name] {
+            {
+                QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+                d.setConnectOptions(options);
+                answered->store(d.open());
+                d.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        probeAnswered_ = answered;
+        probe_->start();
+        return false;
+    }
+    if (!probe_->isFinished()) return false;
+    probe_.reset();
+    if (probeAnswered_->load()) return true;
+    nextTry_ = QDateTime::currentDateTimeUtc().addMSecs(retryMs);
+    return false;
+#else
+    return true; // no threads: connect() itself finds out, waiting as it does
+#endif
 }
 
 bool Link::connect() {

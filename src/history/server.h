@@ -7,8 +7,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
 
 // The class's shared history on the school's PostgreSQL server, through Qt's PostgreSQL
@@ -89,6 +92,10 @@ private:
     bool connect();
     void close();
     void pollChecks();
+    // Whether a server that was lost answers again, asked off the window's thread: an
+    // unreachable host takes the whole connect timeout, and play must not stop for it. False
+    // while the answer is awaited (a probe is started when none runs).
+    bool answersAgain();
 
     Address address_;
     QString name_;
@@ -100,6 +107,9 @@ private:
     Rights rights_;
     QDateTime nextTry_;
     Changes changes_;
+    // The probe of answersAgain(): its thread, and what it found (set by the thread).
+    std::unique_ptr<QThread> probe_;
+    std::shared_ptr<std::atomic_bool> probeAnswered_;
 };
 
 // Opens `address` as the administrator: creates the tables in an empty database (or brings
