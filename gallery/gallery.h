@@ -27,5 +27,6 @@ void worksheetShots();
 void solutionShots();
 void progressShots();
 void pupilsShots();
+void toolsShots();
 
 } // namespace gallery

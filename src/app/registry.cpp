@@ -1,11 +1,13 @@
 #include "registry.h"
 
 #include "bundledfonts.h"
+#include "core/tools.h"
 #include "figures/circle/frmcerchio.h"
 #include "figures/polygon/frmpoligoni.h"
 #include "figures/quadrilateral/frmquadrilateri.h"
 #include "figures/table/figure_table.h"
 #include "figures/triangle/frmtriangoli.h"
+#include "history/store.h"
 #include "progress/frmprogressi.h"
 #include "rules/rulepages.h"
 #include "shell/frmchisei.h"
@@ -71,4 +73,9 @@ void setUpApplication() {
     look::install();
     accessibility::install();
     registerAllScreens();
+    // The screens read the tools of whoever plays now as they open.
+    tools::setSource([] {
+        history::Store *store = history::active();
+        return store ? store->tools(store->currentPupil()) : tools::Tools{};
+    });
 }

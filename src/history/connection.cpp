@@ -63,7 +63,8 @@ bool CheckInserts::prepare(const QSqlDatabase &db, QSqlError *error) {
     box_.emplace(db);
     if (!check_->prepare(QStringLiteral(
             "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, "
-            "event_no, verdict, seconds, pupil) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+            "event_no, verdict, seconds, pupil, calculator) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?)"))) {
         *error = check_->lastError();
         return false;
     }
@@ -89,6 +90,7 @@ qint64 CheckInserts::add(const Check &check, const QString &localTime, QSqlError
     c.bindValue(8, QString::fromLatin1(verdictName(check.verdict)));
     c.bindValue(9, check.seconds);
     c.bindValue(10, check.pupil);
+    c.bindValue(11, int(check.calculator));
     if (!c.exec()) {
         *error = c.lastError();
         return 0;

@@ -58,6 +58,8 @@ private:
     void renamePupil();
     void removePupil();
     void mergePupils();
+    // "Strumenti": the tools of the pupil on show.
+    void choosePupilTools();
     void importCsv();
     void importEnded(const QStringList &files, bool ok, const QString &error,
                      const QList<history::ImportReport> &reports);

@@ -21,6 +21,8 @@ struct Text {
 };
 
 const int boldRole = Qt::UserRole + 1;
+// The per-kind table's last column: the checks made with the calculator.
+const int withCalculatorColumn = 8;
 
 // What both kinds of table below answer to.
 class Fitting {
@@ -167,9 +169,11 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
         setRow(t, r,
                {name, QString::number(k.exercises), QString::number(k.rightFirst),
                 QString::number(k.rightLater), QString::number(k.reveals),
-                percent(k.right, k.checks), when(k.last, today), levelText},
+                percent(k.right, k.checks), when(k.last, today), levelText,
+                QString::number(k.withCalculator)},
                bold);
     };
+    bool calculator = false;
     for (const QString &screen : std::as_const(order)) {
         const QList<history::KindTotals> mine = byScreen.value(screen);
         if (mine.isEmpty()) continue;
@@ -181,13 +185,17 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
             sum.checks += k.checks;
             sum.right += k.right;
             sum.reveals += k.reveals;
+            sum.withCalculator += k.withCalculator;
             sum.last = qMax(sum.last, k.last);
+            calculator = calculator || k.withCalculator > 0;
         }
         row(sum, history::figureName(screen), true, QString());
         for (const history::KindTotals &k : mine)
             row(k, QStringLiteral("    ") + history::kindName(screen, k.kind), false,
                 level ? level(k) : QString());
     }
+    // Shown only for a pupil who had the calculator: the page stays as it was for the others.
+    t->setColumnHidden(withCalculatorColumn, !calculator);
     fitColumns(t);
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class Screen;
+
 // The rules reference: the index and the reference pages, each described by one
 // entry of a table that the one page class (RulePage) reads.
 namespace rules {
@@ -111,5 +113,7 @@ QString listText(const std::vector<const char *> &entries);
 
 // Makes every page openable by its name.
 void registerRulePages();
+// The page of that name as a window of its own, for beside an exercise; nullptr for no page.
+::Screen *besidePage(const QString &name);
 
 } // namespace rules
