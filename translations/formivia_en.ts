@@ -812,9 +812,11 @@ mistakes</translation>
     </message>
     <message>
         <source>Con la
-calcolatrice</source>
+calcola-
+trice</source>
         <translation>With the
-calculator</translation>
+calcu-
+lator</translation>
     </message>
     <message>
         <source>&amp;Strumenti...</source>
@@ -867,6 +869,13 @@ calculator</translation>
     <message>
         <source>Leggi più &amp;piano</source>
         <translation>Read more &amp;slowly</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controlli con la calcolatrice</source>
+        <translation>
+            <numerusform>%n check with the calculator</numerusform>
+            <numerusform>%n checks with the calculator</numerusform>
+        </translation>
     </message>
 </context>
 <context>

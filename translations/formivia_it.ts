@@ -44,6 +44,13 @@ Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
             <numerusform>Importati %n controlli nuovi; file non importati: %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n controlli con la calcolatrice</source>
+        <translation>
+            <numerusform>%n controllo con la calcolatrice</numerusform>
+            <numerusform>%n controlli con la calcolatrice</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

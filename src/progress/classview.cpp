@@ -178,7 +178,7 @@ private:
 
     const QStringList headers_{Text::tr("Alunno"),        Text::tr("Figura"),
                                Text::tr("Controlli"),     Text::tr("Giusti al\nprimo controllo"),
-                               Text::tr("Ultima\nvolta"), Text::tr("Con la\ncalcolatrice")};
+                               Text::tr("Ultima\nvolta"), Text::tr("Con la\ncalcola-\ntrice")};
     QList<Row> rows_;
     QDate today_;
     int column_ = Name;

@@ -76,12 +76,12 @@ FrmProgressi::FrmProgressi() : Screen(screens::name::progress) {
         controls::label(this, QStringLiteral("lblstato"), QString(), Place{240, 900, 8175, 375},
                         smallBold, Qt::AlignLeft | Qt::AlignVCenter, controls::problemRed);
 
-    tabfigure_ = progress::makeTable(
-        this, QStringLiteral("tabfigure"),
-        {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti\nal primo\ncolpo"),
-         tr("Giusti\ndopo gli\nerrori"), tr("Soluzioni\nmostrate"), tr("Controlli\nesatti"),
-         tr("Ultima\nvolta"), tr("Livello"), tr("Con la\ncalcolatrice")},
-        {0, 6}); // a whole date, as wide as it needs
+    tabfigure_ =
+        progress::makeTable(this, QStringLiteral("tabfigure"),
+                            {tr("Figura e tipo"), tr("Esercizi"), tr("Giusti\nal primo\ncolpo"),
+                             tr("Giusti\ndopo gli\nerrori"), tr("Soluzioni\nmostrate"),
+                             tr("Controlli\nesatti"), tr("Ultima\nvolta"), tr("Livello")},
+                            {0, 6}); // a whole date, as wide as it needs
     tabfigure_->setAccessibleName(tr("Esercizi per figura e per tipo"));
     controls::place(tabfigure_, Place{240, 1320, 8175, 2175}, small);
     lblvuoto_ = controls::label(

@@ -1,5 +1,7 @@
 #include "progresstables.h"
 
+#include "ui/pictures.h"
+
 #include "core/language.h"
 #include "history/figures.h"
 #include "ui/design.h"
@@ -21,8 +23,6 @@ struct Text {
 };
 
 const int boldRole = Qt::UserRole + 1;
-// The per-kind table's last column: the checks made with the calculator.
-const int withCalculatorColumn = 8;
 
 // What both kinds of table below answer to.
 class Fitting {
@@ -169,11 +169,21 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
         setRow(t, r,
                {name, QString::number(k.exercises), QString::number(k.rightFirst),
                 QString::number(k.rightLater), QString::number(k.reveals),
-                percent(k.right, k.checks), when(k.last, today), levelText,
-                QString::number(k.withCalculator)},
+                percent(k.right, k.checks), when(k.last, today), levelText},
                bold);
+        // A kind checked with the calculator shows it in place of its indent: the table has
+        // no room for a column more, the kind's name keeps its width.
+        if (!bold && k.withCalculator > 0) {
+            QTableWidgetItem *item = t->item(r, 0);
+            item->setText(name.trimmed());
+            const int side = t->fontMetrics().height();
+            item->setIcon(pictures::icon(QStringLiteral("calcolatrice"), {QSize(side, side)}));
+            const QString said =
+                Text::tr("%n controlli con la calcolatrice", nullptr, k.withCalculator);
+            item->setToolTip(said);
+            item->setData(Qt::AccessibleDescriptionRole, said);
+        }
     };
-    bool calculator = false;
     for (const QString &screen : std::as_const(order)) {
         const QList<history::KindTotals> mine = byScreen.value(screen);
         if (mine.isEmpty()) continue;
@@ -185,17 +195,13 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
             sum.checks += k.checks;
             sum.right += k.right;
             sum.reveals += k.reveals;
-            sum.withCalculator += k.withCalculator;
             sum.last = qMax(sum.last, k.last);
-            calculator = calculator || k.withCalculator > 0;
         }
         row(sum, history::figureName(screen), true, QString());
         for (const history::KindTotals &k : mine)
             row(k, QStringLiteral("    ") + history::kindName(screen, k.kind), false,
                 level ? level(k) : QString());
     }
-    // Shown only for a pupil who had the calculator: the page stays as it was for the others.
-    t->setColumnHidden(withCalculatorColumn, !calculator);
     fitColumns(t);
 }
 

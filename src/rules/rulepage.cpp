@@ -100,7 +100,9 @@ QFont letterFont(rules::Mark mark) {
 } // namespace
 
 RulePage::RulePage(const rules::Page &page, bool beside)
-    : Screen(beside ? QStringLiteral("frmformule") : utf8(page.name), QSize(8670, 6375), beside),
+    // Beside an exercise the page ends above its navigation rows (y 5280), which it has not.
+    : Screen(beside ? QStringLiteral("frmformule") : utf8(page.name),
+             QSize(8670, beside ? 5235 : 6375), beside),
       page_(page) {
     plainLabel(this, "Label2", rules::text(page.title), Place{240, 240, 8175, 615},
                design::comic(18), Qt::AlignCenter, Qt::black, controls::yellow, true);

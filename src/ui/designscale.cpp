@@ -5,6 +5,7 @@
 
 #include "core/tools.h"
 
+#include <QAbstractItemView>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -30,11 +31,13 @@ constexpr const char *lineKey = "fvDesignLine";
 
 tools::Tools reading;
 
+QFont shownIn(const QWidget *w, const QFont &designFont);
+
 void applyTo(QWidget *w) {
     const QVariant g = w->property(geometryKey);
     if (g.isValid()) w->setGeometry(scaled(g.toRect()));
     const QVariant f = w->property(fontKey);
-    if (f.isValid()) w->setFont(shown(f.value<QFont>()));
+    if (f.isValid()) w->setFont(shownIn(w, f.value<QFont>()));
     const QVariant l = w->property(lineKey);
     if (l.isValid())
         if (auto *frame = qobject_cast<QFrame *>(w)) frame->setLineWidth(px(l.toInt()));
@@ -170,6 +173,19 @@ QFont shown(const QFont &designFont) {
     return f;
 }
 
+namespace {
+
+// The progress tables keep the design's face and size: their columns share the page's width
+// among a name and seven numbers, with no room for a wider or larger text.
+QFont shownIn(const QWidget *w, const QFont &designFont) {
+    if (!qobject_cast<const QAbstractItemView *>(w)) return shown(designFont);
+    QFont f = designFont;
+    f.setPixelSize(std::max(1, px(designFont.pixelSize())));
+    return f;
+}
+
+} // namespace
+
 bool fitting() {
     return reading.face != tools::Face::Design || reading.large;
 }
@@ -184,7 +200,7 @@ bool fits(const QFont &f, const QSize &box, const QString &text, int flags, bool
         doc.setHtml(text);
         if (flags & Qt::TextWordWrap) doc.setTextWidth(box.width());
         const double width = (flags & Qt::TextWordWrap) ? doc.idealWidth() : doc.size().width();
-        return width <= box.width() && doc.size().height() <= box.height() + px(1);
+        return width <= box.width() && doc.size().height() <= box.height();
     }
     const QFontMetrics fm(f);
     const QSize need =
@@ -194,8 +210,7 @@ bool fits(const QFont &f, const QSize &box, const QString &text, int flags, bool
         for (const QString &w :
              text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             word = std::max(word, fm.horizontalAdvance(w));
-    return need.width() <= box.width() && need.height() <= box.height() + px(1) &&
-           word <= box.width();
+    return need.width() <= box.width() && need.height() <= box.height() && word <= box.width();
 }
 
 } // namespace
@@ -204,8 +219,11 @@ QFont fitted(const QFont &font, const QSize &box, const QString &text, int flags
     QFont f = font;
     if (font.pixelSize() <= 0 || text.trimmed().isEmpty()) return f;
     const int floor = std::max(1, int(std::lround(font.pixelSize() * minimumShare)));
-    while (f.pixelSize() > floor && !fits(f, box, text, flags, rich))
+    while (f.pixelSize() > floor && !fits(f, box, text, flags, rich)) {
         f.setPixelSize(f.pixelSize() - 1);
+        // The wider spaces of the plain face shrink with the letters.
+        f.setWordSpacing(font.wordSpacing() * f.pixelSize() / font.pixelSize());
+    }
     return f;
 }
 
@@ -215,7 +233,7 @@ void setFont(QWidget *widget, const QFont &designFont) {
         return;
     }
     widget->setProperty(fontKey, designFont);
-    widget->setFont(shown(designFont));
+    widget->setFont(shownIn(widget, designFont));
 }
 
 QFont font(const QWidget *widget) {

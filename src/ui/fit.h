@@ -6,10 +6,11 @@
 
 // A pupil's readable face or larger text must still fit the design's boxes: a text whose box
 // is too small for it at the chosen size is drawn smaller, as far as its box needs and never
-// below minimumShare of that size. In the design's own faces nothing is fitted.
+// below minimumShare of that size (the plain face's wider spaces in a formula
+// that fills its box need that much). In the design's own faces nothing is fitted.
 namespace design {
 
-constexpr double minimumShare = 0.7;
+constexpr double minimumShare = 0.6;
 
 // Whether the screens being built fit their texts (a pupil's face or size is in force).
 bool fitting();

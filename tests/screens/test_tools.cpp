@@ -286,7 +286,6 @@ private slots:
         guitest::closeAll();
         Screen *page = screens::open("frmprogressi");
         auto *table = child<QTableWidget>(page, "tabfigure");
-        const int last = table->columnCount() - 1;
         auto showPupil = [page](const QString &name) {
             auto *who = child<QComboBox>(page, "cmbalunno");
             const int i = who->findText(name);
@@ -294,17 +293,21 @@ private slots:
             emit who->activated(i);
         };
         showPupil("Anna");
-        QVERIFY(!table->isColumnHidden(last));
-        QCOMPARE(table->item(0, last)->text(), QString("1"));
+        // The kind's row: the calculator in place of its indent, the count in its tip.
+        QCOMPARE(table->item(1, 0)->text(), QString("Circonferenza"));
+        QVERIFY(!table->item(1, 0)->icon().isNull());
+        QCOMPARE(table->item(1, 0)->toolTip(), QString("1 controllo con la calcolatrice"));
+        QVERIFY(table->item(0, 0)->icon().isNull()); // the figure's row sums every kind
         showPupil("Tutta la classe");
         auto *classTable = child<QTableView>(page, "tabclasse");
         QVERIFY(classTable->isVisible());
         const int classLast = classTable->model()->columnCount() - 1;
         QVERIFY(!classTable->isColumnHidden(classLast));
         QCOMPARE(classTable->model()->headerData(classLast, Qt::Horizontal).toString(),
-                 QString("Con la\ncalcolatrice"));
+                 QString("Con la\ncalcola-\ntrice"));
         showPupil("Bruno");
-        QVERIFY(table->isColumnHidden(last) || table->rowCount() == 0);
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY(table->item(r, 0)->icon().isNull());
     }
 
     // The calculator writes numbers with the language's separator.

@@ -357,6 +357,8 @@ Walk progressWalk() {
                 c.unit = QStringLiteral("cm");
                 c.exercise = ++exercise;
                 c.verdict = n == 1 ? history::Verdict::Wrong : history::Verdict::Reveal;
+                // Some checks made with the calculator: its column shows.
+                c.calculator = n == 1;
                 store.record(c);
             }
         }
