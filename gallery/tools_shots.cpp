@@ -6,13 +6,17 @@
 #include "core/numbers.h"
 #include "exercise/exercisescreen.h"
 #include "history/store.h"
+#include "progress/toolsdialog.h"
 #include "ui/screen.h"
 #include "ui/screens.h"
 #include "ui/speech.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <map>
 #include <memory>
 
@@ -120,6 +124,23 @@ void gallery::toolsShots() {
                    e->showFormulas();
                    return e->formulasWindow();
                }));
+    // "Strumenti" as the teacher opens it for a pupil with some tools: the window, taken as it
+    // shows over the progress page, then closed.
+    windowShot("strumenti-finestra", "frmprogressi", [](Screen *page) -> QWidget * {
+        auto *shot = new QLabel(page);
+        shot->setObjectName(QStringLiteral("finestra"));
+        QTimer::singleShot(0, [shot] {
+            if (QWidget *d = QApplication::activeModalWidget()) {
+                shot->setPixmap(d->grab());
+                shot->resize(d->size());
+                d->close();
+            }
+        });
+        toolsdialog::ask(page, QStringLiteral("Giulia"),
+                         tools::fromCode(QStringLiteral("read,slow,calculator,face:dyslexic"))
+                             .value_or(tools::Tools{}));
+        return shot;
+    });
     // The progress page of a pupil who had the calculator for some checks.
     windowShot("strumenti-progressi", "frminizio",
                reopen(all + ",slow", "frmcerchio", [](Screen *s) {

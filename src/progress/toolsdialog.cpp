@@ -8,8 +8,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace toolsdialog {
@@ -34,7 +36,12 @@ std::optional<tools::Tools> ask(QWidget *parent, const QString &pupil, const too
     QCheckBox *slow = check("chklento", FrmProgressi::tr("Leggi più &piano"), now.slow);
     slow->setEnabled(now.readAloud);
     // Indented under the choice it belongs to.
-    slow->setContentsMargins(20, 0, 0, 0);
+    auto *indent = new QHBoxLayout;
+    indent->addSpacing(read->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                       read->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+    column->removeWidget(slow);
+    indent->addWidget(slow);
+    column->addLayout(indent);
     QObject::connect(read, &QCheckBox::toggled, slow, &QCheckBox::setEnabled);
     QCheckBox *calculator =
         check("chkcalcolatrice", FrmProgressi::tr("&Calcolatrice"), now.calculator);
