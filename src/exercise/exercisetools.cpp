@@ -110,6 +110,11 @@ void ExerciseScreen::toggleCalculator() {
     }
     calculator_ = new FrmCalcolatrice(this);
     connect(calculator_, &FrmCalcolatrice::put, this, &ExerciseScreen::putCalculatorResult);
+    connect(calculator_, &FrmCalcolatrice::toolKey, this, [this](int key) {
+        if (key == Qt::Key_F2) readPage();
+        if (key == Qt::Key_F3) toggleCalculator();
+        if (key == Qt::Key_F4) showFormulas();
+    });
     calculator_->load();
     calculator_->show();
     calculator_->recentreForFrame();

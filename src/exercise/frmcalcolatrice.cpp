@@ -212,6 +212,11 @@ void FrmCalcolatrice::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_F9:
         emit put(result());
         return;
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_F4:
+        emit toolKey(event->key());
+        return;
     case Qt::Key_Escape:
         close();
         return;

@@ -26,6 +26,8 @@ public:
 signals:
     // "Metti": the result goes into the box the exercise had the keyboard in.
     void put(const QString &result);
+    // F2, F3 or F4 pressed here: the exercise's tools answer them as they do on the exercise.
+    void toolKey(int key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -274,7 +274,9 @@ private slots:
         QTest::keyClicks(calc, "1/0");
         QTest::keyClick(calc, Qt::Key_Return);
         QCOMPARE(calc->result(), QString()); // nothing to put anywhere
-        calc->close();
+        // The tools' keys work from the calculator too: F3 closes it.
+        QTest::keyClick(calc, Qt::Key_F3);
+        QTRY_VERIFY(!circle->calculator());
         // The next exercise without the calculator: a check of its own kind.
         circle->clickMain();
         circle->clickMain();
