@@ -150,9 +150,13 @@ void ExerciseScreen::showFormulas() {
     if (!formulas_) return;
     formulas_->load();
     formulas_->show();
+    // Beside the window when the display has room, else clear of the answer boxes.
+    QList<QRect> boxes;
+    for (const Answer &a : std::as_const(answers_))
+        if (a.box->isVisible()) boxes.append(QRect(a.box->mapToGlobal(QPoint()), a.box->size()));
     if (const QScreen *display = window()->screen())
         formulas_->move(FrmSoluzione::place(display->availableGeometry(), window()->frameGeometry(),
-                                            formulas_->frameGeometry().size(), {}));
+                                            formulas_->frameGeometry().size(), boxes));
 }
 
 void ExerciseScreen::closeBeside() {

@@ -4,8 +4,10 @@
 
 #ifdef FORMIVIA_SPEECH
 #include <QCoreApplication>
-#include <QPointer>
+#include <QMutex>
+#include <QSet>
 #include <QTextToSpeech>
+#include <QThread>
 #endif
 
 namespace speech {
@@ -16,34 +18,87 @@ namespace {
 constexpr double slowRate = -0.4;
 
 #ifdef FORMIVIA_SPEECH
+// Speech dispatcher can stop answering, and its library then waits for it for ever: the voice
+// lives in a thread of its own, so the window never waits for it. What the voice can read is
+// asked once, in that thread; until it answers, there is no voice.
 class DesktopEngine : public Engine {
 public:
     bool hasVoice(const QLocale &locale) override {
-        if (!ready()) return false;
-        const QList<QLocale> locales = tts_->availableLocales();
-        for (const QLocale &l : locales)
-            if (l.language() == locale.language()) return true;
-        return false;
+        start();
+        const QMutexLocker lock(&mutex_);
+        return languages_.contains(locale.language());
     }
     void say(const QString &text, const QLocale &locale, double rate) override {
-        if (!ready()) return;
-        tts_->stop();
-        if (tts_->locale().language() != locale.language()) tts_->setLocale(locale);
-        tts_->setRate(rate);
-        tts_->say(text);
+        start();
+        QMetaObject::invokeMethod(
+            worker_,
+            [this, text, locale, rate] {
+                if (!tts_ || tts_->state() == QTextToSpeech::Error) return;
+                tts_->stop();
+                if (tts_->locale().language() != locale.language()) tts_->setLocale(locale);
+                tts_->setRate(rate);
+                tts_->say(text);
+            },
+            Qt::QueuedConnection);
     }
     void stop() override {
-        if (tts_) tts_->stop();
+        if (!worker_) return;
+        QMetaObject::invokeMethod(
+            worker_,
+            [this] {
+                if (tts_) tts_->stop();
+            },
+            Qt::QueuedConnection);
     }
 
-private:
-    bool ready() {
-        // The application's child: it goes with the application, never after it.
-        if (!tts_) tts_ = new QTextToSpeech(QCoreApplication::instance());
-        return tts_->state() != QTextToSpeech::Error;
+    // Asks the desktop for its voices, in the voice's thread.
+    void start() {
+        if (thread_ || !QCoreApplication::instance()) return;
+        thread_ = new QThread;
+        thread_->setObjectName(QStringLiteral("formivia-speech"));
+        worker_ = new QObject;
+        worker_->moveToThread(thread_);
+        thread_->start();
+        QMetaObject::invokeMethod(
+            worker_,
+            [this] {
+                tts_ = new QTextToSpeech(worker_);
+                if (tts_->state() == QTextToSpeech::Error) return;
+                QSet<QLocale::Language> found;
+                for (const QLocale &l : tts_->availableLocales())
+                    found.insert(l.language());
+                const QMutexLocker lock(&mutex_);
+                languages_ = found;
+            },
+            Qt::QueuedConnection);
+        // At the program's end the thread stops if it can; one stuck in the dispatcher's
+        // library is left to the end of the process rather than waited for.
+        qAddPostRoutine([] { static_cast<DesktopEngine *>(desktop())->finish(); });
     }
-    QPointer<QTextToSpeech> tts_;
+
+    static Engine *desktop();
+
+private:
+    void finish() {
+        if (!thread_) return;
+        QMetaObject::invokeMethod(
+            worker_, [this] { delete worker_; }, Qt::QueuedConnection);
+        thread_->quit();
+        if (thread_->wait(2000)) delete thread_;
+        thread_ = nullptr;
+    }
+
+    QThread *thread_ = nullptr;
+    QObject *worker_ = nullptr;
+    QTextToSpeech *tts_ = nullptr; // in the voice's thread
+    QMutex mutex_;
+    QSet<QLocale::Language> languages_;
 };
+
+Engine *DesktopEngine::desktop() {
+    static DesktopEngine engine;
+    return &engine;
+}
 #else
 // A build without Qt TextToSpeech: no voice, no button.
 class DesktopEngine : public Engine {
@@ -51,6 +106,11 @@ public:
     bool hasVoice(const QLocale &) override { return false; }
     void say(const QString &, const QLocale &, double) override {}
     void stop() override {}
+    void start() {}
+    static Engine *desktop() {
+        static DesktopEngine engine;
+        return &engine;
+    }
 };
 #endif
 
@@ -59,9 +119,11 @@ Engine *chosen = nullptr;
 } // namespace
 
 Engine *engine() {
-    if (chosen) return chosen;
-    static DesktopEngine desktop;
-    return &desktop;
+    return chosen ? chosen : DesktopEngine::desktop();
+}
+
+void prepare() {
+    if (!chosen) static_cast<DesktopEngine *>(DesktopEngine::desktop())->start();
 }
 
 void setEngine(Engine *e) {

@@ -23,6 +23,10 @@ Engine *engine();
 // Replaces the engine (not owned); nullptr goes back to the desktop's.
 void setEngine(Engine *engine);
 
+// Starts asking the desktop for its voices, beside the window (the program does at start,
+// so the answer is in by the first exercise); a screen built before it comes has no voice.
+void prepare();
+
 // The locale of the program's language.
 QLocale locale();
 // Whether a voice reads the program's language.
