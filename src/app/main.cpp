@@ -5,7 +5,6 @@
 #include "ui/look.h"
 #include "ui/mainwindow.h"
 #include "ui/screens.h"
-#include "ui/speech.h"
 
 #include <QApplication>
 #include <QByteArrayList>
@@ -162,7 +161,6 @@ int main(int argc, char *argv[]) {
         return commandline::run(QCoreApplication::arguments());
     }
     setUpApplication();
-    speech::prepare();
     MainWindow::instance()->restoreSettings();
     new SettingsKeeper(MainWindow::instance());
 #ifndef Q_OS_WIN

@@ -17,6 +17,7 @@
 #include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/screens.h"
+#include "ui/speech.h"
 #include "worksheet/frmscheda.h"
 
 #include <QApplication>
@@ -74,8 +75,12 @@ void setUpApplication() {
     accessibility::install();
     registerAllScreens();
     // The screens read the tools of whoever plays now as they open.
+    // A pupil who reads aloud: the desktop is asked for its voices as the first screen
+    // opens, so the answer is in by the first exercise.
     tools::setSource([] {
         history::Store *store = history::active();
-        return store ? store->tools(store->currentPupil()) : tools::Tools{};
+        const tools::Tools t = store ? store->tools(store->currentPupil()) : tools::Tools{};
+        if (t.readAloud) speech::prepare();
+        return t;
     });
 }

@@ -23,8 +23,8 @@ Engine *engine();
 // Replaces the engine (not owned); nullptr goes back to the desktop's.
 void setEngine(Engine *engine);
 
-// Starts asking the desktop for its voices, beside the window (the program does at start,
-// so the answer is in by the first exercise); a screen built before it comes has no voice.
+// Starts asking the desktop for its voices, beside the window (the program does as a screen
+// opens for a pupil who reads aloud); a screen built before the answer comes has no voice.
 void prepare();
 
 // The locale of the program's language.
