@@ -38,10 +38,13 @@ set(font_files
   /usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf
   /usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf
   /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
-  /usr/share/fonts/opentype/comic-neue/ComicNeue-Italic.otf)
+  /usr/share/fonts/opentype/comic-neue/ComicNeue-Italic.otf
+  # a pupil's readable face
+  /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Regular.otf
+  /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Bold.otf)
 foreach(f ${font_files})
   if(NOT EXISTS ${f})
-    message(FATAL_ERROR "${f} is missing: install fonts-liberation2 and fonts-comic-neue")
+    message(FATAL_ERROR "${f} is missing: install fonts-liberation2, fonts-comic-neue and fonts-opendyslexic")
   endif()
   get_filename_component(name ${f} NAME)
   set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${name})

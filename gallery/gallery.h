@@ -28,5 +28,6 @@ void worksheetShots();
 void solutionShots();
 void progressShots();
 void pupilsShots();
+void toolsShots();
 
 } // namespace gallery

@@ -62,6 +62,7 @@ int main(int argc, char *argv[]) {
     gallery::solutionShots();
     gallery::progressShots();
     gallery::pupilsShots();
+    gallery::toolsShots();
 
     // Each shot at pixel ratio 1 and 2 (a high-DPI display), in a window 1.5 and 2 times the
     // design's size (a whiteboard), under a dark desktop palette, which changes nothing, and

@@ -19,11 +19,11 @@ FIGURES = sorted(
 ALLOWED = {
     "core": set(),
     TABLE: {"core", *FIGURES},
-    "history": {TABLE},
+    "history": {TABLE, "core"},
     "assets": set(),
     "ui": {"core"},
     "shell": {"ui", "history", "core", TABLE},
-    "rules": {"ui"},
+    "rules": {"ui", "core"},
     "exercise": {"ui", "rules", "history", "core"},
     "progress": {"ui", "history", "core"},
     "worksheet": {"ui", "rules", "core", TABLE},

@@ -126,6 +126,81 @@
         <source>Il tuo livello in questo tipo di figura</source>
         <translation>Your level with this kind of figure</translation>
     </message>
+    <message>
+        <source>Leggi la pagina ad alta voce (F2)</source>
+        <translation>Read the page aloud (F2)</translation>
+    </message>
+    <message>
+        <source>Calcolatrice (F3)</source>
+        <translation>Calculator (F3)</translation>
+    </message>
+    <message>
+        <source>Le formule di questa figura (F4)</source>
+        <translation>The formulas of this figure (F4)</translation>
+    </message>
+    <message>
+        <source>Calcola i dati mancanti.</source>
+        <translation>Work out the missing values.</translation>
+    </message>
+    <message>
+        <source>Premi Inizia per cominciare.</source>
+        <translation>Press Start to begin.</translation>
+    </message>
+    <message>
+        <source>%1: casella vuota.</source>
+        <translation>%1: empty box.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Suggerimento: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCalcolatrice</name>
+    <message>
+        <source>Calcolatrice</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Risultato</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Togli una cifra</source>
+        <translation>Take back a digit</translation>
+    </message>
+    <message>
+        <source>Per</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Diviso</source>
+        <translation>Divided by</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>&amp;Metti</source>
+        <translation>&amp;Put</translation>
+    </message>
+    <message>
+        <source>Scrive il risultato nella casella dell&apos;esercizio (F9)</source>
+        <translation>Writes the result into the exercise&apos;s box (F9)</translation>
+    </message>
+    <message>
+        <source>Impossibile</source>
+        <translation>Impossible</translation>
+    </message>
 </context>
 <context>
     <name>FrmCerchio</name>
@@ -760,6 +835,73 @@ Pupils are matched by name; checks sent before are not counted twice.</translati
             <numerusform>%n new checks of %1 pupils sent to the server (%2 were there already).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Con la
+calcola-
+trice</source>
+        <translation>With the
+calcu-
+lator</translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti...</source>
+        <translation>&amp;Tools...</translation>
+    </message>
+    <message>
+        <source>%1 non ha strumenti.</source>
+        <translation>%1 has no tools.</translation>
+    </message>
+    <message>
+        <source>Gli strumenti di %1 sono cambiati.</source>
+        <translation>%1&apos;s tools have changed.</translation>
+    </message>
+    <message>
+        <source>Strumenti di %1</source>
+        <translation>Tools of %1</translation>
+    </message>
+    <message>
+        <source>Gli strumenti valgono solo per %1.</source>
+        <translation>The tools are for %1 alone.</translation>
+    </message>
+    <message>
+        <source>&amp;Leggi ad alta voce</source>
+        <translation>&amp;Read aloud</translation>
+    </message>
+    <message>
+        <source>&amp;Calcolatrice</source>
+        <translation>&amp;Calculator</translation>
+    </message>
+    <message>
+        <source>&amp;Formule a portata di mano</source>
+        <translation>&amp;Formulas at hand</translation>
+    </message>
+    <message>
+        <source>Come nel disegno</source>
+        <translation>As designed</translation>
+    </message>
+    <message>
+        <source>Semplice e spaziato</source>
+        <translation>Plain and spaced</translation>
+    </message>
+    <message>
+        <source>&amp;Testo:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Testo più &amp;grande</source>
+        <translation>&amp;Larger text</translation>
+    </message>
+    <message>
+        <source>Leggi più &amp;piano</source>
+        <translation>Read more &amp;slowly</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n controlli con la calcolatrice</source>
+        <translation>
+            <numerusform>%n check with the calculator</numerusform>
+            <numerusform>%n checks with the calculator</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FrmQuadrilateri</name>
@@ -1371,6 +1513,25 @@ Pupils are matched by name; checks sent before are not counted twice.</translati
     </message>
 </context>
 <context>
+    <name>RulePage</name>
+    <message>
+        <source>per</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>diviso</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>uguale a</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>Leggi la pagina ad alta voce (F2)</source>
+        <translation>Read the page aloud (F2)</translation>
+    </message>
+</context>
+<context>
     <name>TriangleSteps</name>
     <message>
         <source>AB</source>
@@ -1935,6 +2096,10 @@ Pupils are matched by name; checks sent before are not counted twice.</translati
     <message>
         <source>La connessione con il server della classe non è cifrata (sslmode=disable nel servizio): va bene solo nella rete della scuola.</source>
         <translation>The connection to the class server is not encrypted (sslmode=disable in the service): fine only inside the school&apos;s network.</translation>
+    </message>
+    <message>
+        <source>Gli strumenti di un alunno si scelgono solo sulla storia di questo computer, non su quella della classe sul server.</source>
+        <translation>A pupil&apos;s tools are chosen only on this computer&apos;s own history, not on the class history on the server.</translation>
     </message>
 </context>
 <context>

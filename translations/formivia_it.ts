@@ -51,6 +51,13 @@ Non si potrà più recuperare: se serve, prima esporta la storia.</numerusform>
             <numerusform>Mandati al server %n controlli nuovi di %1 alunni (%2 c&apos;erano già).</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n controlli con la calcolatrice</source>
+        <translation>
+            <numerusform>%n controllo con la calcolatrice</numerusform>
+            <numerusform>%n controlli con la calcolatrice</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>

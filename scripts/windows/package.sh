@@ -17,6 +17,7 @@ crlf "$here/LICENSE" "$stage/LICENSE.txt"
 crlf "$qtsrc/LICENSES/LGPL-3.0-only.txt" "$stage/licenze/Qt-LGPL-3.0.txt"
 crlf /usr/share/doc/fonts-comic-neue/copyright "$stage/licenze/ComicNeue.txt"
 crlf /usr/share/doc/fonts-liberation2/copyright "$stage/licenze/LiberationSans.txt"
+crlf /usr/share/doc/fonts-opendyslexic/copyright "$stage/licenze/OpenDyslexic.txt"
 cat >"$stage/licenze/LEGGIMI.txt.tmp" <<'TXT'
 Formivia è distribuito secondo la GNU General Public License versione 3 (LICENSE.txt).
 Contiene:
@@ -25,6 +26,8 @@ Contiene:
 - i caratteri Comic Neue e Liberation Sans (SIL Open Font License 1.1,
   ComicNeue.txt e LiberationSans.txt), usati quando Windows non ha
   "Comic Sans MS" e "MS Sans Serif";
+- il carattere OpenDyslexic (SIL Open Font License 1.1, OpenDyslexic.txt),
+  per gli alunni che leggono meglio con questo carattere;
 - le librerie di supporto del compilatore mingw-w64 (GCC Runtime Library Exception).
 TXT
 crlf "$stage/licenze/LEGGIMI.txt.tmp" "$stage/licenze/LEGGIMI.txt" && rm "$stage/licenze/LEGGIMI.txt.tmp"

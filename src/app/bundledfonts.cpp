@@ -12,7 +12,9 @@ void loadBundledFonts() {
     const struct {
         const char *face;
         const char *files;
-    } standIns[] = {{"MS Sans Serif", "LiberationSans-*"}, {"Comic Sans MS", "ComicNeue-*"}};
+    } standIns[] = {{"MS Sans Serif", "LiberationSans-*"},
+                    {"Comic Sans MS", "ComicNeue-*"},
+                    {"OpenDyslexic", "OpenDyslexic-*"}};
     for (const auto &s : standIns) {
         if (installed.contains(QLatin1String(s.face), Qt::CaseInsensitive)) continue;
         const QDir dir(QStringLiteral(":/fonts"), QLatin1String(s.files));

@@ -1,11 +1,13 @@
 #include "registry.h"
 
 #include "bundledfonts.h"
+#include "core/tools.h"
 #include "figures/circle/frmcerchio.h"
 #include "figures/polygon/frmpoligoni.h"
 #include "figures/quadrilateral/frmquadrilateri.h"
 #include "figures/table/figure_table.h"
 #include "figures/triangle/frmtriangoli.h"
+#include "history/store.h"
 #include "progress/frmprogressi.h"
 #include "rules/rulepages.h"
 #include "shell/frmchisei.h"
@@ -15,6 +17,7 @@
 #include "ui/accessibility.h"
 #include "ui/look.h"
 #include "ui/screens.h"
+#include "ui/speech.h"
 #include "worksheet/frmscheda.h"
 
 #include <QApplication>
@@ -71,4 +74,13 @@ void setUpApplication() {
     look::install();
     accessibility::install();
     registerAllScreens();
+    // The screens read the tools of whoever plays now as they open.
+    // A pupil who reads aloud: the desktop is asked for its voices as the first screen
+    // opens, so the answer is in by the first exercise.
+    tools::setSource([] {
+        history::Store *store = history::active();
+        const tools::Tools t = store ? store->tools(store->currentPupil()) : tools::Tools{};
+        if (t.readAloud) speech::prepare();
+        return t;
+    });
 }

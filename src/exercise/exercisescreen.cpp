@@ -44,7 +44,7 @@ void setTextColor(QLineEdit *box, QColor color) {
 
 ExerciseScreen::ExerciseScreen(const QString &name, const FigureModel &model,
                                const ExerciseLayout &layout)
-    : Screen(name), model_(model) {
+    : Screen(name), model_(model), tools_(tools::current()) {
     using controls::Place;
     const QColor background = design::background();
     controls::label(this, QString::fromLatin1(layout.title), tr("Calcola i dati mancanti"),
@@ -169,6 +169,7 @@ void ExerciseScreen::finishLayout() {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
+    setUpTools();
     cmdcontrolla_->setFocus();
 }
 
@@ -461,11 +462,11 @@ void ExerciseScreen::hideEvent(QHideEvent *event) {
     Screen::hideEvent(event);
     // The page leaves (another screen takes its place, the program ends): its steps go too.
     // A minimised window hides it only for a while.
-    if (!event->spontaneous() && solution_) solution_->close();
+    if (!event->spontaneous()) closeBeside();
 }
 
 ExerciseScreen::~ExerciseScreen() {
-    if (solution_) solution_->close();
+    closeBeside();
 }
 
 void ExerciseScreen::startExercise() {
@@ -473,6 +474,7 @@ void ExerciseScreen::startExercise() {
     exercise_ = qint64(QRandomGenerator::global()->generate64() >> 1);
     events_ = 0;
     shown_.start();
+    calculatorUsed_ = calculator_ && calculator_->isVisible();
 }
 
 history::BoxEntry ExerciseScreen::boxEntry(int index) const {
@@ -517,6 +519,7 @@ void ExerciseScreen::record(history::Verdict verdict, const QList<history::BoxEn
     c.eventNo = ++events_;
     c.verdict = verdict;
     c.seconds = double(shown_.elapsed()) / 1000.0;
+    c.calculator = calculatorUsed_;
     c.boxes = boxes;
     if (store->record(c) < 0) return; // lost: the history will not show it either
     const std::optional<history::Outcome> outcome = history::outcomeOf(verdict, c.eventNo);

@@ -6,6 +6,8 @@
 #include "core/numbers.h"
 #include "core/practice.h"
 #include "core/steps.h"
+#include "core/tools.h"
+#include "frmcalcolatrice.h"
 #include "frmsoluzione.h"
 #include "history/check.h"
 #include "history/mastery.h"
@@ -103,6 +105,20 @@ public:
     void practise(const QString &kind) override;
     QString practiceKind() const { return practice_.kind; }
 
+    // The pupil's tools (exercisetools.cpp), as they were when the screen opened.
+    const tools::Tools &pupilTools() const { return tools_; }
+    // "Leggi" (F2): the page in words, as the voice reads it.
+    QString spokenPage() const;
+    void readPage();
+    // The calculator beside the exercise (F3 opens and closes it); nullptr when closed.
+    void toggleCalculator();
+    FrmCalcolatrice *calculator() const { return calculator_; }
+    // Puts a calculator's result into the box the pupil was in, as if typed (F9).
+    void putCalculatorResult(const QString &result);
+    // The figure's rules page beside the exercise (F4); nullptr when closed.
+    void showFormulas();
+    Screen *formulasWindow() const { return formulas_; }
+
 protected:
     ExerciseScreen(const QString &name, const FigureModel &model, const ExerciseLayout &layout);
 
@@ -199,6 +215,10 @@ private:
     bool isGiven(int index) const { return given_.value(index); }
     // The pupil's level for the kind on show, beside it; hidden without a history.
     void showLevel();
+    // The buttons and keys of the pupil's tools, at the head of the answers' column.
+    void setUpTools();
+    // The windows beside the exercise go with it.
+    void closeBeside();
 
     QList<Answer> answers_;
     const FigureModel &model_;
@@ -232,6 +252,11 @@ private:
     // Per kind shown here, the pupil's counting events, newest first: read from the history
     // the first time the kind shows, then kept up by record().
     QHash<QString, QList<history::Outcome>> outcomes_;
+    tools::Tools tools_;
+    QPointer<FrmCalcolatrice> calculator_;
+    QPointer<Screen> formulas_;
+    QPointer<QLineEdit> lastBox_; // the answer box the pupil was last in
+    bool calculatorUsed_ = false; // in this exercise, for the history
     QLabel *lbllivello_;
     QLabel *lblallenamento_;
     QPushButton *cmdlibero_;

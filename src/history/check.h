@@ -30,7 +30,8 @@ struct Check {
     qint64 exercise;  // the same for every event of one exercise
     int eventNo = 1;  // 1 for the first event of the exercise
     Verdict verdict = Verdict::Wrong;
-    double seconds = 0; // since the exercise appeared
+    double seconds = 0;      // since the exercise appeared
+    bool calculator = false; // made with the calculator on beside the exercise
     QList<BoxEntry> boxes;
     QString uid; // made on the PC when first kept: the same check wherever it goes
 };

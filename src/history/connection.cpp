@@ -64,8 +64,8 @@ bool CheckInserts::prepare(const QSqlDatabase &db, QSqlError *error) {
     box_.emplace(db);
     if (!check_->prepare(QStringLiteral(
             "INSERT INTO checks(at_ms, local_time, screen, kind, pattern, unit, exercise, "
-            "event_no, verdict, seconds, pupil, uid) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?)"))) {
+            "event_no, verdict, seconds, pupil, uid, calculator) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
         *error = check_->lastError();
         return false;
     }
@@ -92,6 +92,7 @@ qint64 CheckInserts::add(const Check &check, const QString &localTime, QSqlError
     c.bindValue(9, check.seconds);
     c.bindValue(10, check.pupil);
     c.bindValue(11, check.uid.isEmpty() ? identity::make() : check.uid);
+    c.bindValue(12, int(check.calculator));
     if (!c.exec()) {
         *error = c.lastError();
         return 0;

@@ -64,13 +64,13 @@ QString boxCode(const QString &box, const QString &caption, bool given, const QS
 }
 
 struct Line {
-    QStringList fields, codes;
+    QStringList fields, codes, lastCodes;
     QStringList given, expected, typed, wrong, boxes;
 
     QByteArray finish() {
         fields << given.join(QStringLiteral("; ")) << expected.join(QStringLiteral("; "))
                << typed.join(QStringLiteral("; ")) << wrong.join(QStringLiteral("; ")) << codes
-               << boxes.join(u' ');
+               << boxes.join(u' ') << lastCodes;
         QStringList out;
         for (const QString &f : std::as_const(fields))
             out.append(quoted(f));
@@ -105,7 +105,8 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
     if (!q.exec(QStringLiteral(
             "SELECT c.id, c.local_time, c.screen, c.kind, c.pattern, c.unit, c.exercise, "
             "c.event_no, c.verdict, c.seconds, b.caption, b.given, b.expected, b.typed, "
-            "b.is_right, p.name, p.identity, b.box FROM checks c LEFT JOIN boxes b ON b.check_id = "
+            "b.is_right, p.name, p.identity, b.box, c.calculator, p.tools FROM checks c LEFT JOIN "
+            "boxes b ON b.check_id = "
             "c.id "
             "LEFT JOIN pupils p ON p.id = c.pupil ORDER BY c.id, b.position"))) {
         out.cancelWriting();
@@ -137,6 +138,7 @@ QString writeCsv(const QSqlDatabase &db, const QString &file, const Store::Progr
                         << commaDecimal(QString::number(q.value(9).toDouble(), 'f', 1));
             line.codes << q.value(16).toString() << q.value(2).toString() << q.value(3).toString()
                        << q.value(8).toString();
+            line.lastCodes << QString(q.value(18).toBool() ? u'1' : u'0') << q.value(19).toString();
         }
         if (q.isNull(10)) continue; // a check without boxes
         line.boxes.append(boxCode(q.value(17).toString(), q.value(10).toString(),

@@ -13,8 +13,11 @@ inline const char *const columns[] = {
     "pupil", "date", "time", "figure", "kind", "pattern", "unit", "exercise", "attempt", "verdict",
     "seconds", "given", "expected", "typed", "wrong",
     // For the program: the pupil's identity, the figure's screen, the kind and the verdict as
-    // the history keeps them, and the boxes (see boxesCode in csv.cpp).
-    "pupil_id", "figure_code", "kind_code", "verdict_code", "boxes_code"};
+    // the history keeps them, and the boxes (see boxesCode in csv.cpp); then whether the check
+    // was made with the calculator on (1 or 0) and the pupil's tools (core/tools.h, empty for
+    // none). Files written before the last two were added hold the columns before them.
+    "pupil_id", "figure_code", "kind_code", "verdict_code", "boxes_code", "calculator_code",
+    "tools_code"};
 
 enum Column {
     cPupil,
@@ -37,8 +40,12 @@ enum Column {
     cKindCode,
     cVerdictCode,
     cBoxesCode,
+    cCalculatorCode,
+    cToolsCode,
     columnCount
 };
+// The columns of the files written before the pupils' tools.
+constexpr int columnCountBeforeTools = cCalculatorCode;
 
 // A spreadsheet runs a cell that begins with one of these as a formula (a pupil named
 // "=1+1"); such a cell is written after an apostrophe, which makes it text there. A cell

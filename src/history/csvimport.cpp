@@ -119,6 +119,7 @@ bool pairs(const QString &list, QList<std::pair<QString, QString>> *out) {
 struct Row {
     QString identity, pupil, localTime;
     Check check;
+    tools::Tools tools; // the pupil's, as the other PC had them
 };
 
 // The fields both forms share, judged: a name, a date and time no earlier than the program
@@ -196,8 +197,8 @@ bool readItalianRow(const QStringList &f, qint64 latestMs, Row *row) {
 
 // One line of the language-neutral form: the codes at its end are read, the words before
 // them are the teacher's.
-bool readRow(QStringList f, qint64 latestMs, Row *row) {
-    if (f.size() != csv::columnCount) return false;
+bool readRow(QStringList f, qint64 columns, qint64 latestMs, Row *row) {
+    if (f.size() != columns) return false;
     for (QString &field : f)
         field = csv::fromText(field);
     if (!readCommon(f, latestMs, row)) return false;
@@ -209,6 +210,14 @@ bool readRow(QStringList f, qint64 latestMs, Row *row) {
         row->check.kind.isEmpty() || !verdict)
         return false;
     row->check.verdict = *verdict;
+    if (columns > csv::cToolsCode) {
+        const QString &calculator = f[csv::cCalculatorCode];
+        if (calculator != u'0' && calculator != u'1') return false;
+        row->check.calculator = calculator == u'1';
+        const std::optional<tools::Tools> tools = tools::fromCode(f[csv::cToolsCode]);
+        if (!tools) return false;
+        row->tools = *tools;
+    }
     const QString &boxes = f[csv::cBoxesCode];
     if (boxes.isEmpty()) return true;
     for (const QString &box : boxes.split(u' ')) {
@@ -230,7 +239,8 @@ bool readRow(QStringList f, qint64 latestMs, Row *row) {
 // A file read and judged whole: its rows, or the sentence that refuses it.
 struct FileRows {
     QList<Row> rows;
-    bool byName = false; // an earlier form, without identities
+    bool byName = false;               // an earlier form, without identities
+    qint64 columns = csv::columnCount; // fewer in a file written before the pupils' tools
     QString why;
 };
 
@@ -272,6 +282,8 @@ FileRows readFile(const QString &file, const std::atomic_bool *cancel) {
         italian.append(QString::fromUtf8(c));
     if (records.first() == italian)
         out.byName = true;
+    else if (records.first() == neutral.mid(0, csv::columnCountBeforeTools))
+        out.columns = csv::columnCountBeforeTools;
     else if (records.first() != neutral)
         return refused(0);
     out.rows.reserve(records.size() - 1);
@@ -279,7 +291,7 @@ FileRows readFile(const QString &file, const std::atomic_bool *cancel) {
         if (cancel && i % 1024 == 0 && cancel->load()) return out;
         Row r;
         if (!(out.byName ? readItalianRow(records[i], latestMs, &r)
-                         : readRow(records[i], latestMs, &r)))
+                         : readRow(records[i], out.columns, latestMs, &r)))
             return refused(i + 1);
         out.rows.append(std::move(r));
     }
@@ -382,16 +394,18 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
     QHash<QString, qint64> byIdentity;
     QHash<QString, qint64> byName;
     QHash<qint64, QString> names;
+    QSet<qint64> withTools; // pupils here whose teacher chose tools already
     QStringList pictures;
     {
         QSqlQuery q(c.db());
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT id, name, picture FROM pupils")))
+        if (!q.exec(QStringLiteral("SELECT id, name, picture, tools FROM pupils")))
             return failed(q.lastError());
         while (q.next()) {
             byName.insert(identity::folded(q.value(1).toString()), q.value(0).toLongLong());
             names.insert(q.value(0).toLongLong(), q.value(1).toString());
             pictures.append(q.value(2).toString());
+            if (!q.value(3).toString().isEmpty()) withTools.insert(q.value(0).toLongLong());
         }
         if (!q.exec(QStringLiteral("SELECT identity, pupil FROM identities")))
             return failed(q.lastError());
@@ -480,6 +494,20 @@ bool Store::importFiles(const QString &historyFile, const QStringList &files,
                     break;
                 }
         }
+        // A pupil's tools come with the pupil: one added here, or one without tools here,
+        // takes those of the other PC; tools chosen here stay as they are.
+        QSqlQuery setTools(c.db());
+        setTools.prepare(QStringLiteral("UPDATE pupils SET tools = ? WHERE id = ?"));
+        for (const Row &r : rows) {
+            const qint64 pupil =
+                whose.value(read[f].byName ? identity::folded(r.pupil) : r.identity);
+            if (pupil == 0 || r.tools.isDefault() || withTools.contains(pupil)) continue;
+            setTools.addBindValue(tools::toCode(r.tools));
+            setTools.addBindValue(pupil);
+            if (!setTools.exec()) return failed(setTools.lastError());
+            withTools.insert(pupil);
+        }
+        setTools.finish();
         for (const Row &r : rows) {
             if (cancelled()) return failed(QSqlError());
             const qint64 pupil =

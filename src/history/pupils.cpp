@@ -102,12 +102,13 @@ QList<Pupil> Store::pupils() {
     if (server_) return serverPupils();
     // Read-only or full folder: the names still come from the intact file.
     std::optional<QSqlQuery> q =
-        select(QStringLiteral("SELECT id, name, picture, identity FROM pupils"));
+        select(QStringLiteral("SELECT id, name, picture, identity, tools FROM pupils"));
     if (!q) return {};
     QList<Pupil> result;
     while (q->next())
         result.append(Pupil{q->value(0).toLongLong(), q->value(1).toString(),
-                            q->value(2).toString(), q->value(3).toString()});
+                            q->value(2).toString(), q->value(3).toString(),
+                            tools::fromCode(q->value(4).toString()).value_or(tools::Tools{})});
     std::sort(result.begin(), result.end(), [](const Pupil &a, const Pupil &b) {
         const int c = QString::localeAwareCompare(a.name, b.name);
         return c != 0 ? c < 0 : a.id < b.id;
@@ -203,6 +204,29 @@ bool Store::renamePupil(qint64 id, const QString &name, QString *error) {
     q.prepare(QStringLiteral("UPDATE pupils SET name = ?, folded = ? WHERE id = ?"));
     q.addBindValue(name.trimmed());
     q.addBindValue(folded(name));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        readError(q);
+        *error = message();
+        return false;
+    }
+    return true;
+}
+
+bool Store::setTools(qint64 id, const tools::Tools &tools, QString *error) {
+    // The server's pupils are not this file's: the same id here is another child.
+    if (server_) {
+        *error = Text::tr("Gli strumenti di un alunno si scelgono solo sulla storia di questo "
+                          "computer, non su quella della classe sul server.");
+        return false;
+    }
+    if (!open()) {
+        *error = message();
+        return false;
+    }
+    QSqlQuery q(db_->db());
+    q.prepare(QStringLiteral("UPDATE pupils SET tools = ? WHERE id = ?"));
+    q.addBindValue(tools::toCode(tools));
     q.addBindValue(id);
     if (!q.exec()) {
         readError(q);

@@ -40,6 +40,17 @@ QList<KindTotals> Store::kinds(qint64 pupil) {
         k.last = QDateTime::fromMSecsSinceEpoch(q->value(8).toLongLong());
         result.append(k);
     }
+    // Checks made with the calculator: the few the partial index of version 11 holds.
+    std::optional<QSqlQuery> c =
+        select(QStringLiteral("SELECT screen, kind, count(*) FROM checks WHERE calculator = 1 "
+                              "AND verdict IN ('right', 'wrong') AND (? = 0 OR pupil = ?) "
+                              "GROUP BY screen, kind"),
+               {pupil, pupil});
+    if (!c) return {};
+    while (c->next())
+        for (KindTotals &k : result)
+            if (k.screen == c->value(0).toString() && k.kind == c->value(1).toString())
+                k.withCalculator = c->value(2).toInt();
     return result;
 }
 
@@ -114,6 +125,14 @@ QList<ClassRow> Store::classTable() {
                              q->value(2).toString(), q->value(3).toInt(), q->value(4).toInt(),
                              q->value(5).toInt(),
                              QDateTime::fromMSecsSinceEpoch(q->value(6).toLongLong(), utc)});
+    std::optional<QSqlQuery> c =
+        select(QStringLiteral("SELECT pupil, screen, count(*) FROM checks WHERE calculator = 1 "
+                              "AND verdict IN ('right', 'wrong') GROUP BY pupil, screen"));
+    if (!c) return {};
+    while (c->next())
+        for (ClassRow &r : rows)
+            if (r.pupil == c->value(0).toLongLong() && r.screen == c->value(1).toString())
+                r.withCalculator = c->value(2).toInt();
     return rows;
 }
 

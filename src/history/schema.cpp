@@ -323,8 +323,19 @@ const std::initializer_list<const char *> version10 = {
         PRIMARY KEY(server, id)) WITHOUT ROWID)",
 };
 
-const std::array steps = {version1, version2, version3, version4, version5,
-                          version6, version7, version8, version9, version10};
+// Version 11: each pupil's tools (core/tools.h: the code, empty for none), and whether a check was
+// made with the calculator on beside the exercise, so the teacher can tell those checks apart. Rows
+// already here were made without tools.
+const std::initializer_list<const char *> pupilTools = {
+    R"(ALTER TABLE pupils ADD COLUMN tools TEXT NOT NULL DEFAULT '')",
+    R"(ALTER TABLE checks ADD COLUMN calculator INTEGER NOT NULL DEFAULT 0)",
+    R"(ALTER TABLE outbox ADD COLUMN calculator INTEGER NOT NULL DEFAULT 0)",
+    // The progress page counts those checks per kind: few rows, found without a scan.
+    R"(CREATE INDEX checks_calculator ON checks(pupil, screen, kind) WHERE calculator = 1)",
+};
+
+const std::array steps = {version1, version2, version3, version4,  version5,  version6,
+                          version7, version8, version9, version10, pupilTools};
 
 bool run(const QSqlDatabase &db, const QString &sql, QSqlError *error) {
     QSqlQuery q(db);

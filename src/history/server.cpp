@@ -141,7 +141,8 @@ const std::initializer_list<const char *> version1 = {
         exercise bigint NOT NULL,
         event_no integer NOT NULL,
         verdict text NOT NULL CHECK(verdict IN ('right', 'wrong', 'reveal', 'hint')),
-        seconds double precision NOT NULL))",
+        seconds double precision NOT NULL,
+        calculator integer NOT NULL DEFAULT 0))",
     R"(CREATE INDEX checks_kind ON checks(pupil, screen, kind, at_ms))",
     R"(CREATE TABLE boxes(
         check_id bigint NOT NULL REFERENCES checks(id) ON DELETE CASCADE,

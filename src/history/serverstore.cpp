@@ -31,9 +31,9 @@ struct Text {
 // its id already or its pupil was deleted there. It answers 1 when the check is new.
 const char *const sendCheck =
     "WITH c AS (INSERT INTO checks(uid, pupil, at_ms, local_time, screen, kind, pattern, unit, "
-    "exercise, event_no, verdict, seconds) "
+    "exercise, event_no, verdict, seconds, calculator) "
     "SELECT ?::text, %1, ?::bigint, ?::text, ?::text, ?::text, ?::integer, ?::text, ?::bigint, "
-    "?::integer, ?::text, ?::double precision %2 "
+    "?::integer, ?::text, ?::double precision, ?::integer %2 "
     "ON CONFLICT (uid) DO NOTHING RETURNING id), "
     "b AS (INSERT INTO boxes(check_id, position, box, caption, given, expected, typed, "
     "is_right) SELECT c.id, b.position, b.box, b.caption, b.given, b.expected, b.typed, "
@@ -126,15 +126,21 @@ QList<Pupil> Store::serverPupils() {
             kept.addBindValue(server);
             if (kept.exec())
                 while (kept.next())
-                    classPupils_.append(Pupil{kept.value(0).toLongLong(), kept.value(1).toString(),
-                                              kept.value(2).toString(), kept.value(3).toString()});
+                    classPupils_.append(Pupil{kept.value(0).toLongLong(),
+                                              kept.value(1).toString(),
+                                              kept.value(2).toString(),
+                                              kept.value(3).toString(),
+                                              {}});
         }
         return classPupils_;
     }
     QList<Pupil> result;
     while (q->next())
-        result.append(Pupil{q->value(0).toLongLong(), q->value(1).toString(),
-                            q->value(2).toString(), q->value(3).toString()});
+        result.append(Pupil{q->value(0).toLongLong(),
+                            q->value(1).toString(),
+                            q->value(2).toString(),
+                            q->value(3).toString(),
+                            {}});
     q->finish();
     std::sort(result.begin(), result.end(), [](const Pupil &a, const Pupil &b) {
         const int c = QString::localeAwareCompare(a.name, b.name);
@@ -183,8 +189,8 @@ bool Store::queue(const Check &check, QSqlError *error) {
     QSqlQuery q(db_->db());
     q.prepare(QStringLiteral(
         "INSERT INTO outbox(uid, server, pupil, at_ms, local_time, screen, kind, pattern, unit, "
-        "exercise, event_no, verdict, seconds, boxes) "
-        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "exercise, event_no, verdict, seconds, boxes, calculator) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     // A null text binds as NULL: an empty field is an empty text, as in the checks table.
     auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
     for (const QVariant &v : QVariantList{
@@ -193,7 +199,7 @@ bool Store::queue(const Check &check, QSqlError *error) {
              check.at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
              text(check.screen), text(check.kind), check.pattern, text(check.unit), check.exercise,
              check.eventNo, QString::fromLatin1(verdictName(check.verdict)), check.seconds,
-             boxesJson(check.boxes)})
+             boxesJson(check.boxes), int(check.calculator)})
         q.addBindValue(v);
     if (!q.exec()) {
         *error = q.lastError();
@@ -228,6 +234,7 @@ QVariantList Store::sendValues(const Check &check, const QString &identity) {
             check.eventNo,
             QString::fromLatin1(verdictName(check.verdict)),
             check.seconds,
+            int(check.calculator),
             identity,
             boxesJson(check.boxes)};
 }
@@ -260,14 +267,15 @@ bool Store::sendOutbox() {
         next.setForwardOnly(true);
         next.prepare(QStringLiteral(
             "SELECT seq, uid, pupil, at_ms, local_time, screen, kind, pattern, unit, exercise, "
-            "event_no, verdict, seconds, boxes FROM outbox WHERE server = ? ORDER BY seq "
+            "event_no, verdict, seconds, boxes, calculator FROM outbox WHERE server = ? ORDER BY "
+            "seq "
             "LIMIT 100"));
         next.addBindValue(server_->address().shown);
         if (!next.exec()) return false;
         QList<QVariantList> rows;
         while (next.next()) {
             QVariantList row;
-            for (int i = 0; i < 14; ++i)
+            for (int i = 0; i < 15; ++i)
                 row.append(next.value(i));
             rows.append(row);
         }
@@ -278,8 +286,8 @@ bool Store::sendOutbox() {
             // In order, each once: the server commits it (or finds its id there already)
             // before it leaves the outbox, so a crash between the two sends it again for
             // nothing.
-            const QVariantList values{row[1], row[3],  row[4],  row[5],  row[6], row[7], row[8],
-                                      row[9], row[10], row[11], row[12], row[2], row[13]};
+            const QVariantList values{row[1], row[3],  row[4],  row[5],  row[6],  row[7], row[8],
+                                      row[9], row[10], row[11], row[12], row[14], row[2], row[13]};
             for (int i = 0; i < values.size(); ++i)
                 send.bindValue(i, values[i]);
             if (!send.exec()) {
@@ -368,8 +376,11 @@ bool Store::sendLocal(int *added, int *already, int *pupils, QString *error) {
     }
     QList<Pupil> mine;
     while (local.next())
-        mine.append(Pupil{local.value(0).toLongLong(), local.value(1).toString(),
-                          local.value(2).toString(), local.value(3).toString()});
+        mine.append(Pupil{local.value(0).toLongLong(),
+                          local.value(1).toString(),
+                          local.value(2).toString(),
+                          local.value(3).toString(),
+                          {}});
     local.finish();
 
     QSqlDatabase db = server_->db();
@@ -443,7 +454,7 @@ bool Store::sendLocal(int *added, int *already, int *pupils, QString *error) {
                                  "boxes WHERE check_id = ? ORDER BY position"));
     local.prepare(QStringLiteral(
         "SELECT id, uid, pupil, at_ms, local_time, screen, kind, pattern, unit, exercise, "
-        "event_no, verdict, seconds FROM checks ORDER BY at_ms, id"));
+        "event_no, verdict, seconds, calculator FROM checks ORDER BY at_ms, id"));
     if (!local.exec()) {
         db.rollback();
         *error = Text::tr("La storia di questo computer non si può leggere: %1")
@@ -460,13 +471,13 @@ bool Store::sendLocal(int *added, int *already, int *pupils, QString *error) {
                 entries.append(BoxEntry{boxes.value(0).toString(), boxes.value(1).toString(),
                                         boxes.value(2).toBool(), boxes.value(3).toString(),
                                         boxes.value(4).toString(), boxes.value(5).toBool()});
-        const QVariantList values{local.value(1),    *to,
-                                  local.value(3),    local.value(4),
-                                  local.value(5),    local.value(6),
-                                  local.value(7),    local.value(8),
-                                  local.value(9),    local.value(10),
-                                  local.value(11),   local.value(12),
-                                  boxesJson(entries)};
+        const QVariantList values{local.value(1),  *to,
+                                  local.value(3),  local.value(4),
+                                  local.value(5),  local.value(6),
+                                  local.value(7),  local.value(8),
+                                  local.value(9),  local.value(10),
+                                  local.value(11), local.value(12),
+                                  local.value(13), boxesJson(entries)};
         for (int i = 0; i < values.size(); ++i)
             send.bindValue(i, values[i]);
         if (!send.exec() || !send.next()) return failed(send);

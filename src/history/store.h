@@ -3,6 +3,8 @@
 #include "check.h"
 #include "mastery.h"
 
+#include "core/tools.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -47,7 +49,8 @@ struct KindTotals {
     int checks = 0;     // checks, right and wrong
     int right = 0;      // checks judged right
     int reveals = 0;
-    QDateTime last; // the last check or reveal
+    int withCalculator = 0; // checks made with the calculator on
+    QDateTime last;         // the last check or reveal
     // Share of the checks judged right, 0..1; 0 without checks.
     double share() const { return checks > 0 ? double(right) / checks : 0; }
 };
@@ -76,6 +79,7 @@ struct ReviewItem {
 struct Pupil {
     qint64 id = 0;
     QString name, picture, identity;
+    tools::Tools tools; // chosen by the teacher for this pupil
 };
 
 // What became of one file of an import.
@@ -93,6 +97,7 @@ struct ClassRow {
     QString name, screen;
     int exercises = 0, rightFirst = 0, checks = 0;
     QDateTime last;
+    int withCalculator = 0; // checks made with the calculator on
 };
 
 // The history of every check and reveal, in an SQLite file. One instance per open file;
@@ -141,6 +146,9 @@ public:
     // The new pupil's id, 0 with `error` set.
     qint64 addPupil(const QString &name, QString *error);
     bool renamePupil(qint64 id, const QString &name, QString *error);
+    // The pupil's tools (the defaults for a pupil the file does not hold).
+    tools::Tools tools(qint64 id) { return pupil(id).tools; }
+    bool setTools(qint64 id, const tools::Tools &tools, QString *error);
     // Deletes the pupil and every row of theirs; the last pupil stays. Its identity is kept
     // as deleted, so importing an old export does not bring the pupil back.
     bool removePupil(qint64 id, QString *error);

@@ -20,7 +20,7 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(FrmProgressi)
 };
 
-enum Column { Name, Figure, Checks, RightFirst, Last, Columns };
+enum Column { Name, Figure, Checks, RightFirst, Last, WithCalculator, Columns };
 
 // The class's rows as the table shows them. A cell's text is made when the view asks for
 // it, so a class of 30 costs only the rows on show; sorting orders the rows by the value
@@ -82,6 +82,8 @@ public:
             return percent(r.row.rightFirst, r.row.exercises);
         case Last:
             return when(r.row.last, today_);
+        case WithCalculator:
+            return QString::number(r.row.withCalculator);
         default:
             return {};
         }
@@ -156,6 +158,8 @@ private:
             return a.row.checks < b.row.checks;
         case RightFirst:
             return a.share < b.share;
+        case WithCalculator:
+            return a.row.withCalculator < b.row.withCalculator;
         default:
             return a.row.last < b.row.last;
         }
@@ -172,8 +176,9 @@ private:
                              [column](const Row &a, const Row &b) { return less(b, a, column); });
     }
 
-    const QStringList headers_{Text::tr("Alunno"), Text::tr("Figura"), Text::tr("Controlli"),
-                               Text::tr("Giusti al\nprimo controllo"), Text::tr("Ultima\nvolta")};
+    const QStringList headers_{Text::tr("Alunno"),        Text::tr("Figura"),
+                               Text::tr("Controlli"),     Text::tr("Giusti al\nprimo controllo"),
+                               Text::tr("Ultima\nvolta"), Text::tr("Con la\ncalcola-\ntrice")};
     QList<Row> rows_;
     QDate today_;
     int column_ = Name;
@@ -223,6 +228,10 @@ QTableView *makeClassTable(QWidget *parent) {
 
 void fillClass(QTableView *t, const QList<history::ClassRow> &rows, QDate today) {
     static_cast<ClassModel *>(t->model())->setRows(rows, today);
+    // Shown only when a pupil had the calculator.
+    t->setColumnHidden(WithCalculator, std::none_of(rows.begin(), rows.end(), [](const auto &r) {
+                           return r.withCalculator > 0;
+                       }));
     fitColumns(t);
 }
 

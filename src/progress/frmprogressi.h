@@ -58,6 +58,8 @@ private:
     void renamePupil();
     void removePupil();
     void mergePupils();
+    // "Strumenti": the tools of the pupil on show.
+    void choosePupilTools();
     void importCsv();
     // On a class server: this PC's own history to the server, once (the teacher's tool).
     void sendLocal();

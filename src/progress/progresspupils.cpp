@@ -3,6 +3,7 @@
 #include "classview.h"
 #include "frmprogressi.h"
 #include "history/store.h"
+#include "toolsdialog.h"
 #include "ui/controls.h"
 #include "ui/design.h"
 #include "ui/namedialog.h"
@@ -104,6 +105,10 @@ void FrmProgressi::setUpPupils() {
         ->setObjectName(QStringLiteral("unisci"));
     menu->addAction(tr("&Elimina..."), this, &FrmProgressi::removePupil)
         ->setObjectName(QStringLiteral("elimina"));
+    // Here with one pupil as with many: the page and its menu are the teacher's, and the
+    // pupil's screens keep their design.
+    menu->addAction(tr("&Strumenti..."), this, &FrmProgressi::choosePupilTools)
+        ->setObjectName(QStringLiteral("strumenti"));
     menu->addSeparator();
     menu->addAction(tr("&Importa le storie di altri computer..."), this, &FrmProgressi::importCsv)
         ->setObjectName(QStringLiteral("importa"));
@@ -158,10 +163,14 @@ void FrmProgressi::fillPupils() {
             a->setVisible(!store || store->canRename());
         if (name == QLatin1String("elimina")) a->setVisible(!store || store->canRemove());
         if (name == QLatin1String("importa")) a->setVisible(!server);
+        // A class server keeps no tools yet: they are chosen on a PC of its own.
+        if (name == QLatin1String("strumenti")) a->setVisible(!server);
         if (name == QLatin1String("mandalocale")) a->setVisible(server && teacher);
         if (a->objectName() == QLatin1String("aggiungi"))
             a->setEnabled(pupils.size() < history::Store::maxPupils);
-        if (a->objectName() == QLatin1String("rinomina")) a->setEnabled(shown_ > 0);
+        if (a->objectName() == QLatin1String("rinomina") ||
+            a->objectName() == QLatin1String("strumenti"))
+            a->setEnabled(shown_ > 0);
         if (a->objectName() == QLatin1String("elimina") ||
             a->objectName() == QLatin1String("unisci"))
             a->setEnabled(shown_ > 0 && pupils.size() > 1);
@@ -202,6 +211,22 @@ void FrmProgressi::renamePupil() {
     }
     refresh();
     say(tr("%1 ora si chiama %2.").arg(p.name, name), false);
+}
+
+void FrmProgressi::choosePupilTools() {
+    history::Store *store = history::active();
+    if (!store || shown_ <= 0) return;
+    const history::Pupil p = store->pupil(shown_);
+    const std::optional<tools::Tools> chosen = toolsdialog::ask(window(), p.name, p.tools);
+    if (!chosen || *chosen == p.tools) return;
+    QString error;
+    if (!store->setTools(p.id, *chosen, &error)) {
+        say(error, true);
+        return;
+    }
+    say(chosen->isDefault() ? tr("%1 non ha strumenti.").arg(p.name)
+                            : tr("Gli strumenti di %1 sono cambiati.").arg(p.name),
+        false);
 }
 
 void FrmProgressi::removePupil() {

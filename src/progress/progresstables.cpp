@@ -1,5 +1,7 @@
 #include "progresstables.h"
 
+#include "ui/pictures.h"
+
 #include "core/language.h"
 #include "history/figures.h"
 #include "ui/design.h"
@@ -169,6 +171,18 @@ void fillKinds(QTableWidget *t, const QList<history::KindTotals> &kinds, QDate t
                 QString::number(k.rightLater), QString::number(k.reveals),
                 percent(k.right, k.checks), when(k.last, today), levelText},
                bold);
+        // A kind checked with the calculator shows it in place of its indent: the table has
+        // no room for a column more, the kind's name keeps its width.
+        if (!bold && k.withCalculator > 0) {
+            QTableWidgetItem *item = t->item(r, 0);
+            item->setText(name.trimmed());
+            const int side = t->fontMetrics().height();
+            item->setIcon(pictures::icon(QStringLiteral("calcolatrice"), {QSize(side, side)}));
+            const QString said =
+                Text::tr("%n controlli con la calcolatrice", nullptr, k.withCalculator);
+            item->setToolTip(said);
+            item->setData(Qt::AccessibleDescriptionRole, said);
+        }
     };
     for (const QString &screen : std::as_const(order)) {
         const QList<history::KindTotals> mine = byScreen.value(screen);

@@ -1,15 +1,18 @@
 #include "rulepage.h"
 
+#include "core/tools.h"
 #include "ui/controls.h"
 #include "ui/design.h"
 #include "ui/designscale.h"
 #include "ui/screens.h"
+#include "ui/speech.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -96,13 +99,24 @@ QFont letterFont(rules::Mark mark) {
 
 } // namespace
 
-RulePage::RulePage(const rules::Page &page) : Screen(utf8(page.name)), page_(page) {
+RulePage::RulePage(const rules::Page &page, bool beside)
+    // Beside an exercise the page ends above its navigation rows (y 5280), which it has not.
+    : Screen(beside ? QStringLiteral("frmformule") : utf8(page.name),
+             QSize(8670, beside ? 5235 : 6375), beside),
+      page_(page) {
     plainLabel(this, "Label2", rules::text(page.title), Place{240, 240, 8175, 615},
                design::comic(18), Qt::AlignCenter, Qt::black, controls::yellow, true);
     addTexts();
     addPictures();
     addFrame();
-    addButtons();
+    if (tools::current().readAloud && speech::available()) addReading();
+    if (beside) {
+        setWindowTitle(rules::text(page.title));
+        auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    } else {
+        addButtons();
+    }
     // No default and no cancel button: Enter presses only a focused button, Esc nothing.
 }
 
@@ -197,6 +211,43 @@ void RulePage::addFrame() {
             ->setWordWrap(false);
 }
 
+// A formula as words: a voice reads "x" as a letter and ":" as nothing.
+static QString spokenFormula(const QString &formula) {
+    QString f = formula;
+    f.replace(QStringLiteral(" x "), QStringLiteral(" %1 ").arg(RulePage::tr("per")));
+    f.replace(QStringLiteral(" : "), QStringLiteral(" %1 ").arg(RulePage::tr("diviso")));
+    f.replace(QStringLiteral(" = "), QStringLiteral(" %1 ").arg(RulePage::tr("uguale a")));
+    f.replace(u'(', u' ').replace(u')', u' ');
+    return f.simplified();
+}
+
+QString RulePage::spokenPage() const {
+    QStringList parts{rules::text(page_.title) + u'.'};
+    for (const rules::Text &t : page_.texts)
+        if (t.look != rules::Look::List && t.look != rules::Look::Formula)
+            parts << rules::text(t.text).simplified();
+    if (page_.frame)
+        for (const rules::Column &c : page_.frame->columns) {
+            parts << rules::text(c.heading);
+            for (const rules::Formula &f : c.formulas)
+                parts << spokenFormula(rules::text(f.text)) +
+                             (f.joining ? QString() : QStringLiteral("."));
+        }
+    return parts.join(u' ');
+}
+
+void RulePage::addReading() {
+    // In the title bar's right end: the title stands centred, so the corner is free.
+    QPushButton *b = controls::pictureButton(
+        this, QStringLiteral("cmdleggi"), QStringLiteral("leggi"),
+        tr("Leggi la pagina ad alta voce (F2)"), Place{7890, 322, 450, 450}, controls::yellow);
+    const bool slow = tools::current().slow;
+    connect(b, &QPushButton::clicked, this, [this, slow] { speech::read(spokenPage(), slow); });
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, b, &QPushButton::click);
+}
+
 void RulePage::addButtons() {
     const QFont font = design::sans(8.25, true);
     const auto add = [&](const rules::NavButton &b, const char *name, int top, QColor face) {
@@ -225,6 +276,12 @@ void RulePage::load() {
 }
 
 namespace rules {
+
+Screen *besidePage(const QString &name) {
+    for (const Page &page : pages())
+        if (QLatin1String(page.name) == name) return new RulePage(page, true);
+    return nullptr;
+}
 
 void registerRulePages() {
     for (const Page &page : pages())

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class Screen;
+
 // The rules reference: the index and the reference pages, each described by one
 // entry of a table that the one page class (RulePage) reads.
 namespace rules {
@@ -118,5 +120,7 @@ QStringList formulaLines(const QString &page);
 
 // Makes every page openable by its name.
 void registerRulePages();
+// The page of that name as a window of its own, for beside an exercise; nullptr for no page.
+::Screen *besidePage(const QString &name);
 
 } // namespace rules

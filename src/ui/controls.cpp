@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "fit.h"
+
 #include "accessibility.h"
 #include "design.h"
 #include "designscale.h"
@@ -39,6 +41,8 @@ void paintFace(QWidget *w, QPalette::ColorRole role, QColor color) {
 class FaceButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    // Built while a pupil's face or size is in force: the caption fits its face.
+    const bool fit_ = design::fitting();
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -75,8 +79,10 @@ protected:
                          isEnabled() ? QIcon::Normal : QIcon::Disabled);
         }
         if (!text().isEmpty()) {
+            const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+            if (fit_) p.setFont(design::fitted(font(), content.size(), text(), flags, false));
             p.setPen(palette().color(group, QPalette::ButtonText));
-            p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+            p.drawText(content, flags, text());
         }
         if (hasFocus()) {
             // The focus mark hugs the caption, or the picture, inside the face: a black ring
@@ -100,6 +106,30 @@ protected:
     }
 };
 
+// A label built while a pupil's face or size is in force: its text is drawn no larger than
+// its designed box holds (design::fitted), whatever text it is given later.
+class FitLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        const int m = margin();
+        const QRect box = contentsRect().adjusted(m, m, -m, -m);
+        const QString shown = text();
+        const bool rich = textFormat() == Qt::RichText ||
+                          (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+        const QFont want = design::fitted(design::shown(design::font(this)), box.size(), shown,
+                                          wordWrap() ? Qt::TextWordWrap : 0, rich);
+        // A new size lays the label out again and paints it once more.
+        if (want != font()) {
+            setFont(want);
+            return;
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
 } // namespace
 
 void place(QWidget *widget, Place place, const QFont &font) {
@@ -110,7 +140,7 @@ void place(QWidget *widget, Place place, const QFont &font) {
 QLabel *label(QWidget *parent, const QString &name, const QString &text, Place place,
               const QFont &font, Qt::Alignment alignment, QColor textColor, QColor background,
               bool border) {
-    auto *l = new QLabel(text, parent);
+    auto *l = design::fitting() ? new FitLabel(text, parent) : new QLabel(text, parent);
     l->setObjectName(name);
     design::setGeometry(l, rectOf(place));
     design::setFont(l, font);

@@ -1,7 +1,11 @@
 #include "designscale.h"
 
 #include "design.h"
+#include "fit.h"
 
+#include "core/tools.h"
+
+#include <QAbstractItemView>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -9,9 +13,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace design {
 
@@ -22,15 +29,15 @@ constexpr const char *geometryKey = "fvDesignGeometry";
 constexpr const char *fontKey = "fvDesignFont";
 constexpr const char *lineKey = "fvDesignLine";
 
+tools::Tools reading;
+
+QFont shownIn(const QWidget *w, const QFont &designFont);
+
 void applyTo(QWidget *w) {
     const QVariant g = w->property(geometryKey);
     if (g.isValid()) w->setGeometry(scaled(g.toRect()));
     const QVariant f = w->property(fontKey);
-    if (f.isValid()) {
-        QFont font = f.value<QFont>();
-        font.setPixelSize(qMax(1, px(font.pixelSize())));
-        w->setFont(font);
-    }
+    if (f.isValid()) w->setFont(shownIn(w, f.value<QFont>()));
     const QVariant l = w->property(lineKey);
     if (l.isValid())
         if (auto *frame = qobject_cast<QFrame *>(w)) frame->setLineWidth(px(l.toInt()));
@@ -132,15 +139,101 @@ QRect geometry(const QWidget *widget) {
     return g.isValid() ? g.toRect() : widget->geometry();
 }
 
+void setReading(const tools::Tools &tools) {
+    reading = tools;
+}
+
+const tools::Tools &readingTools() {
+    return reading;
+}
+
+QFont shown(const QFont &designFont) {
+    QFont f = designFont;
+    double size = designFont.pixelSize();
+    switch (reading.face) {
+    case tools::Face::Design:
+        break;
+    case tools::Face::Plain:
+        // One plain upright sans for every text, the letters and words set apart a little.
+        f.setFamilies({QStringLiteral("Liberation Sans")});
+        f.setItalic(false);
+        f.setLetterSpacing(QFont::PercentageSpacing, plainLetterSpacing);
+        size *= plainSize;
+        break;
+    case tools::Face::Dyslexic:
+        f.setFamilies({QStringLiteral("OpenDyslexic")});
+        f.setItalic(false);
+        // Its letters are wide and tall: the same texts take the same room as the design's.
+        size *= dyslexicSize;
+        break;
+    }
+    if (reading.large) size *= largeSize;
+    f.setPixelSize(qMax(1, px(size)));
+    if (reading.face == tools::Face::Plain) f.setWordSpacing(px(size * plainWordSpacing));
+    return f;
+}
+
+namespace {
+
+// The progress tables keep the design's face and size: their columns share the page's width
+// among a name and seven numbers, with no room for a wider or larger text.
+QFont shownIn(const QWidget *w, const QFont &designFont) {
+    if (!qobject_cast<const QAbstractItemView *>(w)) return shown(designFont);
+    QFont f = designFont;
+    f.setPixelSize(std::max(1, px(designFont.pixelSize())));
+    return f;
+}
+
+} // namespace
+
+bool fitting() {
+    return reading.face != tools::Face::Design || reading.large;
+}
+
+namespace {
+
+bool fits(const QFont &f, const QSize &box, const QString &text, int flags, bool rich) {
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(f);
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        if (flags & Qt::TextWordWrap) doc.setTextWidth(box.width());
+        const double width = (flags & Qt::TextWordWrap) ? doc.idealWidth() : doc.size().width();
+        return width <= box.width() && doc.size().height() <= box.height();
+    }
+    const QFontMetrics fm(f);
+    const QSize need =
+        fm.boundingRect(QRect(0, 0, box.width(), 100000), flags | Qt::TextExpandTabs, text).size();
+    int word = 0;
+    if (flags & Qt::TextWordWrap)
+        for (const QString &w :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            word = std::max(word, fm.horizontalAdvance(w));
+    return need.width() <= box.width() && need.height() <= box.height() && word <= box.width();
+}
+
+} // namespace
+
+QFont fitted(const QFont &font, const QSize &box, const QString &text, int flags, bool rich) {
+    QFont f = font;
+    if (font.pixelSize() <= 0 || text.trimmed().isEmpty()) return f;
+    const int floor = std::max(1, int(std::lround(font.pixelSize() * minimumShare)));
+    while (f.pixelSize() > floor && !fits(f, box, text, flags, rich)) {
+        f.setPixelSize(f.pixelSize() - 1);
+        // The wider spaces of the plain face shrink with the letters.
+        f.setWordSpacing(font.wordSpacing() * f.pixelSize() / font.pixelSize());
+    }
+    return f;
+}
+
 void setFont(QWidget *widget, const QFont &designFont) {
     if (designFont.pixelSize() <= 0) {
         widget->setFont(designFont);
         return;
     }
     widget->setProperty(fontKey, designFont);
-    QFont f = designFont;
-    f.setPixelSize(qMax(1, px(designFont.pixelSize())));
-    widget->setFont(f);
+    widget->setFont(shownIn(widget, designFont));
 }
 
 QFont font(const QWidget *widget) {

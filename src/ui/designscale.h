@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tools.h"
+
 #include <QColor>
 #include <QList>
 #include <QRect>
@@ -44,6 +46,17 @@ void move(QWidget *widget, const QPoint &designPx);
 QRect geometry(const QWidget *widget);
 // A font whose pixel size is given at design size.
 void setFont(QWidget *widget, const QFont &designFont);
+
+// The pupil's choice of text (core/tools.h: the face and the larger size), for the screens
+// built from now on; the design's own faces by default.
+void setReading(const tools::Tools &tools);
+const tools::Tools &readingTools();
+// A design font as shown: the pupil's face and size, at the current scale.
+QFont shown(const QFont &designFont);
+// The readable faces' sizes against the design's, chosen so that every text still fits its
+// box (test_text_fit holds them to it), and the plain face's spacing.
+constexpr double plainSize = 1.0, plainLetterSpacing = 106, plainWordSpacing = 0.25;
+constexpr double dyslexicSize = 0.8, largeSize = 1.15;
 // The font a widget has at design size (its font when it has none).
 QFont font(const QWidget *widget);
 // A frame's line width at design size.

@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include "designscale.h"
+
 #include "controls.h"
 #include "mainwindow.h"
 #include "pictures.h"
@@ -89,6 +91,8 @@ Screen *open(const QString &name) {
     }
     const auto factory = factories().value(name);
     if (!factory) return nullptr;
+    // Built in the text the pupil playing now reads best.
+    design::setReading(tools::current());
     Screen *screen = factory();
     screen->load();
     if (screen->isPage()) {

@@ -200,6 +200,7 @@ private slots:
     void pupilNames_data();
     void pupilNames();
     void importTwiceAddsOnce();
+    void toolsTravelWithThePupil();
     void damagedImportChangesNothing_data();
     void damagedImportChangesNothing();
     void csvExport();
@@ -558,6 +559,9 @@ void TestHistory::migrationKeepsEveryRow() {
     QCOMPARE(raw.rows("SELECT " + oldColumns + " FROM checks ORDER BY id").mid(0, checks),
              checkRows);
     QCOMPARE(raw.value("SELECT count(*) FROM checks").toInt(), checks + 3);
+    // Rows made before the pupils' tools: no tools, no check with the calculator.
+    QCOMPARE(raw.value("SELECT count(*) FROM pupils WHERE tools <> ''").toInt(), 0);
+    QCOMPARE(raw.value("SELECT count(*) FROM checks WHERE calculator <> 0").toInt(), 0);
     if (version < 3) QCOMPARE(raw.value("SELECT count(*) FROM checks WHERE pupil <> 1").toInt(), 0);
     if (version >= 3)
         QCOMPARE(raw.rows("SELECT id, name, folded, picture FROM pupils ORDER BY id"), pupilRows);
@@ -627,7 +631,7 @@ void TestHistory::csvExport() {
     QCOMPARE(lines.size(), 5); // header, three checks, the empty rest after the last line end
     QVERIFY(lines.last().isEmpty());
     const QStringList header = csvFields(lines[0]);
-    QCOMPARE(header.size(), 20);
+    QCOMPARE(header.size(), 22);
     QCOMPARE(header[6], QString("unit"));
     QList<QStringList> rows;
     for (int i = 1; i <= 3; ++i) {
@@ -650,6 +654,8 @@ void TestHistory::csvExport() {
     QCOMPARE(rows[0].mid(15, 3), QStringList({"frmtriangoli", "Triangolo rettangolo", "wrong"}));
     QCOMPARE(rows[2].mid(15, 3), QStringList({"frmcerchio", "Circonferenza", "reveal"}));
     QCOMPARE(rows[0][14].length(), 32);
+    // No calculator, no tools.
+    QCOMPARE(rows[0].mid(19), QStringList({"0", ""}));
 }
 
 // A file that cannot be written leaves nothing behind, not even half a file.
@@ -882,6 +888,79 @@ void TestHistory::importTwiceAddsOnce() {
     QCOMPARE(body(again, true), body(file, false));
 }
 
+// A pupil's tools are kept with the pupil and travel with the export; a check made with the
+// calculator stays one; a file written before the tools still imports, without them.
+void TestHistory::toolsTravelWithThePupil() {
+    QTemporaryDir tmp;
+    QString error;
+    tools::Tools anna;
+    anna.readAloud = anna.slow = anna.calculator = true;
+    anna.face = tools::Face::Dyslexic;
+    qint64 annaId = 0;
+    {
+        Store other(QDir(tmp.path()).filePath("altro"));
+        annaId = other.addPupil(QStringLiteral("Anna"), &error);
+        QVERIFY(other.setTools(annaId, anna, &error));
+        other.setCurrentPupil(annaId);
+        Check withCalculator = makeCheck("frmcerchio", "Circonferenza", Verdict::Right, 1, 1, noon);
+        withCalculator.calculator = true;
+        QVERIFY(other.record(withCalculator) > 0);
+        QVERIFY(other.record(makeCheck("frmcerchio", "Circonferenza", Verdict::Wrong, 2, 1,
+                                       noon.addSecs(60))) > 0);
+        other.setCurrentPupil(1);
+        QVERIFY(other.record(makeCheck("frmpoligoni", "Esagono", Verdict::Right, 3, 1, noon)) > 0);
+    }
+    Store other(QDir(tmp.path()).filePath("altro"));
+    // Kept in the file, for Anna alone.
+    QCOMPARE(other.tools(annaId), anna);
+    QVERIFY(other.tools(1).isDefault());
+    const QString file = QDir(tmp.path()).filePath("altro.csv");
+    QVERIFY2(other.exportCsv(file, &error), qPrintable(error));
+    const QStringList lines = QString::fromUtf8(readFile(file)).split(QStringLiteral("\r\n"));
+    QVERIFY(lines[0].endsWith(QStringLiteral("\"boxes_code\";\"calculator_code\";\"tools_code\"")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("\"Anna\";")));
+    QVERIFY(lines[1].endsWith(QStringLiteral(";\"1\";\"read,slow,calculator,face:dyslexic\"")));
+    QVERIFY(lines[2].endsWith(QStringLiteral(";\"0\";\"read,slow,calculator,face:dyslexic\"")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("\"Alunno 1\";")));
+    QVERIFY(lines[3].endsWith(QStringLiteral(";\"0\";\"\"")));
+
+    // The same file without its last two columns, as an export made before the tools.
+    QStringList oldLines;
+    for (const QString &l : lines)
+        oldLines.append(l.isEmpty() ? l : l.section(u';', 0, -3));
+    const QString old = QDir(tmp.path()).filePath("vecchio.csv");
+    writeFile(old, oldLines.join(QStringLiteral("\r\n")).toUtf8());
+
+    auto calculatorChecks = [](const Store &store) {
+        return Raw(store.path()).value("SELECT count(*) FROM checks WHERE calculator = 1").toInt();
+    };
+    int added = -1;
+    {
+        Store teacher(QDir(tmp.path()).filePath("vecchia"));
+        QVERIFY2(teacher.importCsv(old, &added, &error), qPrintable(error));
+        QCOMPARE(added, 3);
+        for (const history::Pupil &p : teacher.pupils())
+            QVERIFY2(p.tools.isDefault(), qPrintable(p.name));
+        QCOMPARE(calculatorChecks(teacher), 0);
+    }
+    Store teacher(QDir(tmp.path()).filePath("classe"));
+    QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
+    QCOMPARE(added, 3);
+    QCOMPARE(calculatorChecks(teacher), 1);
+    qint64 hers = 0;
+    for (const history::Pupil &p : teacher.pupils())
+        if (p.name == QLatin1String("Anna")) hers = p.id;
+    QVERIFY(hers > 0);
+    QCOMPARE(teacher.tools(hers), anna);
+    // The teacher's own choice here is not undone by the other PC's file.
+    tools::Tools mine;
+    mine.formulas = true;
+    QVERIFY(teacher.setTools(hers, mine, &error));
+    QVERIFY2(teacher.importCsv(file, &added, &error), qPrintable(error));
+    QCOMPARE(added, 0);
+    QCOMPARE(teacher.tools(hers), mine);
+}
+
 // A damaged or foreign file is refused whole, with one sentence naming it, and the history
 // stays exactly as it was.
 void TestHistory::damagedImportChangesNothing_data() {
@@ -895,7 +974,11 @@ void TestHistory::damagedImportChangesNothing_data() {
     QTest::newRow("unknown verdict") << QByteArray("\"right\"") << QByteArray("\"forse\"");
     QTest::newRow("no identity") << QByteArray("\";\"frmcerchio\"")
                                  << QByteArray("x\";\"frmcerchio\"");
-    QTest::newRow("box without its fields") << QByteArray(",1\"\r\n") << QByteArray("\"\r\n");
+    QTest::newRow("box without its fields")
+        << QByteArray(",1\";\"0\";\"\"\r\n") << QByteArray("\";\"0\";\"\"\r\n");
+    QTest::newRow("calculator neither on nor off")
+        << QByteArray("\"0\";\"\"\r\n") << QByteArray("\"2\";\"\"\r\n");
+    QTest::newRow("tools of no program") << QByteArray(";\"\"\r\n") << QByteArray(";\"=1+1\"\r\n");
     // Rows no PC could have written.
     QTest::newRow("dated 2099") << QByteArray("/12/2026") << QByteArray("/12/2099");
     QTest::newRow("dated 1900") << QByteArray("/12/2026") << QByteArray("/12/1900");

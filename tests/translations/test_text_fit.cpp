@@ -3,6 +3,7 @@
 // they wrap to, no word wider than its box; each screen's access keys stay distinct; and in
 // English no Italian sentence is left behind.
 #include "core/language.h"
+#include "core/tools.h"
 #include "exercise/exercisescreen.h"
 #include "exercise/frmsoluzione.h"
 #include "figures/table/figure_table.h"
@@ -11,6 +12,7 @@
 #include "progress/frmprogressi.h"
 #include "rules/rulepages.h"
 #include "ui/designscale.h"
+#include "ui/fit.h"
 #include "ui/mainwindow.h"
 
 #include <QCheckBox>
@@ -97,6 +99,8 @@ QString labelFault(const QLabel *l) {
     return {};
 }
 
+QString captionFault(const QFontMetrics &fm, const QString &text, const QRect &content);
+
 // The program's buttons draw their caption word-wrapped inside a bevel three design pixels
 // wide (controls.cpp); a check box puts its text after the indicator.
 QString buttonFault(const QAbstractButton *b) {
@@ -114,6 +118,15 @@ QString buttonFault(const QAbstractButton *b) {
     }
     const int t = qMax(1, design::px(1));
     const QRect content = b->rect().adjusted(3 * t, 3 * t, -3 * t, -3 * t);
+    // In a pupil's face or size the caption is drawn in the font that fits it, if one does.
+    if (design::fitting())
+        return captionFault(QFontMetrics(design::fitted(b->font(), content.size(), b->text(),
+                                                        Qt::AlignCenter | Qt::TextWordWrap, false)),
+                            text, content);
+    return captionFault(fm, text, content);
+}
+
+QString captionFault(const QFontMetrics &fm, const QString &text, const QRect &content) {
     const QRect need = fm.boundingRect(QRect(0, 0, content.width(), 100000),
                                        Qt::AlignCenter | Qt::TextWordWrap, text);
     const int word = widestWord(fm, text);
@@ -344,6 +357,8 @@ Walk progressWalk() {
                 c.unit = QStringLiteral("cm");
                 c.exercise = ++exercise;
                 c.verdict = n == 1 ? history::Verdict::Wrong : history::Verdict::Reveal;
+                // Some checks made with the calculator: its column shows.
+                c.calculator = n == 1;
                 store.record(c);
             }
         }
@@ -410,7 +425,9 @@ Walk menuWalk() {
     };
 }
 
-QList<std::pair<QString, Walk>> walks() {
+// Every screen in the design's faces walks 40 exercises of each figure; in each readable
+// face and the larger text, fewer: the faces' widths are what they test.
+QList<std::pair<QString, Walk>> walks(int exercises = 40) {
     QList<std::pair<QString, Walk>> all{
         {QStringLiteral("start"), plainWalk(QStringLiteral("frminizio"))},
         {QStringLiteral("menu"), menuWalk()},
@@ -423,7 +440,7 @@ QList<std::pair<QString, Walk>> walks() {
     for (const figures::Row &row : figures::rows()) {
         const QString word = QString::fromLatin1(row.word),
                       screen = QString::fromLatin1(row.screen);
-        all.append({word, exerciseWalk(screen, 40)});
+        all.append({word, exerciseWalk(screen, exercises)});
         const QList<const char *> kinds = row.model->kinds();
         const char *longest =
             *std::max_element(kinds.begin(), kinds.end(),
@@ -466,25 +483,38 @@ private slots:
     void cleanup() {
         guitest::closeAll();
         language::install(Language::Italian);
+        tools::setSource({});
     }
 
+    // Each choice of a pupil's text (core/tools.h), with the calculator's and the formulas'
+    // buttons on the exercise screens.
     void textsFit_data() {
         QTest::addColumn<int>("lang");
         QTest::addColumn<int>("walk");
+        QTest::addColumn<QString>("reading");
         const auto all = walks();
-        for (Language l : {Language::Italian, Language::English})
-            for (int i = 0; i < all.size(); ++i)
-                QTest::addRow("%s, %s", qPrintable(language::code(l)), qPrintable(all[i].first))
-                    << int(l) << i;
+        for (const char *reading :
+             {"", "calculator,formulas,face:plain", "calculator,formulas,face:dyslexic",
+              "calculator,large", "formulas,face:plain,large", "face:dyslexic,large"})
+            for (Language l : {Language::Italian, Language::English})
+                for (int i = 0; i < all.size(); ++i)
+                    QTest::addRow("%s%s%s, %s", reading, *reading ? ", " : "",
+                                  qPrintable(language::code(l)), qPrintable(all[i].first))
+                        << int(l) << i << QString::fromLatin1(reading);
     }
 
     void textsFit() {
         QFETCH(int, lang);
         QFETCH(int, walk);
+        QFETCH(QString, reading);
         language::install(Language(lang));
+        const tools::Tools chosen = tools::fromCode(reading).value();
+        tools::setSource([chosen] { return chosen; });
         QStringList faults;
-        walks()[walk].second([&](QWidget *window, const QString &state) {
+        walks(reading.isEmpty() ? 40 : 6)[walk].second([&](QWidget *window, const QString &state) {
             QCoreApplication::processEvents();
+            // A label in a pupil's face or size takes the font that fits it as it paints.
+            window->repaint();
             for (const QString &f : faultsOf(window))
                 if (!faults.contains(f)) faults.append(state + QStringLiteral(": ") + f);
         });
