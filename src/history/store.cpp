@@ -23,6 +23,7 @@
 #endif
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -82,6 +83,22 @@ bool moveNoReplace(const QString &from, const QString &to, int *err) {
         *err = EIO;
     }
     return false;
+}
+#elif defined(Q_OS_WASM)
+// A browser page's file system has no hard links. The page is the file's only writer (it
+// holds the site's lock on the history), so nothing can come between the look and the move.
+bool moveNoReplace(const QString &from, const QString &to, int *err) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    struct stat st = {};
+    if (::lstat(b.constData(), &st) == 0) {
+        *err = EEXIST;
+        return false;
+    }
+    if (::rename(a.constData(), b.constData()) != 0) {
+        *err = errno;
+        return false;
+    }
+    return true;
 }
 #else
 // link() fails when the new name exists, so nothing is ever replaced.

@@ -59,6 +59,7 @@ private:
     void removePupil();
     void mergePupils();
     void importCsv();
+    void importChosen(const QStringList &files);
     void importEnded(const QStringList &files, bool ok, const QString &error,
                      const QList<history::ImportReport> &reports);
     // While an import runs, the tools that change the history or leave the page wait.

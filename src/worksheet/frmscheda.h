@@ -34,6 +34,9 @@ private:
     // The sheet for the current choices, built once for as long as they stay.
     const worksheet::Sheet &sheet();
     void say(const QString &text, bool trouble = false);
+#ifdef Q_OS_WASM
+    void download(); // the sheet's PDF, to the browser
+#endif
 
     QList<QCheckBox *> figures_;
     QSpinBox *count_;
