@@ -77,8 +77,11 @@ qt_done=$(date +%s)
 echo "Qt for WebAssembly: $prefix ($((qt_done - started)) s)"
 
 in_root /root/formivia/scripts/web/build-site.sh "$prefix" /opt/formivia-web/build-formivia
-rm -rf "$here/build-web/site"
+# The site, and the bare window's for the benchmarks, out of the root.
+rm -rf "$here/build-web/site" "$here/build-web/bare"
 mkdir -p "$here/build-web"
 cp -r "$cache/web/build-formivia/site" "$here/build-web/site"
-echo "Site: $here/build-web/site ($(du -sh "$here/build-web/site" | cut -f1))"
+cp -r "$cache/web/build-formivia/bare" "$here/build-web/bare"
+echo "Site: $here/build-web/site ($(du -sh "$here/build-web/site" | cut -f1);" \
+  "$(cat "$here"/build-web/site/* | gzip -6 | wc -c) bytes compressed)"
 echo "Done in $(($(date +%s) - started)) s (Qt $((qt_done - started)) s, program $(($(date +%s) - qt_done)) s)."

@@ -2,19 +2,35 @@
 # Builds Qt 6.8 for WebAssembly from Debian 13's sources, once, inside the browser build's root
 # (scripts/web-build.sh runs it there), and prints the installed prefix. Static, single-threaded,
 # with the modules the program uses and no more; SQLite is Debian's sqlite3 source compiled with
-# emscripten and linked as the system SQLite. The prefix's name carries a hash of this script
-# and of the root's package list, so a changed recipe builds a new Qt and an unchanged one is reused.
+# emscripten and linked as the system SQLite. The prefix's name carries a hash of the recipe
+# (the options below and the root's package list), so a changed recipe builds a new Qt and an
+# unchanged one is reused.
 #   build-qt.sh <cache folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 cache=$1
 jobs=${FORMIVIA_JOBS:-2}
-run_low() { nice -n 19 "$@"; } # the build shares the machine politely
+run_low() { nice "$@"; } # the build shares the machine as every build here does
 export EMSDK=/usr/share/emscripten
 toolchain=$EMSDK/cmake/Modules/Platform/Emscripten.cmake
 host=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
-hash=$( (cat "$0" && grep "^\[root\]" "$here/deps/web-packages.txt") | sha256sum | cut -c1-12)
+# qtbase: Core, Gui, Widgets, Sql with its SQLite driver, PrintSupport; no network, no tests.
+# The page has no threads (Qt's wasm default); nested event loops come from asyncify, which
+# the program's link turns on.
+features=(
+  -DFEATURE_thread=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON
+  -DFEATURE_system_sqlite=ON -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF
+  -DFEATURE_sql_ibase=OFF -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF -DFEATURE_sql_mimer=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF -DFEATURE_printsupport=ON
+)
+configure=(-platform wasm-emscripten -qt-host-path /usr -static -release
+  -nomake examples -nomake tests -nomake benchmarks -device-option QT_EMSCRIPTEN_ASYNCIFY=1)
+sqlite_flags=(-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_ENABLE_COLUMN_METADATA)
+recipe="6.8 qtbase qtsvg ${configure[*]} ${features[*]} sqlite ${sqlite_flags[*]}
+$(grep '^\[root\]' "$here/deps/web-packages.txt")"
+hash=$(printf '%s' "$recipe" | sha256sum | cut -c1-12)
 root=$cache/qt-wasm-$hash
 prefix=$root/prefix
 src=$cache/src
@@ -47,33 +63,20 @@ if [ ! -f "$sqlite/lib/libsqlite3.a" ]; then
   rm -rf "$work" && mkdir -p "$work" "$sqlite/lib" "$sqlite/include"
   {
     (cd "$work" && "$dir/configure" >/dev/null && run_low make -s sqlite3.c) &&
-      run_low emcc -O2 -c "$work/sqlite3.c" -o "$work/sqlite3.o" \
-        -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_ENABLE_COLUMN_METADATA &&
+      run_low emcc "${sqlite_flags[@]}" -c "$work/sqlite3.c" -o "$work/sqlite3.o" &&
       emar rcs "$sqlite/lib/libsqlite3.a" "$work/sqlite3.o" &&
       cp "$work/sqlite3.h" "$sqlite/include/"
   } >>"$log" 2>&1 || { echo "Building SQLite failed; the end of $log:" >&2; tail -n 30 "$log" >&2; exit 1; }
 fi
 sqlite_vars=(-DSQLite3_INCLUDE_DIR="$sqlite/include" -DSQLite3_LIBRARY="$sqlite/lib/libsqlite3.a")
 
-# qtbase: Core, Gui, Widgets, Sql with its SQLite driver, PrintSupport; no network, no tests.
-# The page has no threads (Qt's wasm default); nested event loops come from asyncify, which
-# the program's link turns on.
-features=(
-  -DFEATURE_thread=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON
-  -DFEATURE_system_sqlite=ON -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF
-  -DFEATURE_sql_ibase=OFF -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF -DFEATURE_sql_mimer=OFF
-  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF -DFEATURE_printsupport=ON
-)
 if [ ! -f "$root/qtbase.done" ]; then
   dir=$(fetch qt6-base qtbase-everywhere-src-6.8)
   build=$root/build-qtbase
   echo "Building Qt's qtbase for WebAssembly (log: $log)" >&2
   if [ ! -f "$build/build.ninja" ]; then
     mkdir -p "$build"
-    (cd "$build" && run_low "$dir/configure" -platform wasm-emscripten -qt-host-path /usr \
-      -prefix "$prefix" -static -release -nomake examples -nomake tests -nomake benchmarks \
-      -device-option QT_EMSCRIPTEN_ASYNCIFY=1 \
+    (cd "$build" && run_low "$dir/configure" "${configure[@]}" -prefix "$prefix" \
       -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${host[@]}" "${sqlite_vars[@]}" "${features[@]}") >>"$log" 2>&1 || {
       echo "Configuring qtbase failed; the end of $log:" >&2
       tail -n 40 "$log" >&2
