@@ -270,7 +270,7 @@ void FrmProgressi::importCsv() {
     QFileDialog::getOpenFileContent(
         tr("File CSV (*.csv)"), [self](const QString &name, const QByteArray &content) {
             if (!self || name.isEmpty()) return;
-            const QDir folder(QDir::temp().filePath(QStringLiteral("importa")));
+            QDir folder(QDir::temp().filePath(QStringLiteral("importa")));
             folder.removeRecursively();
             QDir::temp().mkpath(QStringLiteral("importa"));
             QString base = QFileInfo(name).fileName();
