@@ -72,6 +72,12 @@ in_root /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get
 }
 in_root /bin/sh -c 'emcc --version | head -n1'
 
+# One build at a time in the cache: a second run waits here for the first to end.
+exec 9>"$cache/web/build.lock"
+if ! flock -n 9; then
+  echo "Waiting for another browser build to end..."
+  flock 9
+fi
 prefix=$(in_root /root/formivia/scripts/web/build-qt.sh /opt/formivia-web | tail -n1)
 qt_done=$(date +%s)
 echo "Qt for WebAssembly: $prefix ($((qt_done - started)) s)"
