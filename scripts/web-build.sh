@@ -53,13 +53,21 @@ mount --bind "$here" "$root/root/formivia"
 mount -o remount,bind,ro "$root/root/formivia"
 mount --bind "$cache/web" "$root/opt/formivia-web"
 
-# Debian's sources from the same archives as the root's packages: each list again for deb-src.
+# Debian's sources from the same archives as the root's packages: each list again for deb-src,
+# and its main suite once more as Debian 12's, whose qtsvg 5.15 source the Svg renderer is
+# ported from (the archive serves no Qt 6 qtsvg source).
 in_root /bin/sh -c '
   for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && sed "s/^Types: deb\$/Types: deb-src/" "$f" >"${f%.sources}-src.sources"
+    [ -f "$f" ] || continue
+    sed "s/^Types: deb\$/Types: deb-src/" "$f" >"${f%.sources}-src.sources"
+    awk -v RS= -v ORS="\n\n" "/Suites:[^\n]* trixie( |\n|\$)/ {
+      sub(/Types: deb/, \"Types: deb-src\"); sub(/Suites:[^\n]*/, \"Suites: bookworm\"); print }" \
+      "$f" >"${f%.sources}-bookworm-src.sources"
   done
   for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] && sed -n "s/^deb /deb-src /p" "$f" >"${f%.list}-src.list"
+    [ -f "$f" ] || continue
+    sed -n "s/^deb /deb-src /p" "$f" >"${f%.list}-src.list"
+    sed -n "s/^deb \(.*\) trixie /deb-src \1 bookworm /p" "$f" >"${f%.list}-bookworm-src.list"
   done
   exit 0'
 log="$cache/logs/web-build-apt.log"

@@ -38,11 +38,11 @@ mkdir -p "$root" "$src"
 log=$root/build.log
 [ -f "$root/done" ] && { echo "$prefix"; exit 0; }
 
-fetch() { # fetch <source package> <folder name's start> -> prints the unpacked folder
-  local pkg=$1 dir
+fetch() { # fetch <source package>[/<release>] <folder name's start> -> prints the unpacked folder
+  local spec=$1 pkg=${1%%/*} dir
   dir=$(find "$src" -maxdepth 1 -type d -name "${2}*" | head -n1)
   if [ -z "$dir" ]; then
-    (cd "$src" && apt-get source -qq --download-only "$pkg" >&2) || {
+    (cd "$src" && apt-get source -qq --download-only "$spec" >&2) || {
       echo "Could not download the Debian source of $pkg" >&2
       exit 1
     }
@@ -93,17 +93,26 @@ if [ ! -f "$root/qtbase.done" ]; then
   touch "$root/qtbase.done"
 fi
 
-# qtsvg: the renderer the program draws its pictures with.
+# Qt Svg's renderer: Debian's archive here serves no Qt 6 qtsvg source, so the Windows build's
+# port of Debian 12's qtsvg 5.15.8 (packaging/windows/qtsvg/) is built, as for Windows.
 if [ ! -f "$root/qtsvg.done" ]; then
-  dir=$(fetch qt6-svg qtsvg-everywhere-src-6.8)
+  port=$here/packaging/windows/qtsvg
+  dir=$(fetch qtsvg-opensource-src/bookworm qtsvg-everywhere-src-5.15.8)
+  work=$root/src-qtsvg
   build=$root/build-qtsvg
-  echo "Building Qt's qtsvg for WebAssembly (log: $log)" >&2
-  { [ -f "$build/build.ninja" ] ||
-    run_low "$prefix/bin/qt-cmake" -S "$dir" -B "$build" -G Ninja "${host[@]}" \
-      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "${sqlite_vars[@]}"; } >>"$log" 2>&1 &&
-    run_low cmake --build "$build" -j"$jobs" >>"$log" 2>&1 &&
-    cmake --install "$build" >>"$log" 2>&1 || {
-    echo "Building qtsvg failed; the end of $log:" >&2
+  rm -rf "$work" "$build" && mkdir -p "$work/src"
+  cp -r "$dir/src/svg" "$work/src/"
+  patch -s -p1 -d "$work" <"$port/qtsvg-qt6.patch"
+  sed -i 's/^\(static FontSize[A-Za-z]* [A-Za-z]*\)(const QStringRef &/\1(const QStringView \&/' \
+    "$work/src/svg/qsvghandler.cpp"
+  echo "Building Qt Svg's renderer for WebAssembly (log: $log)" >&2
+  {
+    run_low "$prefix/bin/qt-cmake" -S "$port" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DSVG_SOURCE="$work/src/svg" "${host[@]}" &&
+      run_low cmake --build "$build" -j"$jobs" &&
+      cmake --install "$build"
+  } >>"$log" 2>&1 || {
+    echo "Building Qt Svg failed; the end of $log:" >&2
     tail -n 40 "$log" >&2
     exit 1
   }
