@@ -1,20 +1,23 @@
 # What a machine without Debian's packages lacks, compiled into the program: the stand-in
 # fonts and Qt's own Italian texts. The Windows and the browser builds include it.
 
-# The stand-in faces, from Debian's font packages, under ":/fonts/".
-set(font_files
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf
-  /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
-  /usr/share/fonts/opentype/comic-neue/ComicNeue-Italic.otf)
-foreach(f ${font_files})
-  if(NOT EXISTS ${f})
-    message(FATAL_ERROR "${f} is missing: install fonts-liberation2 and fonts-comic-neue")
+# The stand-in faces, from Debian's font packages, under ":/fonts/" (Debian 13 keeps Liberation
+# 2 in the folder Debian 12 kept Liberation 1 in).
+set(font_files)
+foreach(f truetype/liberation2/LiberationSans-Regular.ttf truetype/liberation2/LiberationSans-Bold.ttf
+          truetype/liberation2/LiberationSans-Italic.ttf truetype/liberation2/LiberationSans-BoldItalic.ttf
+          opentype/comic-neue/ComicNeue-Regular.otf opentype/comic-neue/ComicNeue-Italic.otf)
+  set(found /usr/share/fonts/${f})
+  string(REPLACE "/liberation2/" "/liberation/" other ${found})
+  if(NOT EXISTS ${found} AND EXISTS ${other})
+    set(found ${other})
   endif()
-  get_filename_component(name ${f} NAME)
-  set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  if(NOT EXISTS ${found})
+    message(FATAL_ERROR "${found} is missing: install fonts-liberation2 and fonts-comic-neue")
+  endif()
+  get_filename_component(name ${found} NAME)
+  set_source_files_properties(${found} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  list(APPEND font_files ${found})
 endforeach()
 add_library(fv_fonts STATIC)
 qt_add_resources(fv_fonts "fonts" PREFIX "/fonts" FILES ${font_files})
