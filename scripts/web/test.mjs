@@ -45,7 +45,7 @@ async function newPage({ width = design.width, height = design.height, dpr = 1, 
 
 // Loads the site and waits for the window's first paint; the time from navigation to that
 // paint, in ms.
-async function load(page, url = siteUrl) {
+async function load(page, url = siteUrl + "?lang=it") {
   await page.goto(url, { waitUntil: "domcontentloaded" });
   await page.waitForFunction("globalThis.formiviaPainted !== undefined", { timeout: 300000 });
   const painted = await page.evaluate("globalThis.formiviaPainted");
@@ -110,56 +110,82 @@ async function waitFor(page, what, test, timeout = 20000) {
   }
 }
 
-// Numbers as the program shows them (Italian: a decimal comma).
-const shown = (v) => v.toFixed(2).replace(".", ",");
-const read = (t) => parseFloat(String(t).replace(/<[^>]*>/g, "").trim().replace(",", "."));
+// Elements whose text matches, newest last.
+async function elementsWithText(page, pattern) {
+  return page.evaluate((source) => {
+    const re = new RegExp(source);
+    const found = [];
+    const walk = (root) => {
+      for (const e of root.querySelectorAll("*")) {
+        if (e.id && e.ariaHidden !== "true" && re.test(e.innerHTML)) {
+          const r = e.getBoundingClientRect();
+          found.push({ id: e.id, text: e.innerHTML, x: r.x + r.width / 2, y: r.y + r.height / 2 });
+        }
+        if (e.shadowRoot) walk(e.shadowRoot);
+      }
+    };
+    walk(document);
+    return found;
+  }, pattern.source);
+}
 
-// The circle screen from the start screen, answered right; by keyboard (mouse to reach the
-// boxes, keys to type and to check) or by touch (taps, then the on-screen keyboard's keys).
+// A number as the program writes it ("1.234,56" or "62").
+const number = (t) => {
+  t = t.replace(/&nbsp;|\s/g, "");
+  if (t.includes(",")) t = t.replace(/\./g, "").replace(",", ".");
+  return parseFloat(t);
+};
+
+// The circle screen from the menu, answered right, by keyboard (a click to reach each box, keys
+// to type and to check) or by touch (taps, then the on-screen keyboard's keys). The values are
+// found as a pupil finds them: a first check of the empty boxes, then the hint's second press,
+// whose formula with its numbers gives one box, from which the radius and the rest follow.
 async function answerCircle(page, touch, label) {
-  const circleButton = await waitFor(page, "the menu's circle button", () => element(page, "frmscelta.cmdcerchio"));
-  if (touch) await page.touchscreen.tap(circleButton.x, circleButton.y);
-  else await page.mouse.click(circleButton.x, circleButton.y);
-  await settle(page);
+  const hit = async (e) => {
+    if (touch) await page.touchscreen.tap(e.x, e.y);
+    else await page.mouse.click(e.x, e.y);
+    await settle(page, 300);
+  };
+  await hit(await waitFor(page, "the menu's circle button", () => element(page, "frmscelta.cmdcerchio")));
   const main = await waitFor(page, "the circle's main button", () => element(page, "frmcerchio.cmdcontrolla"));
-  if (touch) await page.touchscreen.tap(main.x, main.y);
+  if (touch) await hit(main);
   else {
     await page.keyboard.press("Enter"); // "Inizia!" holds the keyboard
+    await settle(page);
   }
-  await settle(page);
-  const names = ["txtr", "txtd", "txta", "txtc"];
-  // A box's value reaches its element when it takes the keyboard.
-  const boxes = {};
-  for (const n of names) {
-    const b = await element(page, "frmcerchio." + n);
-    if (touch) await page.touchscreen.tap(b.x, b.y);
-    else await page.mouse.click(b.x, b.y);
-    await settle(page, 150);
-    boxes[n] = await element(page, "frmcerchio." + n);
-  }
-  const given = names.filter((n) => boxes[n].text.replace(/<[^>]*>/g, "").trim() !== "");
-  check(given.length > 0 && given.length < 4, `${label}: the circle gives ${given.join(", ")}`);
-  let r;
-  if (given.includes("txtr")) r = read(boxes.txtr.text);
-  else if (given.includes("txtd")) r = read(boxes.txtd.text) / 2;
-  else if (given.includes("txtc")) r = read(boxes.txtc.text) / 3.14 / 2;
-  else r = Math.sqrt(read(boxes.txta.text) / 3.14);
-  r = Math.round(r);
+  await hit(main); // a check of the empty boxes
+  const hint = await waitFor(page, "the hint button", async () => (await elementsWithText(page, /^Suggerimento$/)).pop());
+  await hit(hint);
+  await hit(hint);
+  const formula = await waitFor(page, "the hint's numbers", async () =>
+    (await elementsWithText(page, /^[rdAC] = .*= *[\d.,]+$/)).pop(), 10000).catch(() => null);
+  await shot(page, `${label}-hint`);
+  check(formula, `${label}: the hint gives ${formula ? formula.text : "nothing"}`);
+  if (!formula) return;
+  const symbol = formula.text[0];
+  const value = number(formula.text.split("=").pop());
+  const r = Math.round({ r: value, d: value / 2, C: value / 6.28, A: Math.sqrt(value / 3.14) }[symbol]);
   const values = { txtr: r, txtd: 2 * r, txta: 3.14 * r * r, txtc: 3.14 * 2 * r };
-  for (const n of names) {
-    if (given.includes(n)) continue;
-    if (touch) await page.touchscreen.tap(boxes[n].x, boxes[n].y);
-    else await page.mouse.click(boxes[n].x, boxes[n].y);
-    await settle(page, 150);
-    await page.keyboard.type(shown(values[n]), { delay: 20 });
+  const shown = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2).replace(".", ","));
+  for (const n of ["txtr", "txtd", "txta", "txtc"]) {
+    const box = await element(page, "frmcerchio." + n);
+    await hit(box);
+    // Whatever is in the box goes; a given value is typed again as it is.
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyA");
+    await page.keyboard.up("Control");
+    await page.keyboard.type(shown(values[n]), { delay: 15 });
   }
   await shot(page, `${label}-typed`);
-  if (touch) await page.touchscreen.tap(main.x, main.y);
-  else await page.keyboard.press("Enter");
+  if (touch) await hit(main);
+  else {
+    await page.keyboard.press("Enter");
+    await settle(page);
+  }
   const verdict = await waitFor(page, "the verdict", async () => {
     const m = await element(page, "frmcerchio.lblmess");
-    return m && m.text.trim() ? m.text.trim() : null;
-  }).catch(() => "");
+    return m && /Esatto/.test(m.text) ? m.text.trim() : null;
+  }, 5000).catch(async () => ((await element(page, "frmcerchio.lblmess")) || { text: "" }).text);
   await shot(page, `${label}-esatto`);
   check(verdict === "Esatto!", `${label}: the verdict is "${verdict}"`);
 }
@@ -229,10 +255,28 @@ async function tests() {
   await load(page);
   const start1x = await shot(page, "start-1x");
   compareWithDesktop(start1x, path.join(out, "desktop", "inizio.png"), "start screen at 1x");
+
+  // A second tab while the first holds the history: it says so, then plays.
+  const second = await newPage();
+  await load(second);
+  await settle(second, 800);
+  const told = rmse(await shot(second, "second-tab"), start1x);
+  await second.keyboard.press("Enter");
+  await settle(second);
+  const gone = rmse(await shot(second, "second-tab-answered"), start1x);
+  check(told > 0.05 && gone < 0.02,
+        `a second tab says the history is saved by the first (${(told * 100).toFixed(1)}% off the start screen, ${(gone * 100).toFixed(1)}% once answered)`);
+  await second.close();
+
   const dpr2 = await newPage({ dpr: 2 });
   await load(dpr2);
+  await settle(dpr2, 800);
   const start2x = await shot(dpr2, "start-2x");
-  compareWithDesktop(start2x, path.join(out, "desktop", "inizio@2x.png"), "start screen at 2x");
+  await dpr2.keyboard.press("Enter"); // it is a second tab too
+  await settle(dpr2);
+  await shot(dpr2, "start-2x");
+  compareWithDesktop(path.join(out, "start-2x.png"), path.join(out, "desktop", "inizio@2x.png"), "start screen at 2x");
+  void start2x;
   await dpr2.close();
 
   // The circle answered by keyboard (a click to reach each box, keys for the rest).
