@@ -158,12 +158,15 @@ async function answerCircle(page, touch, label) {
   await hit(hint);
   await hit(hint);
   const formula = await waitFor(page, "the hint's numbers", async () =>
-    (await elementsWithText(page, /^[rdAC] = .*= *[\d.,]+$/)).pop(), 10000).catch(() => null);
+    (await elementsWithText(page, /^[rdAC] = [^=]+ = [\d.,() x:]+$/)).pop(), 10000).catch(() => null);
   await shot(page, `${label}-hint`);
   check(formula, `${label}: the hint gives ${formula ? formula.text : "nothing"}`);
   if (!formula) return;
+  // "d = r x 2 = 36 x 2": the hinted box's value is the last side worked out.
   const symbol = formula.text[0];
-  const value = number(formula.text.split("=").pop());
+  const sum = formula.text.split("=").pop().replace(/[\d.,]+/g, (n) => String(number(n)))
+    .replace(/x/g, "*").replace(/:/g, "/");
+  const value = Function(`"use strict"; return (${sum});`)();
   const r = Math.round({ r: value, d: value / 2, C: value / 6.28, A: Math.sqrt(value / 3.14) }[symbol]);
   const values = { txtr: r, txtd: 2 * r, txta: 3.14 * r * r, txtc: 3.14 * 2 * r };
   const shown = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2).replace(".", ","));
@@ -240,8 +243,10 @@ function rmse(a, b) {
   }
 }
 
+// A control by its object name, or by its text when it has a space.
 async function tap(page, name, touch) {
-  const e = await waitFor(page, name, () => element(page, name));
+  const e = await waitFor(page, name, async () =>
+    name.includes(" ") ? (await elementsWithText(page, new RegExp("^" + name + "$"))).pop() : element(page, name));
   if (touch) await page.touchscreen.tap(e.x, e.y);
   else await page.mouse.click(e.x, e.y);
   await settle(page);
@@ -301,7 +306,8 @@ async function tests() {
   check(files.some((f) => f.endsWith("storia.sqlite")), `the history is in IndexedDB (${files.join(" ")})`);
   await page.reload({ waitUntil: "domcontentloaded" });
   await page.waitForFunction("globalThis.formiviaPainted !== undefined", { timeout: 300000 });
-  await settle(page);
+  await settle(page, 1000);
+  await shot(page, "tablet-reloaded");
   await enableScreenReaderElements(page);
   await tap(page, "frminizio.cmdvai", true);
   await tap(page, "frmscelta.cmdprogressi", true);
@@ -323,7 +329,7 @@ async function tests() {
   await page.keyboard.type("7");
   await settle(page);
   await shot(page, "worksheet");
-  await tap(page, "frmscheda.cmdsalva", true);
+  await tap(page, "Salva PDF", true);
   const pdf = await waitFor(page, "the download", () => {
     const f = fs.readdirSync(downloads).filter((n) => n.endsWith(".pdf"));
     return f.length ? path.join(downloads, f[0]) : null;

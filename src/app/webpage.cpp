@@ -25,21 +25,23 @@ bool told = false;
 
 // Mounts the browser's storage on `folder` and reads the history back from it. The page
 // holds a lock named for the history as long as it is open: a second tab of the site finds
-// it taken and keeps its history in memory, so the two never write over each other's file
-// (each tab copies the whole folder to the storage, the last copy would win).
-// After each write of the history (Module.formiviaWritten, called from its commits) the
-// folder is copied to the storage once the commit has ended; a failure is reported once.
+// it taken (for two seconds) and keeps its history in memory, so the two never write over each
+// other's file (each tab copies the whole folder to the storage, the last copy would win). After
+// each write of the history (Module.formiviaWritten, called from its commits) the folder is copied
+// to the storage once the commit has ended; a failure is reported once.
 // clang-format off
 EM_ASYNC_JS(int, mountHistory, (const char *folder), {
     const path = UTF8ToString(folder);
     FS.mkdirTree(path);
     if (typeof navigator !== "undefined" && navigator.locks) {
+        // A page being reloaded lets go of the lock as it goes: a moment's wait for it.
         const owner = await new Promise(resolve => {
-            navigator.locks.request("formivia-history", { ifAvailable: true }, lock => {
-                resolve(lock !== null);
-                // Held until the page goes.
-                return lock ? new Promise(() => {}) : undefined;
-            }).catch(() => resolve(true));
+            const wait = typeof AbortSignal.timeout === "function" ? AbortSignal.timeout(2000)
+                                                                    : undefined;
+            navigator.locks.request("formivia-history", { signal: wait }, lock => {
+                resolve(true);
+                return new Promise(() => {}); // held until the page goes
+            }).catch(e => resolve(!(e && (e.name === "AbortError" || e.name === "TimeoutError"))));
         });
         if (!owner) return 2;
     }
