@@ -158,13 +158,14 @@ async function answerCircle(page, touch, label) {
   await hit(hint);
   await hit(hint);
   const formula = await waitFor(page, "the hint's numbers", async () =>
-    (await elementsWithText(page, /^[rdAC] = [^=]+ = [\d.,() x:]+$/)).pop(), 10000).catch(() => null);
+    (await elementsWithText(page, /\b[rdAC] = [^=<]+ = [\d.,() x:]+$/)).pop(), 10000).catch(() => null);
   await shot(page, `${label}-hint`);
   check(formula, `${label}: the hint gives ${formula ? formula.text : "nothing"}`);
   if (!formula) return;
   // "d = r x 2 = 36 x 2": the hinted box's value is the last side worked out.
-  const symbol = formula.text[0];
-  const sum = formula.text.split("=").pop().replace(/[\d.,]+/g, (n) => String(number(n)))
+  const found = /\b([rdAC]) = [^=<]+ = ([\d.,() x:]+)$/.exec(formula.text);
+  const symbol = found[1];
+  const sum = found[2].replace(/[\d.,]+/g, (n) => String(number(n)))
     .replace(/x/g, "*").replace(/:/g, "/");
   const value = Function(`"use strict"; return (${sum});`)();
   const r = Math.round({ r: value, d: value / 2, C: value / 6.28, A: Math.sqrt(value / 3.14) }[symbol]);
