@@ -61,8 +61,22 @@ awk -v a="$sheet_ms" 'BEGIN {
 }' && sheet_ok=1 || sheet_ok=0
 "$bin/bench-sheet" "$runs" || sheet_ok=0
 
-"$bin/bench-screens" "$runs" && screens_ok=1 || screens_ok=0
+set +e
+"$bin/bench-screens" "$runs" | tee "$out/screens.txt"
+[ "${PIPESTATUS[0]}" -eq 0 ] && screens_ok=1 || screens_ok=0
+set -e
+
+# In a browser, when scripts/web-build.sh has made the site: start-up and bytes sent against a
+# bare Qt window built by the same script, page changes against the desktop's medians above.
+web_ok=1
+if [ -f "$here/build-web/site/index.html" ]; then
+  echo
+  WEB_BENCH_RUNS=$runs "$here/scripts/web-test.sh" --bench "$out/screens.txt" || web_ok=0
+else
+  echo
+  echo "In a browser: no site in build-web/site (scripts/web-build.sh makes it); not measured"
+fi
 # The class server's rows, against a PostgreSQL of its own.
 "$here/bench/server.sh" "$here/build" "$runs" && server_ok=1 || server_ok=0
 rm -rf "$out"
-[ "$startup_ok$screens_ok$sheet_ok$server_ok" = 1111 ]
+[ "$startup_ok$screens_ok$sheet_ok$web_ok$server_ok" = 11111 ]

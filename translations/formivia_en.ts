@@ -902,6 +902,10 @@ lator</translation>
             <numerusform>%n checks with the calculator</numerusform>
         </translation>
     </message>
+    <message>
+        <source>La storia è stata scaricata come %1.</source>
+        <translation>The history has been downloaded as %1.</translation>
+    </message>
 </context>
 <context>
     <name>FrmQuadrilateri</name>
@@ -1222,6 +1226,10 @@ lator</translation>
     <message>
         <source>Fila A e fila B salvate in %1.</source>
         <translation>Versions A and B saved in %1.</translation>
+    </message>
+    <message>
+        <source>La scheda è scaricata come %1: aprila per stamparla.</source>
+        <translation>The worksheet has been downloaded as %1: open it to print it.</translation>
     </message>
 </context>
 <context>
@@ -2671,6 +2679,33 @@ lator</translation>
     <message>
         <source>Torna indietro</source>
         <translation>Go back</translation>
+    </message>
+</context>
+<context>
+    <name>webpage</name>
+    <message>
+        <source>Questo browser non lascia salvare la storia dei tuoi esercizi: puoi giocare lo stesso, ma la prossima volta non la ritroverai.</source>
+        <translation>This browser does not let the history of your exercises be saved: you can play all the same, but next time it will not be there.</translation>
+    </message>
+    <message>
+        <source>Lo spazio del browser è pieno: la storia dei tuoi esercizi non si salva più. Puoi continuare a giocare.</source>
+        <translation>The browser&apos;s storage is full: the history of your exercises is no longer saved. You can keep playing.</translation>
+    </message>
+    <message>
+        <source>Formivia è aperto anche in un&apos;altra scheda, che salva la storia. Qui puoi giocare, ma i controlli di questa scheda non restano nella storia.</source>
+        <translation>Formivia is open in another tab too, which saves the history. You can play here, but this tab&apos;s checks do not stay in the history.</translation>
+    </message>
+    <message>
+        <source>La storia</source>
+        <translation>The history</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Gira il telefono in orizzontale: Formivia si usa con lo schermo largo.</source>
+        <translation>Turn your phone sideways: Formivia is played with the screen wide.</translation>
     </message>
 </context>
 <context>

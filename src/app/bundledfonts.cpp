@@ -5,8 +5,8 @@
 #include <QStringList>
 
 void loadBundledFonts() {
-#ifdef Q_OS_WIN
-    // The stand-ins are compiled in as resources only in the Windows build; on Linux
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    // The stand-ins are compiled in as resources only in the Windows and browser builds; on Linux
     // the Debian font packages provide them.
     const QStringList installed = QFontDatabase::families();
     const struct {

@@ -16,7 +16,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WASM
+#include "webpage.h"
+#include <unistd.h>
+#elif !defined(Q_OS_WIN)
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -32,8 +35,8 @@ const char *const noDisplay = "Formivia needs a graphical display, and none is a
 // Qt aborts with a long complaint when it finds no display; a pupil's teacher
 // deserves one clear line instead. A local X display is checked by its socket.
 bool haveDisplay() {
-#ifdef Q_OS_WIN
-    return true; // a Windows session always has its desktop
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    return true; // a Windows session always has its desktop, a browser its page
 #else
     if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY")) return true;
     const char *display = std::getenv("DISPLAY");
@@ -89,7 +92,7 @@ private:
     QTimer timer_;
 };
 
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
 // SIGTERM (logout, shutdown), SIGHUP and SIGINT end the program as closing it does: the
 // window's settings are saved and the checks waiting in memory written. The handler only
 // writes a byte; the event loop does the rest.
@@ -162,6 +165,13 @@ int main(int argc, char *argv[]) {
         return commandline::run(QCoreApplication::arguments());
     }
     setUpApplication();
+#ifdef Q_OS_WASM
+    // The page is the window, whatever its size: nothing to keep.
+    history::Store store(webpage::historyFolder());
+    history::setActive(&store);
+    screens::open(screens::name::start);
+    webpage::start();
+#else
     MainWindow::instance()->restoreSettings();
     new SettingsKeeper(MainWindow::instance());
 #ifndef Q_OS_WIN
@@ -180,6 +190,7 @@ int main(int argc, char *argv[]) {
     }
     history::setActive(&store);
     screens::open(screens::name::start);
+#endif
     const int code = QApplication::exec();
     screens::destroyAll();
     history::setActive(nullptr);

@@ -3,9 +3,14 @@
 #include "identity.h"
 #include "schema.h"
 
+#include <QSqlDriver>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#include <sqlite3.h>
+#endif
 
 namespace history {
 
@@ -31,6 +36,25 @@ enum : int {
     sqliteNotADb = 26,
     sqliteIoErrShmSize = sqliteIoErr | (19 << 8),
 };
+
+#ifdef Q_OS_WASM
+// In a browser page the file lives in memory, copied to the browser's storage by the page
+// after each commit (webpage.cpp): SQLite calls this just before a commit ends, the page's
+// copy waits for the event loop, after it.
+int committing(void *) {
+    EM_ASM({
+        if (Module.formiviaWritten) Module.formiviaWritten();
+    });
+    return 0; // the commit goes on
+}
+
+void copyAfterCommits(const QSqlDatabase &db) {
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        if (sqlite3 *h = *static_cast<sqlite3 *const *>(handle.data()))
+            sqlite3_commit_hook(h, committing, nullptr);
+}
+#endif
 
 // A null QString binds as SQL NULL; an empty box is an empty text.
 QString text(const QString &s) {
@@ -129,6 +153,9 @@ Connection::Connection(const QString &path, int lockWaitMs)
     d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
     open_ = d.open();
     if (!open_) openError_ = d.lastError();
+#ifdef Q_OS_WASM
+    if (open_) copyAfterCommits(d);
+#endif
 }
 
 std::unique_ptr<Connection> Connection::forReading(const QString &path) {

@@ -119,7 +119,11 @@ QList<ClassRow> Store::classTable() {
     QList<ClassRow> rows;
     // In UTC: a local time costs a look at the time zone per row, and only the rows on show
     // are turned into local dates.
+#if QT_CONFIG(timezone)
     const QTimeZone utc = QTimeZone::utc();
+#else
+    const QTimeZone utc(QTimeZone::UTC); // a browser's Qt has UTC and local time only
+#endif
     while (q->next())
         rows.append(ClassRow{q->value(0).toLongLong(), q->value(1).toString(),
                              q->value(2).toString(), q->value(3).toInt(), q->value(4).toInt(),

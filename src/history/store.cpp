@@ -24,6 +24,7 @@
 #endif
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -39,6 +40,14 @@ const char *const freshPrefix = "storia.sqlite.nuovo-";
 // that a check does not hang for long on a file some other program keeps locked.
 const int lockWaitMs = 2000;
 const int lockedRetryMs = 100;
+#ifdef Q_OS_WASM
+// A browser page copies the folder to the browser's storage after each commit: a rollback
+// journal leaves every commit in the file itself, where the copy finds it (WAL keeps commits in
+// the -wal file, indexed in shared memory that no copy sees).
+const char *const journalMode = "PRAGMA journal_mode = DELETE";
+#else
+const char *const journalMode = "PRAGMA journal_mode = WAL";
+#endif
 
 // The texts of this file, in the translation context of "history".
 struct Text {
@@ -83,6 +92,22 @@ bool moveNoReplace(const QString &from, const QString &to, int *err) {
         *err = EIO;
     }
     return false;
+}
+#elif defined(Q_OS_WASM)
+// A browser page's file system has no hard links. The page is the file's only writer (it
+// holds the site's lock on the history), so nothing can come between the look and the move.
+bool moveNoReplace(const QString &from, const QString &to, int *err) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    struct stat st = {};
+    if (::lstat(b.constData(), &st) == 0) {
+        *err = EEXIST;
+        return false;
+    }
+    if (::rename(a.constData(), b.constData()) != 0) {
+        *err = errno;
+        return false;
+    }
+    return true;
 }
 #else
 // link() fails when the new name exists, so nothing is ever replaced.
@@ -293,7 +318,7 @@ Status Store::connectFile() {
     }
     // A check survives the program being killed once the write reached the kernel: in WAL
     // mode NORMAL gives that without waiting for the disk at every check.
-    if (!c->exec(QStringLiteral("PRAGMA journal_mode = WAL"), &e) ||
+    if (!c->exec(QString::fromLatin1(journalMode), &e) ||
         !c->exec(QStringLiteral("PRAGMA synchronous = NORMAL"), &e))
         return bad(e);
     if (version < schema::current() && !schema::migrate(c->db(), &e)) return bad(e);
@@ -319,7 +344,7 @@ bool Store::createFresh() {
     {
         Connection c(fresh, lockWaitMs);
         QSqlError e;
-        const bool ok = c.isOpen() && c.exec(QStringLiteral("PRAGMA journal_mode = WAL"), &e) &&
+        const bool ok = c.isOpen() && c.exec(QString::fromLatin1(journalMode), &e) &&
                         schema::migrate(c.db(), &e) && nameFirstPupil(c.db(), &e);
         if (!ok) {
             const QSqlError err = c.isOpen() ? e : c.openError();

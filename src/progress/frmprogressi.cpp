@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -280,14 +281,20 @@ void FrmProgressi::say(const QString &text, bool problem) {
 void FrmProgressi::exportCsv() {
     history::Store *store = history::active();
     if (!store) return;
+    const QString name =
+        tr("storia-formivia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate));
+#ifdef Q_OS_WASM
+    // A page has no folders to choose from: the file is made in the page's memory, then
+    // handed to the browser as a download.
+    const QString file = QDir::temp().filePath(name);
+#else
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested =
-        QDir(folder.isEmpty() ? QDir::homePath() : folder)
-            .filePath(tr("storia-formivia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
     // Questions and dialogs belong to the main window, so a desktop puts them over it.
     QString file = chooseFile()(window(), suggested);
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".csv");
+#endif
     QString error;
     if (!store->readyToExport(&error)) {
         say(error, true);
@@ -306,7 +313,7 @@ void FrmProgressi::exportCsv() {
     exportBar_->show();
     QProgressBar *bar = exportBar_; // lives until the export has ended (see the destructor)
     const auto result = std::make_shared<QString>();
-    exporting_ = QThread::create([source = store->path(), file, bar, result] {
+    const auto work = [source = store->path(), file, bar, result] {
         history::Store::exportCsvFrom(source, file, result.get(), [bar](int done, int total) {
             QMetaObject::invokeMethod(
                 bar,
@@ -316,30 +323,54 @@ void FrmProgressi::exportCsv() {
                 },
                 Qt::QueuedConnection);
         });
-    });
-    exporting_->setParent(this);
-    connect(exporting_, &QThread::finished, this, [this, esporta, file, result] {
-        exporting_->deleteLater();
-        exporting_ = nullptr;
+    };
+    const auto ended = [this, esporta, file, result] {
         exportBar_->hide();
         lblstato_->show();
         esporta->setEnabled(true);
         cmdalunni_->setEnabled(true);
-        if (result->isEmpty())
-            say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)),
-                false);
-        else
+        if (!result->isEmpty()) {
             say(*result, true);
+            return;
+        }
+#ifdef Q_OS_WASM
+        QFile made(file);
+        if (!made.open(QIODevice::ReadOnly)) {
+            say(made.errorString(), true);
+            return;
+        }
+        QFileDialog::saveFileContent(made.readAll(), QFileInfo(file).fileName(), this);
+        made.close();
+        made.remove();
+        say(tr("La storia è stata scaricata come %1.").arg(QFileInfo(file).fileName()), false);
+#else
+        say(tr("La storia è stata esportata in %1.").arg(QDir::toNativeSeparators(file)), false);
+#endif
+    };
+#if QT_CONFIG(thread)
+    exporting_ = QThread::create(work);
+    exporting_->setParent(this);
+    connect(exporting_, &QThread::finished, this, [this, ended] {
+        exporting_->deleteLater();
+        exporting_ = nullptr;
+        ended();
     });
     exporting_->start();
+#else
+    // No threads (a browser page): the export runs here, while the page waits.
+    work();
+    ended();
+#endif
 }
 
 FrmProgressi::~FrmProgressi() {
+#if QT_CONFIG(thread)
     if (exporting_) exporting_->wait();
     if (importing_) {
         cancelImport_->store(true);
         importing_->wait();
     }
+#endif
 }
 
 void FrmProgressi::clearHistory() {

@@ -63,6 +63,7 @@ private:
     void importCsv();
     // On a class server: this PC's own history to the server, once (the teacher's tool).
     void sendLocal();
+    void importChosen(const QStringList &files);
     void importEnded(const QStringList &files, bool ok, const QString &error,
                      const QList<history::ImportReport> &reports);
     // While an import runs, the tools that change the history or leave the page wait.

@@ -16,10 +16,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -320,8 +322,36 @@ void FrmProgressi::setImporting(bool importing) {
 void FrmProgressi::importCsv() {
     history::Store *store = history::active();
     if (!store || importing_ || exporting_) return;
+#ifdef Q_OS_WASM
+    // The browser's own chooser hands over a file's bytes: they are read from the page's
+    // memory under the file's own name, which the report then shows.
+    const QPointer<FrmProgressi> self(this);
+    QFileDialog::getOpenFileContent(
+        tr("File CSV (*.csv)"), [self](const QString &name, const QByteArray &content) {
+            if (!self || name.isEmpty()) return;
+            QDir folder(QDir::temp().filePath(QStringLiteral("importa")));
+            folder.removeRecursively();
+            QDir::temp().mkpath(QStringLiteral("importa"));
+            QString base = QFileInfo(name).fileName();
+            if (base.isEmpty()) base = QStringLiteral("storia.csv");
+            QFile file(folder.filePath(base));
+            if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+                self->say(file.errorString(), true);
+                return;
+            }
+            file.close();
+            self->importChosen({file.fileName()});
+        });
+#else
     const QStringList files = chooseImport()(window());
     if (files.isEmpty()) return;
+    importChosen(files);
+#endif
+}
+
+void FrmProgressi::importChosen(const QStringList &files) {
+    history::Store *store = history::active();
+    if (!store || importing_ || exporting_) return;
     QString error;
     if (!store->readyToImport(&error)) {
         say(error, true);
@@ -343,29 +373,38 @@ void FrmProgressi::importCsv() {
     };
     const auto result = std::make_shared<Result>();
     QProgressBar *bar = exportBar_; // lives until the import has ended (see the destructor)
-    importing_ =
-        QThread::create([source = store->path(), files, bar, result, cancel = cancelImport_] {
-            result->ok = history::Store::importFiles(
-                source, files, &result->reports, &result->error,
-                [bar](int done, int total) {
-                    QMetaObject::invokeMethod(
-                        bar,
-                        [bar, done, total] {
-                            bar->setRange(0, total);
-                            bar->setValue(done);
-                        },
-                        Qt::QueuedConnection);
-                },
-                cancel.get());
-        });
-    importing_->setParent(this);
-    connect(importing_, &QThread::finished, this, [this, files, result] {
-        importing_->deleteLater();
-        importing_ = nullptr;
+    const auto work = [source = store->path(), files, bar, result, cancel = cancelImport_] {
+        result->ok = history::Store::importFiles(
+            source, files, &result->reports, &result->error,
+            [bar](int done, int total) {
+                QMetaObject::invokeMethod(
+                    bar,
+                    [bar, done, total] {
+                        bar->setRange(0, total);
+                        bar->setValue(done);
+                    },
+                    Qt::QueuedConnection);
+            },
+            cancel.get());
+    };
+    const auto ended = [this, files, result] {
         setImporting(false);
         importEnded(files, result->ok, result->error, result->reports);
+    };
+#if QT_CONFIG(thread)
+    importing_ = QThread::create(work);
+    importing_->setParent(this);
+    connect(importing_, &QThread::finished, this, [this, ended] {
+        importing_->deleteLater();
+        importing_ = nullptr;
+        ended();
     });
     importing_->start();
+#else
+    // No threads (a browser page): the import runs here, while the page waits.
+    work();
+    ended();
+#endif
 }
 
 void FrmProgressi::importEnded(const QStringList &, bool ok, const QString &error,

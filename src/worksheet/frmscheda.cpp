@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,11 @@ FrmScheda::FrmScheda() : Screen(screens::name::worksheet) {
     connect(preview_, &QPushButton::clicked, this, &FrmScheda::anteprima);
     connect(print_, &QPushButton::clicked, this, &FrmScheda::stampa);
     connect(save_, &QPushButton::clicked, this, &FrmScheda::salvaPdf);
+#ifdef Q_OS_WASM
+    // In a browser Qt's preview would lead to Qt's own print dialog: the PDF the other two
+    // buttons download opens in the browser's viewer, which previews and prints it.
+    preview_->hide();
+#endif
 
     message_ = controls::label(this, QStringLiteral("lblmess"), QString(),
                                Place{480, 5280, 6840, 855}, design::sans(9.75, false, true),
@@ -254,6 +260,10 @@ void FrmScheda::anteprima() {
 
 void FrmScheda::stampa() {
     if (!options()) return;
+#ifdef Q_OS_WASM
+    download();
+    return;
+#endif
     QPointer<FrmScheda> self(this);
     print(sheets(), window(), [self](bool started) {
         if (!self) return;
@@ -266,6 +276,10 @@ void FrmScheda::stampa() {
 
 void FrmScheda::salvaPdf() {
     if (!options()) return;
+#ifdef Q_OS_WASM
+    download();
+    return;
+#endif
     const QList<Sheet> s = sheets();
     const Options &o = s.constFirst().options;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -294,3 +308,26 @@ void FrmScheda::salvaPdf() {
     });
     dialog->open();
 }
+
+#ifdef Q_OS_WASM
+void FrmScheda::download() {
+    // The same PDF as the desktop's, made in the page's memory and handed to the browser.
+    const QList<Sheet> s = sheets();
+    const QString name = tr("scheda-%1.pdf").arg(s.constFirst().options.seed);
+    const QString path = QDir::temp().filePath(name);
+    const QString why = writePdf(s, path);
+    if (!why.isEmpty()) {
+        say(why.left(1).toUpper() + why.mid(1), true);
+        return;
+    }
+    QFile made(path);
+    if (!made.open(QIODevice::ReadOnly)) {
+        say(made.errorString(), true);
+        return;
+    }
+    QFileDialog::saveFileContent(made.readAll(), name, this);
+    made.close();
+    made.remove();
+    say(tr("La scheda è scaricata come %1: aprila per stamparla.").arg(name));
+}
+#endif

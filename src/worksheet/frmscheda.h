@@ -35,6 +35,9 @@ private:
     // as they stay.
     const QList<worksheet::Sheet> &sheets();
     void say(const QString &text, bool trouble = false);
+#ifdef Q_OS_WASM
+    void download(); // the sheet's PDF, to the browser
+#endif
 
     QList<QCheckBox *> figures_;
     QSpinBox *count_;
