@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPaintDevice>
 #include <QPainter>
@@ -240,4 +241,12 @@ void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     grownComplex(option, widget, [&](const QStyleOptionComplex *o) {
         QProxyStyle::drawComplexControl(control, o, painter, widget);
     });
+}
+
+int ScaledStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                           QStyleHintReturn *returnData) const {
+    // A dialog's buttons in the program's order, "OK" then "Annulla", on every desktop: a GNOME
+    // or GTK desktop would put them the other way round.
+    if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -274,6 +274,15 @@ void FrmScheda::stampa() {
     });
 }
 
+QString FrmScheda::fileName(const Options &o) {
+    // The name says what the file holds, so the two rows or the facilitated copy of a seed
+    // do not take the place of its usual sheet.
+    QString name = tr("scheda-%1").arg(o.seed);
+    if (o.twoRows) name += QStringLiteral("-AB");
+    if (o.facilitated) name += tr("-facilitata");
+    return name + QStringLiteral(".pdf");
+}
+
 void FrmScheda::salvaPdf() {
     if (!options()) return;
 #ifdef Q_OS_WASM
@@ -284,14 +293,8 @@ void FrmScheda::salvaPdf() {
     const Options &o = s.constFirst().options;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    // The name says what the file holds, so the two rows or the facilitated copy of a seed
-    // do not take the place of its usual sheet.
-    QString name = tr("scheda-%1").arg(o.seed);
-    if (o.twoRows) name += QStringLiteral("-AB");
-    if (o.facilitated) name += tr("-facilitata");
     auto *dialog = new QFileDialog(window(), tr("Salva la scheda in PDF"),
-                                   QDir(folder).filePath(name + QStringLiteral(".pdf")),
-                                   tr("Documenti PDF (*.pdf)"));
+                                   QDir(folder).filePath(fileName(o)), tr("Documenti PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("salva"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -313,7 +316,7 @@ void FrmScheda::salvaPdf() {
 void FrmScheda::download() {
     // The same PDF as the desktop's, made in the page's memory and handed to the browser.
     const QList<Sheet> s = sheets();
-    const QString name = tr("scheda-%1.pdf").arg(s.constFirst().options.seed);
+    const QString name = fileName(s.constFirst().options);
     const QString path = QDir::temp().filePath(name);
     const QString why = writePdf(s, path);
     if (!why.isEmpty()) {

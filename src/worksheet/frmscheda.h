@@ -34,6 +34,8 @@ private:
     // The sheets for the current choices (one, or fila A and fila B), built once for as long
     // as they stay.
     const QList<worksheet::Sheet> &sheets();
+    // The PDF's suggested name: its seed, and whether it holds two rows or the facilitated sheet.
+    static QString fileName(const worksheet::Options &options);
     void say(const QString &text, bool trouble = false);
 #ifdef Q_OS_WASM
     void download(); // the sheet's PDF, to the browser
