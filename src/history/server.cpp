@@ -144,6 +144,9 @@ const std::initializer_list<const char *> version1 = {
         seconds double precision NOT NULL,
         calculator integer NOT NULL DEFAULT 0))",
     R"(CREATE INDEX checks_kind ON checks(pupil, screen, kind, at_ms))",
+    // The checks made with the calculator, which the class view counts: few rows, found
+    // without reading every check.
+    R"(CREATE INDEX checks_calculator ON checks(pupil, screen, kind) WHERE calculator = 1)",
     R"(CREATE TABLE boxes(
         check_id bigint NOT NULL REFERENCES checks(id) ON DELETE CASCADE,
         position integer NOT NULL,
