@@ -39,10 +39,10 @@ log=$root/build.log
 [ -f "$root/done" ] && { echo "$prefix"; exit 0; }
 
 fetch() { # fetch <source package>[/<release>] <folder name's start> -> prints the unpacked folder
-  local spec=$1 pkg=${1%%/*} dir
+  local wanted=$1 pkg=${1%%/*} dir
   dir=$(find "$src" -maxdepth 1 -type d -name "${2}*" | head -n1)
   if [ -z "$dir" ]; then
-    (cd "$src" && apt-get source -qq --download-only "$spec" >&2) || {
+    (cd "$src" && apt-get source -qq --download-only "$wanted" >&2) || {
       echo "Could not download the Debian source of $pkg" >&2
       exit 1
     }
